@@ -1,0 +1,14 @@
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Test Svg)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(LIBXML2 REQUIRED IMPORTED_TARGET libxml-2.0)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(ENCHANT REQUIRED IMPORTED_TARGET enchant-2)
+find_package(ZLIB REQUIRED)
+
+# cmark-gfm ships no pkg-config file on Debian; find the libraries and headers directly.
+find_path(CMARK_GFM_INCLUDE_DIR cmark-gfm.h REQUIRED)
+find_library(CMARK_GFM_LIBRARY cmark-gfm REQUIRED)
+find_library(CMARK_GFM_EXTENSIONS_LIBRARY cmark-gfm-extensions REQUIRED)
+add_library(pellucidan_cmark INTERFACE)
+target_include_directories(pellucidan_cmark SYSTEM INTERFACE ${CMARK_GFM_INCLUDE_DIR})
+target_link_libraries(pellucidan_cmark INTERFACE ${CMARK_GFM_EXTENSIONS_LIBRARY} ${CMARK_GFM_LIBRARY})

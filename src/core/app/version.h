@@ -1,0 +1,6 @@
+#pragma once
+
+class QString;
+
+// The program's version text, shown in the logs and the about box.
+QString getVersion();
