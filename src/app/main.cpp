@@ -1,11 +1,11 @@
+#include "ui/mainwindow/mainwindow.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Pellucidan"));
-    w.show();
-    return app.exec();
+    MainWindow window;
+    window.show();
+    return QApplication::exec();
 }

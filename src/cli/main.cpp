@@ -1,9 +1,67 @@
+#include "cli/command.h"
+#include "core/app/version.h"
+
 #include <QCoreApplication>
 #include <QTextStream>
+
+#include <algorithm>
+
+QList<CliCommand> &cliCommands()
+{
+    static QList<CliCommand> commands;
+    return commands;
+}
+
+int cliError(const QString &message, int status)
+{
+    QTextStream(stderr) << "pellucidan-cli: " << message << '\n';
+    return status;
+}
+
+int cliUsage(const QString &message)
+{
+    return cliError(message + QStringLiteral(" (see pellucidan-cli --help)"), 2);
+}
+
+static void printHelp()
+{
+    QTextStream out(stdout);
+    out << "Usage: pellucidan-cli COMMAND [ARGUMENTS...]\n"
+           "       pellucidan-cli --help | --version\n\n"
+           "A headless companion of Pellucidan for scripts and CI.\n";
+    auto commands = cliCommands();
+    std::sort(commands.begin(), commands.end(),
+              [](const CliCommand &a, const CliCommand &b) { return a.name < b.name; });
+    if (!commands.isEmpty()) {
+        out << "\nCommands:\n";
+        for (const auto &command : commands)
+            out << "  pellucidan-cli " << command.synopsis << '\n';
+    }
+    out << "\nExit status: 0 success, 1 a problem with the project or a failed save, 2 usage.\n";
+}
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QTextStream(stdout) << "pellucidan-cli\n";
-    return 0;
+    QCoreApplication::setOrganizationName(QStringLiteral("pellucidan"));
+    QCoreApplication::setApplicationName(QStringLiteral("pellucidan"));
+    QCoreApplication::setApplicationVersion(getVersion());
+
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.isEmpty())
+        return cliUsage(QStringLiteral("no command given"));
+    const QString name = arguments.takeFirst();
+    if (name == u"-h" || name == u"--help" || name == u"help") {
+        printHelp();
+        return 0;
+    }
+    if (name == u"--version" || name == u"-V") {
+        QTextStream(stdout) << "pellucidan-cli " << getVersion() << '\n';
+        return 0;
+    }
+    for (const auto &command : cliCommands()) {
+        if (command.name == name)
+            return command.run(arguments);
+    }
+    return cliUsage(QStringLiteral("unknown command \"%1\"").arg(name));
 }
