@@ -1,0 +1,196 @@
+#include "core/spelling/enchantbackend.h"
+
+#include "core/app/atomicfile.h"
+#include "core/app/functions.h"
+#include "core/spelling/spellchecker.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QLoggingCategory>
+
+#include <enchant.h>
+
+Q_LOGGING_CATEGORY(lcEnchant, "pellucidan.spelling.enchant")
+
+struct EnchantBrokerHandle {
+    EnchantBroker *broker = nullptr;
+    EnchantBrokerHandle() : broker(enchant_broker_init())
+    {
+        // Prefer hunspell whenever it has the language: its Debian dictionaries are the ones we
+        // install, and aspell/nuspell may hold different word lists for the same tag.
+        if (broker)
+            enchant_broker_set_ordering(broker, "*", "hunspell,aspell,nuspell");
+    }
+    ~EnchantBrokerHandle()
+    {
+        if (broker)
+            enchant_broker_free(broker);
+    }
+    EnchantBrokerHandle(const EnchantBrokerHandle &) = delete;
+    EnchantBrokerHandle &operator=(const EnchantBrokerHandle &) = delete;
+};
+
+EnchantBackend::EnchantBackend(const QString &dataFolder)
+    : m_dataFolder(dataFolder), m_broker(std::make_shared<EnchantBrokerHandle>())
+{
+}
+
+EnchantBackend::~EnchantBackend() = default;
+
+QString EnchantBackend::libraryId() const
+{
+    return Spellchecker::EnchantId;
+}
+
+QString EnchantBackend::url() const
+{
+    return QStringLiteral("https://rrthomas.github.io/enchant/");
+}
+
+bool EnchantBackend::isInstalled() const
+{
+    return m_broker && m_broker->broker;
+}
+
+QStringList EnchantBackend::dictionaries() const
+{
+    QStringList tags;
+    if (!isInstalled())
+        return tags;
+    enchant_broker_list_dicts(
+        m_broker->broker,
+        [](const char *const tag, const char *const, const char *const, const char *const,
+           void *data) {
+            auto *list = static_cast<QStringList *>(data);
+            const QString name = QString::fromUtf8(tag);
+            if (!list->contains(name))
+                list->append(name);
+        },
+        &tags);
+    tags.sort();
+    return tags;
+}
+
+QString EnchantBackend::defaultDictionary() const
+{
+    // The system locale when there is a dictionary for it, else another one of its language,
+    // else the locale's name (which then yields no dictionary).
+    const QString locale = QLocale::system().name();
+    if (!isInstalled())
+        return locale;
+    if (enchant_broker_dict_exists(m_broker->broker, locale.toUtf8().constData()))
+        return locale;
+    const QString language = locale.section(QLatin1Char('_'), 0, 0);
+    for (const QString &tag : dictionaries()) {
+        if (tag == language || tag.startsWith(language + QLatin1Char('_')))
+            return tag;
+    }
+    return locale;
+}
+
+QString EnchantBackend::folder() const
+{
+    if (!m_dataFolder.isEmpty()) {
+        QDir().mkpath(m_dataFolder);
+        return m_dataFolder;
+    }
+    return writablePath(QStringLiteral("resources/dictionaries/") + libraryId());
+}
+
+std::shared_ptr<BasicDictionary> EnchantBackend::createDictionary(const QString &requested)
+{
+    if (!isInstalled())
+        return nullptr;
+    QString name = requested;
+    if (name.isEmpty() || !enchant_broker_dict_exists(m_broker->broker, name.toUtf8().constData()))
+        name = defaultDictionary();
+    if (name.isEmpty() || !enchant_broker_dict_exists(m_broker->broker, name.toUtf8().constData()))
+        return nullptr;
+    EnchantDict *dict = enchant_broker_request_dict(m_broker->broker, name.toUtf8().constData());
+    if (!dict) {
+        qCWarning(lcEnchant) << "Enchant could not open" << name << ":"
+                             << enchant_broker_get_error(m_broker->broker);
+        return nullptr;
+    }
+    const QString path = QDir(folder()).filePath(name + QStringLiteral(".txt"));
+    return std::make_shared<EnchantDictionary>(m_broker, dict, name, path);
+}
+
+EnchantDictionary::EnchantDictionary(std::shared_ptr<EnchantBrokerHandle> broker,
+                                     EnchantDict *dict, const QString &name,
+                                     const QString &wordListPath)
+    : BasicDictionary(name), m_broker(std::move(broker)), m_dict(dict),
+      m_wordListPath(wordListPath)
+{
+    QFile file(m_wordListPath);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const QString &line : text.split(QLatin1Char('\n'))) {
+            const QString word = line.trimmed();
+            if (!word.isEmpty() && !word.startsWith(QLatin1Char('#')) && !m_words.contains(word))
+                m_words.append(word);
+        }
+    } else if (!QFile::exists(m_wordListPath)) {
+        saveWordList();
+    }
+}
+
+EnchantDictionary::~EnchantDictionary()
+{
+    if (m_dict && m_broker && m_broker->broker)
+        enchant_broker_free_dict(m_broker->broker, m_dict);
+}
+
+bool EnchantDictionary::isMisspelled(const QString &word)
+{
+    if (isCustomWord(word))
+        return false;
+    const QByteArray utf8 = word.toUtf8();
+    return enchant_dict_check(m_dict, utf8.constData(), utf8.size()) != 0;
+}
+
+QStringList EnchantDictionary::getSuggestions(const QString &word)
+{
+    const QByteArray utf8 = word.toUtf8();
+    size_t count = 0;
+    char **list = enchant_dict_suggest(m_dict, utf8.constData(), utf8.size(), &count);
+    QStringList result;
+    for (size_t i = 0; list && i < count; ++i)
+        result.append(QString::fromUtf8(list[i]));
+    if (list)
+        enchant_dict_free_string_list(m_dict, list);
+    return result;
+}
+
+bool EnchantDictionary::isCustomWord(const QString &word) const
+{
+    // As in Enchant's word lists: a lower-case entry also accepts capitalised forms.
+    return m_words.contains(word) || m_words.contains(word.toLower());
+}
+
+void EnchantDictionary::addWord(const QString &word)
+{
+    const QString trimmed = word.trimmed();
+    if (trimmed.isEmpty() || m_words.contains(trimmed))
+        return;
+    m_words.append(trimmed);
+    saveWordList();
+}
+
+void EnchantDictionary::removeWord(const QString &word)
+{
+    if (m_words.removeAll(word.trimmed()) > 0 || m_words.removeAll(word.trimmed().toLower()) > 0)
+        saveWordList();
+}
+
+bool EnchantDictionary::saveWordList() const
+{
+    QByteArray bytes;
+    for (const QString &word : m_words)
+        bytes += word.toUtf8() + '\n';
+    const WriteResult result = writeFileAtomically(m_wordListPath, bytes);
+    if (!result.ok)
+        qCWarning(lcEnchant) << "Personal word list not saved:" << result.error;
+    return result.ok;
+}
