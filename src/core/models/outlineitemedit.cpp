@@ -1,0 +1,307 @@
+// Operations of outlineItem that change its place in the tree or its history: split, merge,
+// searches, revisions and the XML form.
+#include "core/models/outlineitem.h"
+
+#include "core/app/functions.h"
+#include "core/models/character.h"
+#include "core/models/charactermodel.h"
+#include "core/models/flatdata.h"
+#include "core/models/outlinemodel.h"
+#include "core/models/xmlform.h"
+#include "core/settings/settings.h"
+
+#include <QDateTime>
+#include <QLoggingCategory>
+#include <QTextDocument>
+
+#include <algorithm>
+
+#include <libxml/tree.h>
+
+Q_DECLARE_LOGGING_CATEGORY(lcOutlineItem)
+
+using namespace Enums;
+
+namespace {
+// Puts a new item at a row of a parent, through the model when there is one.
+void insertBeside(outlineItem *parent, int row, std::unique_ptr<outlineItem> item)
+{
+    if (!parent)
+        return;
+    if (outlineModel *m = parent->model())
+        m->insertItem(std::move(item), row, m->indexFromItem(parent));
+    else
+        parent->insertChild(row, std::move(item));
+}
+}
+
+bool outlineItem::split(const QString &mark, bool recursive)
+{
+    if (isFolder()) {
+        bool any = false;
+        if (recursive) {
+            // Children are collected first: splitting inserts new siblings.
+            const QList<outlineItem *> kids = children();
+            for (outlineItem *c : kids)
+                any = c->split(mark, true) || any;
+        }
+        return any;
+    }
+    if (mark.isEmpty())
+        return false;
+    const QStringList pieces = text().split(mark);
+    if (pieces.size() < 2)
+        return false;
+    const QString baseTitle = title();
+    outlineItem *p = parent();
+    std::vector<std::unique_ptr<outlineItem>> copies;
+    for (qsizetype k = 1; k < pieces.size(); ++k) {
+        std::unique_ptr<outlineItem> c = copy();
+        c->setData(Outline::title, QStringLiteral("%1_%2").arg(baseTitle).arg(k + 1));
+        c->setData(Outline::text, pieces.at(k));
+        copies.push_back(std::move(c));
+    }
+    setData(Outline::text, pieces.first());
+    if (p) {
+        const int r = row();
+        for (size_t k = 0; k < copies.size(); ++k)
+            insertBeside(p, r + int(k) + 1, std::move(copies[k]));
+    }
+    return true;
+}
+
+void outlineItem::splitAt(int position, int length)
+{
+    const QString txt = text();
+    position = qBound(0, position, int(txt.size()));
+    length = qMax(0, length);
+    QString newTitle;
+    if (length > 0) {
+        newTitle = txt.mid(position, length);
+        newTitle.remove(QLatin1Char('\n'));
+        newTitle.remove(QLatin1Char('\r'));
+    } else {
+        newTitle = title() + QStringLiteral("_2");
+    }
+    const QString rest = txt.mid(position + length);
+    setData(Outline::text, txt.left(position));
+    std::unique_ptr<outlineItem> c = copy();
+    c->setData(Outline::title, newTitle);
+    c->setData(Outline::text, rest);
+    if (outlineItem *p = parent())
+        insertBeside(p, row() + 1, std::move(c));
+}
+
+void outlineItem::mergeWith(const QList<outlineItem *> &items, const QString &separator)
+{
+    QStringList texts{text()};
+    for (const outlineItem *item : items) {
+        if (item && item != this)
+            texts.append(item->text());
+    }
+    setData(Outline::text, texts.join(separator));
+    if (outlineModel *m = model()) {
+        QModelIndexList indexes;
+        for (const outlineItem *item : items) {
+            if (item && item != this && item->model() == m)
+                indexes.append(m->indexFromItem(item));
+        }
+        m->removeIndexes(indexes);
+    } else {
+        for (const outlineItem *item : items) {
+            if (item && item != this && item->parent())
+                item->parent()->removeChild(item->row());
+        }
+    }
+}
+
+QStringList outlineItem::findItemsByPOV(const QString &pov) const
+{
+    QStringList ids;
+    std::vector<const outlineItem *> stack{this};
+    while (!stack.empty()) {
+        const outlineItem *item = stack.back();
+        stack.pop_back();
+        if (item->POV() == pov)
+            ids.append(item->ID());
+        for (int i = item->childCount() - 1; i >= 0; --i)
+            stack.push_back(item->child(i));
+    }
+    return ids;
+}
+
+QStringList outlineItem::findItemsContaining(const QString &text, const QList<int> &columns,
+                                             bool caseSensitive, bool recursive) const
+{
+    QStringList ids;
+    const QString needle = caseSensitive ? text : text.toLower();
+    std::vector<const outlineItem *> stack{this};
+    while (!stack.empty()) {
+        const outlineItem *item = stack.back();
+        stack.pop_back();
+        for (int column : columns) {
+            QString hay;
+            if (column == Outline::POV) {
+                const QVariant name = item->searchData(column);
+                if (name.isNull() && !item->POV().isEmpty())
+                    qCWarning(lcOutlineItem).noquote()
+                        << QStringLiteral("Character POV not found: %1").arg(item->POV());
+                hay = name.toString();
+            } else {
+                hay = item->searchData(column).toString();
+            }
+            if (!caseSensitive)
+                hay = hay.toLower();
+            if (hay.contains(needle)) {
+                ids.append(item->ID());
+                break;
+            }
+        }
+        if (recursive) {
+            for (int i = item->childCount() - 1; i >= 0; --i)
+                stack.push_back(item->child(i));
+        }
+    }
+    return ids;
+}
+
+// Revisions
+
+void outlineItem::emitRevisionsChanged()
+{
+    emitDataChanged({Outline::revisions});
+}
+
+void outlineItem::appendRevision(qint64 timestamp, const QString &text)
+{
+    m_revisions.append({timestamp, text});
+    emitRevisionsChanged();
+}
+
+void outlineItem::addRevision()
+{
+    if (!settings().revisionsKeep())
+        return;
+    if (storedValue(Outline::text).isNull())
+        return;
+    m_revisions.append({QDateTime::currentSecsSinceEpoch(), text()});
+    if (settings().revisionsSmartRemove())
+        cleanRevisions();
+    emitRevisionsChanged();
+}
+
+void outlineItem::deleteRevision(qint64 timestamp)
+{
+    const auto removed = m_revisions.removeIf([&](const Revision &r) {
+        return r.timestamp == timestamp;
+    });
+    if (removed)
+        emitRevisionsChanged();
+}
+
+void outlineItem::clearAllRevisions()
+{
+    m_revisions.clear();
+    emitRevisionsChanged();
+}
+
+QList<outlineItem::Revision> outlineItem::thinRevisions(const QList<Revision> &revisions,
+                                                        const QList<RevisionRule> &rules,
+                                                        qint64 now)
+{
+    // A rule without a limit sorts as thirty years.
+    static constexpr qint64 noLimit = 946080000;
+    QList<RevisionRule> sorted = rules;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const RevisionRule &a, const RevisionRule &b) {
+        return a.maxAge.value_or(noLimit) < b.maxAge.value_or(noLimit);
+    });
+    QList<QList<Revision>> groups(sorted.size());
+    for (const Revision &r : revisions) {
+        const qint64 age = now - r.timestamp;
+        for (qsizetype i = 0; i < sorted.size(); ++i) {
+            if (!sorted[i].maxAge || *sorted[i].maxAge > age) {
+                groups[i].append(r);
+                break;
+            }
+        }
+    }
+    QList<Revision> kept;
+    // Oldest group first, so the list stays in chronological order.
+    for (qsizetype i = sorted.size() - 1; i >= 0; --i) {
+        QList<Revision> &group = groups[i];
+        std::stable_sort(group.begin(), group.end(), [](const Revision &a, const Revision &b) {
+            return a.timestamp < b.timestamp;
+        });
+        bool first = true;
+        qint64 last = 0;
+        for (const Revision &r : std::as_const(group)) {
+            if (first || double(r.timestamp - last) >= sorted[i].interval) {
+                kept.append(r);
+                last = r.timestamp;
+                first = false;
+            }
+        }
+    }
+    return kept;
+}
+
+void outlineItem::cleanRevisions()
+{
+    const QList<Revision> kept = thinRevisions(m_revisions, settings().revisionRules(),
+                                               QDateTime::currentSecsSinceEpoch());
+    if (kept != m_revisions) {
+        m_revisions = kept;
+        emitRevisionsChanged();
+    }
+}
+
+// XML form
+
+void outlineItem::writeXmlChildren(QByteArray &out) const
+{
+    for (const Revision &r : m_revisions) {
+        out.append("<revision");
+        xmlform::appendAttribute(out, "timestamp", QString::number(r.timestamp));
+        xmlform::appendAttribute(out, "text", r.text);
+        out.append("/>");
+    }
+    abstractItem::writeXmlChildren(out);
+}
+
+void outlineItem::readXmlNode(_xmlNode *node)
+{
+    abstractItem::readXmlNode(node);
+    const QString t = type();
+    if (t == QLatin1String("txt") || t == QLatin1String("t2t")) {
+        setData(Outline::type, QStringLiteral("md"));
+    } else if (t == QLatin1String("html")) {
+        setData(Outline::type, QStringLiteral("md"));
+        for (int column : {int(Outline::text), int(Outline::notes)}) {
+            const QVariant v = storedValue(column);
+            if (v.isNull())
+                continue;
+            QTextDocument doc;
+            doc.setHtml(v.toString());
+            setData(column, doc.toPlainText());
+        }
+    }
+    for (xmlNodePtr n = xmlform::firstElement(node); n; n = xmlform::nextElement(n)) {
+        if (xmlform::nodeName(n) != QLatin1String("revision"))
+            continue;
+        m_revisions.append({qint64(xmlform::attribute(n, "timestamp").trimmed().toDouble()),
+                            xmlform::attribute(n, "text")});
+    }
+    if (!m_revisions.isEmpty())
+        emitRevisionsChanged();
+}
+
+std::unique_ptr<outlineItem> outlineItem::fromXML(const QByteArray &xml, XmlReadResult *result)
+{
+    auto item = std::make_unique<outlineItem>();
+    const XmlReadResult r = item->setFromXML(xml);
+    if (result)
+        *result = r;
+    if (!r.ok)
+        return nullptr;
+    return item;
+}

@@ -1,0 +1,27 @@
+#include "core/models/project.h"
+
+#include "core/models/charactermodel.h"
+#include "core/models/outlinemodel.h"
+#include "core/models/plotmodel.h"
+#include "core/models/worldmodel.h"
+
+#include <QStandardItemModel>
+
+Project::Project(QObject *parent) : QObject(parent)
+{
+    m_flatData = new QStandardItemModel(this);
+    m_character = new characterModel(this);
+    m_labels = new QStandardItemModel(this);
+    m_status = new QStandardItemModel(this);
+    m_plots = new plotModel(m_character, this);
+    m_outline = new outlineModel(this);
+    m_world = new worldModel(this);
+    m_outline->setLookupModels(m_character, m_labels, m_status);
+}
+
+Project::~Project() = default;
+
+QList<QAbstractItemModel *> Project::models() const
+{
+    return {m_flatData, m_character, m_labels, m_status, m_plots, m_outline, m_world};
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/models/enums.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+// One match found by a search: where it is, how to name it and how to jump to it.
+struct searchResultModel {
+    Enums::Model::Type type = Enums::Model::Outline;
+    QString id;                 // null for the book summaries
+    int column = 0;
+    QString title;
+    QStringList path;           // shown joined by " > "
+    QList<QPair<qsizetype, qsizetype>> pos; // (start, end) or (row, 0)[, (start, end)]
+    QString context;            // HTML snippet around the match
+
+    QString pathText() const { return path.join(QStringLiteral(" > ")); }
+};

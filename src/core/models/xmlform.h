@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+struct _xmlDoc;
+struct _xmlNode;
+
+// Small helpers shared by the readers and writers of the models' XML forms.
+namespace xmlform {
+
+// Removes every character XML 1.0 does not allow.
+QString cleanText(const QString &text);
+// Appends ` name="value"` with the value cleaned and escaped so that the output stays ASCII
+// and line breaks and tabs survive a read.
+void appendAttribute(QByteArray &out, const char *name, const QString &value);
+void appendAttribute(QByteArray &out, const QString &name, const QString &value);
+
+struct DocDeleter {
+    void operator()(_xmlDoc *doc) const;
+};
+using DocPtr = std::unique_ptr<_xmlDoc, DocDeleter>;
+
+// Parses without network access, entity substitution or DTD loading; huge allows very large
+// documents. Null with an error message on failure.
+DocPtr parse(const QByteArray &xml, bool huge, QString *error);
+_xmlNode *rootElement(_xmlDoc *doc);
+QString nodeName(_xmlNode *node);
+bool hasAttribute(_xmlNode *node, const char *name);
+QString attribute(_xmlNode *node, const char *name);
+// The next element sibling (or first element child with firstChild).
+_xmlNode *firstElement(_xmlNode *node);
+_xmlNode *nextElement(_xmlNode *node);
+
+} // namespace xmlform
