@@ -1,0 +1,307 @@
+#include "core/models/enums.h"
+#include "core/models/outlineitem.h"
+#include "core/models/outlinemodel.h"
+#include "core/settings/settings.h"
+
+#include <QDateTime>
+#include <QFont>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Enums;
+
+namespace {
+QString words(int n)
+{
+    QStringList list;
+    for (int i = 0; i < n; ++i)
+        list.append(QStringLiteral("word"));
+    return list.join(QLatin1Char(' '));
+}
+
+std::unique_ptr<outlineItem> text(const QString &title, const QString &body = QString())
+{
+    auto item = std::make_unique<outlineItem>(nullptr, title, QStringLiteral("md"));
+    if (!body.isNull())
+        item->setData(Outline::text, body);
+    return item;
+}
+}
+
+class tst_outlineItem : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        settings().reset();
+    }
+
+    void shouldComputeGoalProgressAndSumFolders()
+    {
+        outlineModel model;
+        auto *folder = model.appendItem(std::make_unique<outlineItem>(nullptr, QStringLiteral("F")));
+        auto *t = model.appendItem(text(QStringLiteral("T")), model.indexFromItem(folder));
+        QSignalSpy spy(&model, &QAbstractItemModel::dataChanged);
+        model.setData(model.indexFromItem(t, Outline::setGoal), 100);
+        model.setData(model.indexFromItem(t, Outline::text), words(120));
+
+        QCOMPARE(t->wordCount(), 120);
+        QCOMPARE(t->data(Outline::goal).toInt(), 100);
+        QCOMPARE(t->data(Outline::goalPercentage).toDouble(), 1.2);
+        QCOMPARE(folder->wordCount(), 120);
+        QCOMPARE(folder->data(Outline::goal).toInt(), 100);
+        QVERIFY(folder->data(Outline::goal, Qt::FontRole).value<QFont>().italic());
+        QCOMPARE(model.rootItem()->wordCount(), 120);
+
+        // The folder's word count cell was announced.
+        bool folderWordCountChanged = false;
+        for (const auto &args : spy) {
+            const auto idx = args.at(0).value<QModelIndex>();
+            if (idx == model.indexFromItem(folder, Outline::wordCount))
+                folderWordCountChanged = true;
+        }
+        QVERIFY(folderWordCountChanged);
+
+        // A folder's own goal wins over the sum of its children.
+        model.setData(model.indexFromItem(folder, Outline::setGoal), 1000);
+        QCOMPARE(folder->data(Outline::goal).toInt(), 1000);
+        QCOMPARE(folder->data(Outline::goalPercentage).toDouble(), 0.12);
+        QVERIFY(!folder->data(Outline::goal, Qt::FontRole).value<QFont>().italic());
+        QCOMPARE(folder->stats(), QStringLiteral("120 words / 1,000 (12%)").replace(
+                                      QStringLiteral("1,000"), QLocale::system().toString(1000)));
+    }
+
+    void shouldIgnoreTextOfFolder()
+    {
+        outlineModel model;
+        auto *folder = model.appendItem(std::make_unique<outlineItem>(nullptr, QStringLiteral("F")));
+        QSignalSpy spy(&model, &QAbstractItemModel::dataChanged);
+        folder->setData(Outline::text, QStringLiteral("some words"));
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(folder->text(), QString());
+        QCOMPARE(folder->wordCount(), 0);
+    }
+
+    void shouldInheritCompileExclusion()
+    {
+        outlineModel model;
+        auto *folder = model.appendItem(std::make_unique<outlineItem>(nullptr, QStringLiteral("F")));
+        auto *t = model.appendItem(text(QStringLiteral("T")), model.indexFromItem(folder));
+        QCOMPARE(t->data(Outline::compile, Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        model.setData(model.indexFromItem(folder, Outline::compile), Qt::Unchecked, Qt::CheckStateRole);
+        QCOMPARE(folder->data(Outline::compile).toInt(), 0);
+        QCOMPARE(t->data(Outline::compile, Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        QCOMPARE(t->data(Outline::compile).toInt(), 2);
+        QVERIFY(!t->compile());
+        folder->setData(Outline::compile, QStringLiteral("2"));
+        QVERIFY(t->compile());
+    }
+
+    void shouldKeepRevisionOfPreviousText()
+    {
+        settings().setRevisionsKeep(true);
+        settings().setRevisionsSmartRemove(false);
+        auto t = text(QStringLiteral("T"));
+        t->setData(Outline::text, QStringLiteral("first"));
+        QCOMPARE(t->revisions().size(), 0);
+        t->setData(Outline::text, QStringLiteral("second"));
+        t->setData(Outline::text, QStringLiteral("third"));
+        QCOMPARE(t->revisions().size(), 2);
+        QCOMPARE(t->revisions().at(0).text, QStringLiteral("first"));
+        QCOMPARE(t->revisions().at(1).text, QStringLiteral("second"));
+        settings().setRevisionsKeep(false);
+        t->setData(Outline::text, QStringLiteral("fourth"));
+        QCOMPARE(t->revisions().size(), 2);
+    }
+
+    void shouldThinRevisionsByAge()
+    {
+        const qint64 now = 1'000'000;
+        const QList<outlineItem::Revision> revisions = {
+            {now - 200, QStringLiteral("a")}, {now - 70, QStringLiteral("b")},
+            {now - 30, QStringLiteral("c")}, {now, QStringLiteral("d")}};
+        const auto kept = outlineItem::thinRevisions(revisions, settings().revisionRules(), now);
+        QCOMPARE(kept.size(), 3);
+        QCOMPARE(kept.at(0).text, QStringLiteral("a"));
+        QCOMPARE(kept.at(1).text, QStringLiteral("b"));
+        QCOMPARE(kept.at(2).text, QStringLiteral("d"));
+
+        // Older groups come first, so the list stays chronological.
+        const QList<outlineItem::Revision> mixed = {
+            {now - 90000, QStringLiteral("old")}, {now - 5, QStringLiteral("new")}};
+        const auto keptMixed = outlineItem::thinRevisions(mixed, settings().revisionRules(), now);
+        QCOMPARE(keptMixed.size(), 2);
+        QCOMPARE(keptMixed.at(0).text, QStringLiteral("old"));
+
+        // Without a rule of no limit, revisions older than every limit are dropped.
+        const QList<RevisionRule> rules = {{600, 60}};
+        QCOMPARE(outlineItem::thinRevisions(mixed, rules, now).size(), 1);
+    }
+
+    void shouldSplitAtEveryMark()
+    {
+        outlineModel model;
+        auto *folder = model.appendItem(std::make_unique<outlineItem>(nullptr, QStringLiteral("F")));
+        auto *t = model.appendItem(text(QStringLiteral("T"), QStringLiteral("A##B##C")),
+                                   model.indexFromItem(folder));
+        QVERIFY(t->split(QStringLiteral("##")));
+        QCOMPARE(folder->childCount(), 3);
+        QCOMPARE(folder->child(0)->title(), QStringLiteral("T"));
+        QCOMPARE(folder->child(0)->text(), QStringLiteral("A"));
+        QCOMPARE(folder->child(1)->title(), QStringLiteral("T_2"));
+        QCOMPARE(folder->child(1)->text(), QStringLiteral("B"));
+        QCOMPARE(folder->child(2)->title(), QStringLiteral("T_3"));
+        QCOMPARE(folder->child(2)->text(), QStringLiteral("C"));
+        QVERIFY(folder->child(1)->ID() != t->ID());
+        QVERIFY(!folder->child(2)->split(QStringLiteral("##")));
+        QCOMPARE(folder->wordCount(), 3);
+    }
+
+    void shouldSplitAtPosition()
+    {
+        outlineModel model;
+        auto *t = model.appendItem(text(QStringLiteral("T"), QStringLiteral("0123456789TITLEabcdefghijklmno")));
+        t->splitAt(10, 5);
+        QCOMPARE(model.rootItem()->childCount(), 2);
+        QCOMPARE(t->text(), QStringLiteral("0123456789"));
+        auto *second = model.rootItem()->child(1);
+        QCOMPARE(second->title(), QStringLiteral("TITLE"));
+        QCOMPARE(second->text(), QStringLiteral("abcdefghijklmno"));
+        second->splitAt(3, 0);
+        QCOMPARE(model.rootItem()->child(2)->title(), QStringLiteral("TITLE_2"));
+    }
+
+    void shouldMergeTextsAndRemoveMergedItems()
+    {
+        outlineModel model;
+        auto *a = model.appendItem(text(QStringLiteral("A"), QStringLiteral("one")));
+        auto *b = model.appendItem(text(QStringLiteral("B"), QStringLiteral("two")));
+        auto *c = model.appendItem(text(QStringLiteral("C"), QStringLiteral("three")));
+        a->mergeWith({c, b});
+        QCOMPARE(model.rootItem()->childCount(), 1);
+        QCOMPARE(a->text(), QStringLiteral("one\n\nthree\n\ntwo"));
+        QCOMPARE(model.rootItem()->wordCount(), 3);
+    }
+
+    void shouldRoundTripXmlWithRevisionsAndNonAscii()
+    {
+        auto folder = std::make_unique<outlineItem>(nullptr, QStringLiteral("Chapitre \u00e9t\u00e9"));
+        folder->setData(Outline::ID, QStringLiteral("7"));
+        auto t = text(QStringLiteral("Sc\u00e8ne \U0001F600"), QStringLiteral("Line one\nLine\ttwo\r\n\"quoted\" <b>&amp;"));
+        t->setData(Outline::ID, QStringLiteral("8"));
+        t->setData(Outline::notes, QStringLiteral("bad\x01" "char"));
+        t->setData(Outline::setGoal, 50);
+        t->appendRevision(1600000000, QStringLiteral("old\nversion \u00fc"));
+        t->setLastPath(QStringLiteral("outline/001-x.md"));
+        folder->appendChild(std::move(t));
+
+        const QByteArray xml = folder->toXML();
+        for (char ch : xml)
+            QVERIFY2(uchar(ch) < 0x80, "the XML form is pure ASCII");
+        QVERIFY(!xml.startsWith("<?xml"));
+        QVERIFY(xml.contains("&#10;"));
+        QVERIFY(xml.contains("compile=\"2\""));
+        QVERIFY(!xml.contains("wordCount"));
+
+        XmlReadResult result;
+        auto back = outlineItem::fromXML(xml, &result);
+        QVERIFY(result.ok);
+        QVERIFY(back);
+        QCOMPARE(back->title(), QStringLiteral("Chapitre \u00e9t\u00e9"));
+        QCOMPARE(back->ID(), QStringLiteral("7"));
+        QCOMPARE(back->childCount(), 1);
+        const outlineItem *c = back->child(0);
+        QCOMPARE(c->title(), QStringLiteral("Sc\u00e8ne \U0001F600"));
+        QCOMPARE(c->text(), QStringLiteral("Line one\nLine\ttwo\r\n\"quoted\" <b>&amp;"));
+        QCOMPARE(c->data(Outline::notes).toString(), QStringLiteral("badchar"));
+        QCOMPARE(c->data(Outline::setGoal).toInt(), 50);
+        QCOMPARE(c->lastPath(), QStringLiteral("outline/001-x.md"));
+        QCOMPARE(c->revisions().size(), 1);
+        QCOMPARE(c->revisions().at(0).timestamp, 1600000000);
+        QCOMPARE(c->revisions().at(0).text, QStringLiteral("old\nversion \u00fc"));
+        QCOMPARE(c->wordCount(), 6);
+        QCOMPARE(back->wordCount(), 6);
+    }
+
+    void shouldConvertOldTypes_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain text becomes markdown") << "txt" << "hello" << "hello";
+        QTest::newRow("txt2tags becomes markdown") << "t2t" << "hello" << "hello";
+        QTest::newRow("html becomes its plain text") << "html" << "<p>Hello <b>world</b></p>" << "Hello world";
+    }
+
+    void shouldConvertOldTypes()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QByteArray xml;
+        xml += "<outlineItem title=\"x\" type=\"";
+        xml += type.toUtf8();
+        xml += "\" text=\"";
+        xml += text.toHtmlEscaped().toUtf8();
+        xml += "\"/>";
+        auto read = outlineItem::fromXML(xml);
+        QVERIFY(read);
+        QCOMPARE(read->type(), QStringLiteral("md"));
+        QCOMPARE(read->text().trimmed(), expected);
+    }
+
+    void shouldRefuseBadXml()
+    {
+        XmlReadResult result;
+        QVERIFY(!outlineItem::fromXML("<outlineItem title=", &result));
+        QVERIFY(!result.ok);
+        QVERIFY(!result.error.isEmpty());
+        // No entity from outside is ever fetched or expanded.
+        const QByteArray evil = "<!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
+                                "<outlineItem title=\"&e;\"/>";
+        auto item = outlineItem::fromXML(evil, &result);
+        if (item)
+            QVERIFY(!item->title().contains(QStringLiteral("root")));
+    }
+
+    void shouldRenumberRepeatedIDs()
+    {
+        outlineModel model;
+        const QByteArray xml = "<outlineItem title=\"Root\" ID=\"0\" type=\"folder\">"
+                               "<outlineItem title=\"a\" ID=\"5\" type=\"md\"/>"
+                               "<outlineItem title=\"b\" ID=\"5\" type=\"md\"/>"
+                               "<outlineItem title=\"c\" type=\"md\"/>"
+                               "</outlineItem>";
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("overlapping IDs"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("'b' is given new unique ID"));
+        QVERIFY(model.loadFromXML(xml).ok);
+        const outlineItem *root = model.rootItem();
+        QCOMPARE(root->child(0)->ID(), QStringLiteral("5"));
+        QCOMPARE(root->child(1)->ID(), QStringLiteral("7"));
+        QCOMPARE(root->child(2)->ID(), QStringLiteral("6"));
+        QCOMPARE(model.getItemByID(QStringLiteral("5")), root->child(0));
+        QCOMPARE(model.getItemByID(QStringLiteral("7")), root->child(1));
+    }
+
+    void shouldFindItemsContaining()
+    {
+        outlineModel model;
+        auto *f = model.appendItem(std::make_unique<outlineItem>(nullptr, QStringLiteral("Part One")));
+        auto *t = model.appendItem(text(QStringLiteral("Rain"), QStringLiteral("It was RAINING")),
+                                   model.indexFromItem(f));
+        QCOMPARE(model.findItemsContaining(QStringLiteral("rain"), {Outline::title, Outline::text}),
+                 QStringList{t->ID()});
+        QCOMPARE(model.findItemsContaining(QStringLiteral("rain"), {Outline::text}, true),
+                 QStringList());
+        QCOMPARE(model.findItemsContaining(QStringLiteral("part"), {Outline::title}),
+                 QStringList{f->ID()});
+        QCOMPARE(f->path(), QStringLiteral("Part One"));
+        QCOMPARE(t->path(), QStringLiteral("Part One > Rain"));
+        QCOMPARE(t->level(), 1);
+    }
+};
+
+QTEST_MAIN(tst_outlineItem)
+#include "tst_outlineitem.moc"
