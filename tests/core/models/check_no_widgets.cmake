@@ -1,0 +1,12 @@
+# Fails when a file of the core includes a Qt Widgets header.
+file(GLOB_RECURSE sources ${SOURCE_DIR}/src/core/*.h ${SOURCE_DIR}/src/core/*.cpp)
+set(offenders "")
+foreach(f IN LISTS sources)
+  file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](QtWidgets|QApplication|QWidget|QDialog|QMainWindow|QMessageBox|QMenu|QAction|QTreeView|QLabel|QAbstractItemView)[/>\"]")
+  if(lines)
+    list(APPEND offenders ${f})
+  endif()
+endforeach()
+if(offenders)
+  message(FATAL_ERROR "The core includes Qt Widgets headers: ${offenders}")
+endif()
