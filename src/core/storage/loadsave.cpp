@@ -1,0 +1,217 @@
+#include "core/storage/loadsave.h"
+
+#include "core/app/atomicfile.h"
+#include "core/models/project.h"
+#include "core/settings/settings.h"
+#include "core/storage/folderstore.h"
+#include "core/storage/legacyreader.h"
+#include "core/storage/projectreader.h"
+#include "core/storage/projectwriter.h"
+#include "core/storage/ziparchive.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonValue>
+#include <QLoggingCategory>
+#include <QStringDecoder>
+
+Q_LOGGING_CATEGORY(lcLoadSave, "pellucidan.storage.loadsave")
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("loadSave", text);
+}
+
+std::optional<int> wholeNumber(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = QString(decoder.decode(bytes)).trimmed();
+    if (decoder.hasError() || text.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+const QByteArray *findEntry(const ZipEntries &entries, const QString &name)
+{
+    for (const auto &entry : entries) {
+        if (entry.first == name)
+            return &entry.second;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ProjectLoadResult loadProject(Project &project, const QString &path)
+{
+    ProjectLoadResult result;
+    qCInfo(lcLoadSave).noquote() << "Loading:" << path;
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.message = tr("Cannot open %1: %2").arg(path, file.errorString());
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    const ZipReadResult archive = readZipArchive(bytes);
+    if (archive.isZip && !archive.ok) {
+        result.message = tr("%1 is a damaged archive (%2).").arg(path, archive.error);
+        return result;
+    }
+    result.zip = archive.isZip;
+    if (archive.isZip) {
+        result.version = 0;
+        const QByteArray *entry = findEntry(archive.entries, QStringLiteral("VERSION"));
+        if (!entry)
+            entry = findEntry(archive.entries, QStringLiteral("PELLUCIDAN"));
+        if (entry) {
+            const auto version = wholeNumber(*entry);
+            if (!version) {
+                result.message = tr("%1 holds an unreadable format version.").arg(path);
+                return result;
+            }
+            result.version = *version;
+        }
+    } else {
+        const auto version = wholeNumber(bytes);
+        if (!version) {
+            result.message = tr("%1 is not a project file: it is neither an archive nor a format version number.").arg(path);
+            return result;
+        }
+        result.version = *version;
+    }
+    qCInfo(lcLoadSave).noquote() << QStringLiteral("Detected file format version: %1. Zip: %2.")
+                                        .arg(result.version)
+                                        .arg(result.zip ? QStringLiteral("True") : QStringLiteral("False"));
+
+    if (result.version == 0) {
+        if (!result.zip) {
+            result.message = tr("%1 names format version 0, which exists only as an archive.").arg(path);
+            return result;
+        }
+        const LegacyReadResult legacy = readLegacyProject(project, archive.entries);
+        if (!legacy.ok) {
+            result.message = tr("%1: %2").arg(path, legacy.error);
+            return result;
+        }
+        result.errors = legacy.errors;
+        result.opened = true;
+        project.setPath(path);
+        return result;
+    }
+
+    qCDebug(lcLoadSave).noquote() << "Loading" << path << (result.zip ? "(zip)" : "(folder)");
+    QHash<QString, QByteArray> files;
+    if (result.zip) {
+        for (const auto &[name, content] : archive.entries)
+            files.insert(name, content);
+    } else {
+        const QString folder = projectFolderForMarker(path);
+        if (!QFileInfo(folder).isDir()) {
+            result.message = tr("The folder %1 that holds the project's files is missing.").arg(folder);
+            return result;
+        }
+        FolderReadResult read = readProjectFolder(folder);
+        files = std::move(read.files);
+        result.errors += read.errors;
+        result.unreadableFiles += read.unreadableFiles;
+    }
+
+    const ProjectReadResult read = readProjectMembers(project, files, !result.zip);
+    if (!read.ok) {
+        result.message = tr("%1: %2").arg(path, read.error);
+        return result;
+    }
+    result.errors += read.errors;
+
+    if (!result.zip) {
+        // Files the reader skipped stay out of the cache, so no save ever deletes them.
+        for (const QString &skipped : read.skippedFiles)
+            files.remove(skipped);
+        project.saveCache() = files;
+    }
+    settings().setSaveToZip(result.zip);
+    settings().setValue(QStringLiteral("defaultTextType"), QStringLiteral("md"));
+    project.setPath(path);
+    result.opened = true;
+    return result;
+}
+
+ProjectSaveResult saveProject(Project &project)
+{
+    return saveProject(project, settings().saveToZip());
+}
+
+ProjectSaveResult saveProject(Project &project, bool zip)
+{
+    ProjectSaveResult result;
+    qCInfo(lcLoadSave).noquote() << "Saving to:" << (zip ? "zip" : "folder");
+    const QString path = project.path();
+    if (path.isEmpty()) {
+        result.error = tr("Cannot save project because there is no current project in the UI.");
+        qCCritical(lcLoadSave).noquote() << result.error;
+        return result;
+    }
+
+    const ProjectContent content = buildProjectContent(project);
+
+    const QFileInfo marker(path);
+    const bool writable = marker.exists() ? marker.isWritable() && !marker.isDir()
+                                          : QFileInfo(marker.absolutePath()).isWritable();
+    if (!writable) {
+        result.error = tr("You don't have write access to save this project there.");
+        qCCritical(lcLoadSave).noquote() << result.error;
+        return result;
+    }
+
+    if (zip) {
+        ZipEntries entries;
+        entries.reserve(content.members.size());
+        for (const ProjectMember &member : content.members)
+            entries.append({member.path, member.content});
+        const ZipWriteResult archive = buildZipArchive(entries);
+        if (!archive.ok) {
+            result.error = tr("Cannot build the archive %1: %2").arg(path, archive.error);
+            return result;
+        }
+        const WriteResult written = writeFileAtomically(path, archive.bytes);
+        if (!written.ok) {
+            result.error = written.error;
+            result.unsavedFiles.append(path);
+            return result;
+        }
+        syncDirectory(marker.absolutePath());
+        result.ok = true;
+        return result;
+    }
+
+    const FolderSaveResult saved = saveProjectFolder(projectFolderForMarker(path), content.members,
+                                                     content.renames, project.saveCache());
+    result.unsavedFiles = saved.unsavedFiles;
+    const WriteResult written = writeFileAtomically(path, QByteArrayLiteral("1"));
+    if (!written.ok) {
+        qCCritical(lcLoadSave).noquote() << written.error;
+        result.unsavedFiles.append(path);
+    } else {
+        syncDirectory(marker.absolutePath());
+    }
+    // A member that could not be written is a failed save too: the project stays dirty.
+    result.ok = result.unsavedFiles.isEmpty();
+    if (!result.ok)
+        result.error = tr("Some files were not saved: %1").arg(result.unsavedFiles.join(QStringLiteral(", ")));
+    for (const QString &problem : saved.problems)
+        qCWarning(lcLoadSave).noquote() << problem;
+    return result;
+}
+
+void clearSaveCache(Project &project)
+{
+    project.saveCache().clear();
+}

@@ -1,0 +1,124 @@
+#include "core/storage/metadatatext.h"
+
+#include <QStringView>
+
+MetaEntries MetaDocument::asMap() const
+{
+    MetaEntries result;
+    for (const auto &entry : entries) {
+        bool replaced = false;
+        for (auto &existing : result) {
+            if (existing.first == entry.first) {
+                existing.second = entry.second;
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced)
+            result.append(entry);
+    }
+    return result;
+}
+
+QString MetaDocument::value(const QString &name) const
+{
+    for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
+        if (it->first == name)
+            return it->second;
+    }
+    return QString();
+}
+
+bool MetaDocument::contains(const QString &name) const
+{
+    for (const auto &entry : entries) {
+        if (entry.first == name)
+            return true;
+    }
+    return false;
+}
+
+QString formatMetaData(const QString &name, const QString &value, int tabLength)
+{
+    QString written = name;
+    written.replace(QLatin1Char(':'), QStringLiteral("_.._"));
+    if (written.isEmpty())
+        written = QStringLiteral("None");
+    QString result = written + QLatin1Char(':');
+    if (written.size() < tabLength)
+        result += QString(tabLength - written.size(), QLatin1Char(' '));
+    const QString indent(tabLength + 1, QLatin1Char(' '));
+    const QStringList lines = value.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            result += QLatin1Char('\n') + indent;
+        result += lines.at(i);
+    }
+    result += QLatin1Char('\n');
+    return result;
+}
+
+MetaDocument parseMMDFile(const QString &text)
+{
+    MetaDocument doc;
+    bool inHeader = true;
+    bool open = false;
+    QString name;
+    QString value;
+    QStringList body;
+
+    auto complete = [&]() {
+        if (open)
+            doc.entries.append({name == u"None" ? QString() : name, value});
+        open = false;
+    };
+
+    const QList<QStringView> lines = QStringView(text).split(u'\n');
+    for (const QStringView line : lines) {
+        if (!inHeader) {
+            body.append(line.toString());
+            continue;
+        }
+        if (line.isEmpty()) {
+            complete();
+            inHeader = false;
+            continue;
+        }
+        const qsizetype colon = line.indexOf(u':');
+        if (!line.front().isSpace() && colon >= 0) {
+            complete();
+            name = line.left(colon).toString();
+            QStringView rest = line.mid(colon + 1);
+            qsizetype start = 0;
+            while (start < rest.size() && rest.at(start).isSpace())
+                ++start;
+            value = rest.mid(start).toString();
+            open = true;
+        } else if (line.startsWith(u"    ")) {
+            if (open)
+                value += QLatin1Char('\n') + line.trimmed().toString();
+        }
+        // Any other header line carries nothing.
+    }
+    complete();
+
+    if (!body.isEmpty() && body.constFirst().isEmpty())
+        body.removeFirst();
+    doc.body = body.join(QLatin1Char('\n'));
+    return doc;
+}
+
+QString slugify(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+            result += QChar(char16_t(c));
+        else if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f')
+            result += QLatin1Char('_');
+        else
+            result += QLatin1Char('-');
+    }
+    return result;
+}

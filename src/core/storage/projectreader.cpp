@@ -1,0 +1,447 @@
+#include "core/storage/projectreader.h"
+
+#include "core/models/character.h"
+#include "core/models/charactermodel.h"
+#include "core/models/enums.h"
+#include "core/models/flatdata.h"
+#include "core/models/outlineitem.h"
+#include "core/models/outlinemodel.h"
+#include "core/models/plotmodel.h"
+#include "core/models/project.h"
+#include "core/models/worldmodel.h"
+#include "core/settings/settings.h"
+#include "core/storage/metadatatext.h"
+#include "core/storage/xmldocument.h"
+
+#include <QLoggingCategory>
+#include <QMap>
+#include <QStandardItemModel>
+#include <QStringDecoder>
+#include <QTextDocument>
+
+#include <libxml/tree.h>
+
+#include <functional>
+#include <map>
+
+Q_LOGGING_CATEGORY(lcProjectReader, "pellucidan.storage.projectreader")
+
+namespace {
+
+const char *const infoNames[] = {"Title", "Subtitle", "Serie", "Volume", "Genre", "License", "Author", "Email"};
+const char *const summaryNames[] = {"Situation", "Sentence", "Paragraph", "Page", "Full"};
+
+bool isXmlMember(const QString &path)
+{
+    return path.endsWith(QLatin1String(".xml")) || path.endsWith(QLatin1String("opml"));
+}
+
+// The member tree of outline/, entries of each level in the order of the sorted paths.
+struct OutlineNode
+{
+    QString path;
+    bool isFile = false;
+    QStringList order;
+    std::map<QString, OutlineNode> children;
+};
+
+void insertPath(OutlineNode &root, const QString &path)
+{
+    const QStringList parts = path.split(QLatin1Char('/'));
+    OutlineNode *node = &root;
+    QString current = parts.first();
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        current += QLatin1Char('/') + parts.at(i);
+        auto it = node->children.find(parts.at(i));
+        if (it == node->children.end()) {
+            node->order.append(parts.at(i));
+            it = node->children.emplace(parts.at(i), OutlineNode{}).first;
+            it->second.path = current;
+        }
+        node = &it->second;
+    }
+    node->isFile = true;
+}
+
+class Reader
+{
+public:
+    Reader(Project &project, ProjectReadResult &result) : m_project(project), m_result(result) {}
+
+    bool decode(const QHash<QString, QByteArray> &files, bool folderForm)
+    {
+        QStringList paths = files.keys();
+        std::sort(paths.begin(), paths.end());
+        for (const QString &path : std::as_const(paths)) {
+            const QByteArray &bytes = files.value(path);
+            if (isXmlMember(path)) {
+                QString error;
+                auto doc = XmlDocument::parse(bytes, &error);
+                if (!doc) {
+                    // A damaged member of a known kind stops the load; a stray one is reported.
+                    if (path == u"plots.xml" || path == u"world.opml" || path == u"revisions.xml") {
+                        return fail(QStringLiteral("%1 is not valid XML (%2)").arg(path, error));
+                    }
+                }
+                m_xml.insert(path, std::shared_ptr<XmlDocument>(doc.release()));
+                continue;
+            }
+            QStringDecoder decoder(QStringDecoder::Utf8);
+            QString text = decoder.decode(bytes);
+            if (decoder.hasError())
+                return fail(QStringLiteral("%1 is not valid UTF-8 text").arg(path));
+            if (folderForm && text.contains(QLatin1Char('\r'))) {
+                text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+                text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            }
+            m_text.insert(path, text);
+        }
+        m_paths = paths;
+        return true;
+    }
+
+    bool run()
+    {
+        if (!readSettings())
+            return false;
+        readLabels();
+        readStatus();
+        readInfos();
+        readSummary();
+        readPlots();
+        readWorld();
+        readCharacters();
+        readOutline();
+        readRevisions();
+        m_project.mdlOutline()->rootItem()->checkIDs();
+        return true;
+    }
+
+private:
+    bool fail(const QString &error)
+    {
+        m_result.ok = false;
+        m_result.error = error;
+        return false;
+    }
+
+    void missing(const QString &name)
+    {
+        m_result.errors.append(name);
+    }
+
+    bool readSettings()
+    {
+        const auto it = m_text.constFind(QStringLiteral("settings.txt"));
+        if (it == m_text.constEnd()) {
+            missing(QStringLiteral("settings.txt"));
+            return true;
+        }
+        const auto loaded = settings().load(*it);
+        if (!loaded.ok)
+            return fail(QStringLiteral("settings.txt is damaged (%1)").arg(loaded.error));
+        return true;
+    }
+
+    void readLabels()
+    {
+        QStandardItemModel *labels = m_project.mdlLabels();
+        flatData::appendLabel(labels, QString(), QColor(Qt::transparent));
+        const auto it = m_text.constFind(QStringLiteral("labels.txt"));
+        if (it == m_text.constEnd())
+            return missing(QStringLiteral("labels.txt"));
+        for (const QString &line : it->split(QLatin1Char('\n'))) {
+            if (line.isEmpty())
+                continue;
+            const qsizetype colon = line.indexOf(QLatin1Char(':'));
+            // A hand-written line without a colon is a label without a colour.
+            const QString name = colon < 0 ? line : line.left(colon);
+            const QString colorName = colon < 0 ? QString() : line.mid(colon + 1).trimmed();
+            QColor color(colorName);
+            if (!color.isValid())
+                color = QColor(Qt::transparent);
+            flatData::appendLabel(labels, name, color);
+        }
+    }
+
+    void readStatus()
+    {
+        QStandardItemModel *status = m_project.mdlStatus();
+        flatData::appendStatus(status, QString());
+        const auto it = m_text.constFind(QStringLiteral("status.txt"));
+        if (it == m_text.constEnd())
+            return missing(QStringLiteral("status.txt"));
+        for (const QString &line : it->split(QLatin1Char('\n'))) {
+            if (!line.isEmpty())
+                flatData::appendStatus(status, line);
+        }
+    }
+
+    void readInfos()
+    {
+        QStandardItemModel *flat = m_project.mdlFlatData();
+        flatData::initFlatData(flat);
+        const auto it = m_text.constFind(QStringLiteral("infos.txt"));
+        if (it == m_text.constEnd())
+            return missing(QStringLiteral("infos.txt"));
+        const MetaDocument doc = parseMMDFile(*it);
+        for (int column = 0; column < 8; ++column)
+            flatData::setValue(flat, flatData::infoRow, column, doc.value(QString::fromLatin1(infoNames[column])));
+    }
+
+    void readSummary()
+    {
+        QStandardItemModel *flat = m_project.mdlFlatData();
+        const auto it = m_text.constFind(QStringLiteral("summary.txt"));
+        if (it == m_text.constEnd())
+            return missing(QStringLiteral("summary.txt"));
+        const MetaDocument doc = parseMMDFile(*it);
+        for (int column = 0; column < 5; ++column)
+            flatData::setValue(flat, flatData::summaryRow, column, doc.value(QString::fromLatin1(summaryNames[column])));
+    }
+
+    void readPlots()
+    {
+        namespace P = Enums::Plot;
+        namespace S = Enums::PlotStep;
+        static const char *const plotNames[] = {"name", "ID", "importance", "characters", "description", "result", "steps", "summary"};
+        static const char *const stepNames[] = {"name", "ID", "meta", "summary"};
+        const auto doc = m_xml.value(QStringLiteral("plots.xml"));
+        if (!doc)
+            return missing(QStringLiteral("plots.xml"));
+        plotModel *plots = m_project.mdlPlots();
+        for (_xmlNode *plot : XmlDocument::childElements(doc->root())) {
+            QList<QStandardItem *> row;
+            for (int column = 0; column < P::count; ++column) {
+                auto *cell = new QStandardItem(XmlDocument::attribute(plot, plotNames[column]));
+                row.append(cell);
+            }
+            const QString characters = row.at(P::characters)->text();
+            if (!characters.isEmpty()) {
+                row.at(P::characters)->setText(QString());
+                for (const QString &id : characters.split(QLatin1Char(',')))
+                    row.at(P::characters)->appendRow(new QStandardItem(id.trimmed()));
+            }
+            for (_xmlNode *step : XmlDocument::childElements(plot)) {
+                QList<QStandardItem *> stepRow;
+                for (int column = 0; column < S::count; ++column)
+                    stepRow.append(new QStandardItem(XmlDocument::attribute(step, stepNames[column])));
+                row.at(P::steps)->appendRow(stepRow);
+            }
+            plots->appendRow(row);
+        }
+    }
+
+    void readWorldElements(_xmlNode *parentNode, QStandardItem *parent)
+    {
+        static const char *const worldNames[] = {"name", "ID", "description", "passion", "conflict"};
+        for (_xmlNode *element : XmlDocument::childElements(parentNode)) {
+            QList<QStandardItem *> row;
+            for (int column = 0; column < Enums::World::count; ++column)
+                row.append(new QStandardItem(XmlDocument::attribute(element, worldNames[column])));
+            QStandardItem *name = row.first();
+            if (parent)
+                parent->appendRow(row);
+            else
+                m_project.mdlWorld()->appendRow(row);
+            readWorldElements(element, name);
+        }
+    }
+
+    void readWorld()
+    {
+        const auto doc = m_xml.value(QStringLiteral("world.opml"));
+        if (!doc)
+            return missing(QStringLiteral("world.opml"));
+        for (_xmlNode *body : XmlDocument::childElements(doc->root())) {
+            if (XmlDocument::name(body) == u"body")
+                readWorldElements(body, nullptr);
+        }
+    }
+
+    void readCharacters()
+    {
+        namespace C = Enums::Character;
+        static const QHash<QString, int> fields = {
+            {QStringLiteral("Name"), C::name},
+            {QStringLiteral("ID"), C::ID},
+            {QStringLiteral("Importance"), C::importance},
+            {QStringLiteral("POV"), C::pov},
+            {QStringLiteral("Motivation"), C::motivation},
+            {QStringLiteral("Goal"), C::goal},
+            {QStringLiteral("Conflict"), C::conflict},
+            {QStringLiteral("Epiphany"), C::epiphany},
+            {QStringLiteral("Phrase Summary"), C::summarySentence},
+            {QStringLiteral("Paragraph Summary"), C::summaryPara},
+            {QStringLiteral("Full Summary"), C::summaryFull},
+            {QStringLiteral("Notes"), C::notes},
+        };
+        characterModel *model = m_project.mdlCharacter();
+        for (const QString &path : std::as_const(m_paths)) {
+            if (!path.startsWith(QLatin1String("characters/")) || !m_text.contains(path))
+                continue;
+            const MetaDocument doc = parseMMDFile(m_text.value(path));
+            Character *character = model->addCharacter();
+            bool colorSeen = false;
+            for (const auto &[name, value] : doc.entries) {
+                const auto field = fields.constFind(name);
+                if (field != fields.constEnd()) {
+                    character->setData(*field, value);
+                } else if (name == u"Color" && !colorSeen) {
+                    colorSeen = true;
+                    character->setColor(QColor(value));
+                } else {
+                    model->addCharacterInfo(character->ID(), name, value);
+                }
+            }
+            character->setLastPath(path);
+        }
+    }
+
+    void readOutlineLevel(const OutlineNode &node, outlineItem *parent)
+    {
+        for (const QString &name : node.order) {
+            const OutlineNode &entry = node.children.at(name);
+            if (entry.isFile) {
+                if (name != u"folder.txt")
+                    readOutlineItem(entry.path, entry.path, parent, false);
+                continue;
+            }
+            const auto folderFile = entry.children.find(QStringLiteral("folder.txt"));
+            if (folderFile == entry.children.end() || !folderFile->second.isFile) {
+                qCWarning(lcProjectReader).noquote() << "Skipping" << entry.path << "(no folder.txt)";
+                skipTree(entry);
+                continue;
+            }
+            outlineItem *folder = readOutlineItem(folderFile->second.path, entry.path, parent, true);
+            if (folder)
+                readOutlineLevel(entry, folder);
+            else
+                skipTree(entry);
+        }
+    }
+
+    void skipTree(const OutlineNode &node)
+    {
+        if (node.isFile) {
+            m_result.skippedFiles.append(node.path);
+            return;
+        }
+        for (const auto &[name, child] : node.children)
+            skipTree(child);
+    }
+
+    outlineItem *readOutlineItem(const QString &file, const QString &lastPath, outlineItem *parent, bool isFolder)
+    {
+        namespace O = Enums::Outline;
+        outlineModel *model = m_project.mdlOutline();
+        if (!m_text.contains(file))
+            return nullptr; // unreadable; already listed
+        const MetaDocument doc = parseMMDFile(m_text.value(file));
+        const MetaEntries entries = doc.asMap();
+        QString id;
+        bool hasID = false;
+        for (const auto &[name, value] : entries) {
+            if (name == u"ID") {
+                id = value;
+                hasID = true;
+            }
+        }
+        if (!hasID || id.isEmpty()) {
+            if (!isFolder) {
+                qCWarning(lcProjectReader).noquote() << "Failed to add file" << file;
+                m_result.errors.append(file);
+                m_result.skippedFiles.append(file);
+                return nullptr;
+            }
+            // A folder whose folder.txt lost its ID keeps its place and content with a new ID.
+            id = model->requestNewID();
+        }
+        static const QHash<QString, int> columns = [] {
+            QHash<QString, int> map;
+            outlineItem probe;
+            for (int column = 0; column < O::count; ++column)
+                map.insert(probe.columnName(column), column);
+            return map;
+        }();
+        auto owned = std::make_unique<outlineItem>(model, QString(), QStringLiteral("folder"), id);
+        outlineItem *item = owned.get();
+        parent->appendChild(std::move(owned));
+        for (const auto &[name, value] : entries) {
+            if (name == u"ID")
+                continue;
+            const auto column = columns.constFind(name);
+            if (column != columns.constEnd())
+                item->setData(*column, value);
+        }
+        item->setData(O::text, doc.body);
+        const QString type = item->type();
+        if (type == u"html") {
+            QTextDocument html;
+            html.setHtml(item->text());
+            item->setData(O::type, QStringLiteral("md"));
+            item->setData(O::text, html.toPlainText());
+        } else if (type == u"txt" || type == u"t2t") {
+            item->setData(O::type, QStringLiteral("md"));
+        }
+        item->setLastPath(lastPath);
+        return item;
+    }
+
+    void readOutline()
+    {
+        OutlineNode root;
+        root.path = QStringLiteral("outline");
+        for (const QString &path : std::as_const(m_paths)) {
+            if (path.startsWith(QLatin1String("outline/")))
+                insertPath(root, path);
+        }
+        readOutlineLevel(root, m_project.mdlOutline()->rootItem());
+    }
+
+    void readRevisions()
+    {
+        const auto doc = m_xml.value(QStringLiteral("revisions.xml"));
+        if (!doc)
+            return;
+        outlineModel *model = m_project.mdlOutline();
+        std::function<void(_xmlNode *)> walk = [&](_xmlNode *node) {
+            for (_xmlNode *child : XmlDocument::childElements(node)) {
+                if (XmlDocument::name(child) == u"revision") {
+                    const QString id = XmlDocument::attribute(node, "ID");
+                    if (id.isEmpty()) {
+                        qCWarning(lcProjectReader) << "Revision has no ID associated!";
+                        continue;
+                    }
+                    outlineItem *item = model->getItemByID(id);
+                    if (!item) {
+                        qCWarning(lcProjectReader) << "Could not identify the item matching the revision ID.";
+                        continue;
+                    }
+                    item->appendRevision(qint64(XmlDocument::attribute(child, "timestamp").toDouble()),
+                                         XmlDocument::attribute(child, "text"));
+                } else {
+                    walk(child);
+                }
+            }
+        };
+        walk(doc->root());
+    }
+
+    Project &m_project;
+    ProjectReadResult &m_result;
+    QStringList m_paths;
+    QHash<QString, QString> m_text;
+    QHash<QString, std::shared_ptr<XmlDocument>> m_xml;
+};
+
+} // namespace
+
+ProjectReadResult readProjectMembers(Project &project, const QHash<QString, QByteArray> &files, bool folderForm)
+{
+    ProjectReadResult result;
+    Reader reader(project, result);
+    if (!reader.decode(files, folderForm) || !reader.run())
+        return result;
+    return result;
+}

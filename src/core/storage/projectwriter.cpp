@@ -1,0 +1,320 @@
+#include "core/storage/projectwriter.h"
+
+#include "core/app/functions.h"
+#include "core/models/character.h"
+#include "core/models/charactermodel.h"
+#include "core/models/enums.h"
+#include "core/models/flatdata.h"
+#include "core/models/outlineitem.h"
+#include "core/models/outlinemodel.h"
+#include "core/models/plotmodel.h"
+#include "core/models/project.h"
+#include "core/models/worldmodel.h"
+#include "core/settings/settings.h"
+#include "core/storage/metadatatext.h"
+#include "core/storage/xmldocument.h"
+
+#include <QHash>
+#include <QLoggingCategory>
+#include <QStandardItemModel>
+
+Q_LOGGING_CATEGORY(lcProjectWriter, "pellucidan.storage.projectwriter")
+
+namespace {
+
+namespace O = Enums::Outline;
+
+const char *const infoNames[] = {"Title", "Subtitle", "Serie", "Volume", "Genre", "License", "Author", "Email"};
+const char *const summaryNames[] = {"Situation", "Sentence", "Paragraph", "Page", "Full"};
+
+QByteArray utf8(const QString &text)
+{
+    return text.toUtf8();
+}
+
+// The text form of a stored value; empty for values the files leave out (empty, null, 0).
+bool isBlankValue(const QVariant &value)
+{
+    if (value.isNull() || !value.isValid())
+        return true;
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Bool:
+        return value.toDouble() == 0.0;
+    default:
+        return toString(value).isEmpty();
+    }
+}
+
+QString valueText(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
+        const double number = value.toDouble();
+        if (number == double(qint64(number)))
+            return QString::number(qint64(number));
+        return QString::number(number, 'g', 17);
+    }
+    return toString(value);
+}
+
+QString infosText(QStandardItemModel *flat)
+{
+    QString out;
+    for (int column = 0; column < 8; ++column) {
+        const QString value = flatData::value(flat, flatData::infoRow, column);
+        if (!value.trimmed().isEmpty())
+            out += formatMetaData(QString::fromLatin1(infoNames[column]), value, 15);
+    }
+    return out;
+}
+
+QString summaryText(QStandardItemModel *flat)
+{
+    QString out;
+    for (int column = 0; column < 5; ++column) {
+        const QString value = flatData::value(flat, flatData::summaryRow, column);
+        if (!value.trimmed().isEmpty())
+            out += formatMetaData(QString::fromLatin1(summaryNames[column]), value, 12);
+    }
+    return out;
+}
+
+QString statusText(QStandardItemModel *status)
+{
+    QString out;
+    for (int row = 1; row < status->rowCount(); ++row) {
+        const QString text = flatData::value(status, row, 0);
+        if (!text.isEmpty())
+            out += text + QLatin1Char('\n');
+    }
+    return out;
+}
+
+QString labelsText(QStandardItemModel *labels)
+{
+    QString out;
+    for (int row = 1; row < labels->rowCount(); ++row) {
+        const QString text = flatData::value(labels, row, 0);
+        if (text.isEmpty())
+            continue;
+        const QColor color = iconColor(labels->item(row, 0) ? labels->item(row, 0)->icon() : QIcon());
+        // A transparent swatch reads as black; it is stored in the eight-digit transparent form.
+        const bool transparent = !color.isValid() || color.alpha() == 0 || color == QColor(Qt::black);
+        out += text + QLatin1Char(':');
+        if (text.size() < 20)
+            out += QString(20 - text.size(), QLatin1Char(' '));
+        out += (transparent ? QStringLiteral("#00000000") : color.name(QColor::HexRgb)) + QLatin1Char('\n');
+    }
+    return out;
+}
+
+QString characterText(const Character *character)
+{
+    namespace C = Enums::Character;
+    static const QList<QPair<int, const char *>> fields = {
+        {C::name, "Name"},
+        {C::ID, "ID"},
+        {C::importance, "Importance"},
+        {C::pov, "POV"},
+        {C::motivation, "Motivation"},
+        {C::goal, "Goal"},
+        {C::conflict, "Conflict"},
+        {C::epiphany, "Epiphany"},
+        {C::summarySentence, "Phrase Summary"},
+        {C::summaryPara, "Paragraph Summary"},
+        {C::summaryFull, "Full Summary"},
+        {C::notes, "Notes"},
+    };
+    QString out;
+    for (const auto &[column, name] : fields) {
+        const QVariant data = character->data(column);
+        const QString value = (data.typeId() == QMetaType::Bool ? valueText(data) : toString(data)).trimmed();
+        if (!value.isEmpty())
+            out += formatMetaData(QString::fromLatin1(name), value, 20);
+    }
+    out += formatMetaData(QStringLiteral("Color"), character->color().name(QColor::HexRgb), 20);
+    for (const CharacterInfo &info : character->infos())
+        out += formatMetaData(info.description, info.value, 20);
+    return out;
+}
+
+void writeWorldItem(XmlWriter &xml, const QStandardItem *item)
+{
+    namespace W = Enums::World;
+    static const QList<QPair<int, const char *>> attributes = {
+        {W::name, "name"}, {W::ID, "ID"}, {W::description, "description"}, {W::passion, "passion"}, {W::conflict, "conflict"},
+    };
+    xml.startElement("outline");
+    const QStandardItem *parent = item->parent();
+    const QStandardItemModel *model = item->model();
+    for (const auto &[column, name] : attributes) {
+        const QStandardItem *cell = parent ? parent->child(item->row(), column) : model->item(item->row(), column);
+        const QString value = cell ? cell->text() : QString();
+        if (!value.isEmpty())
+            xml.attribute(name, value);
+    }
+    for (int row = 0; row < item->rowCount(); ++row) {
+        if (const QStandardItem *child = item->child(row, 0))
+            writeWorldItem(xml, child);
+    }
+    xml.endElement();
+}
+
+QByteArray worldOpml(worldModel *world)
+{
+    XmlWriter xml;
+    xml.startElement("opml");
+    xml.attribute("version", QStringLiteral("1.0"));
+    xml.startElement("body");
+    for (int row = 0; row < world->rowCount(); ++row) {
+        if (const QStandardItem *item = world->item(row, 0))
+            writeWorldItem(xml, item);
+    }
+    xml.endElement();
+    xml.endElement();
+    return xml.finish();
+}
+
+QByteArray plotsXml(plotModel *plots)
+{
+    namespace P = Enums::Plot;
+    namespace S = Enums::PlotStep;
+    static const QList<QPair<int, const char *>> plotAttributes = {
+        {P::name, "name"}, {P::ID, "ID"}, {P::importance, "importance"}, {P::characters, "characters"},
+        {P::description, "description"}, {P::result, "result"}, {P::steps, "steps"}, {P::summary, "summary"},
+    };
+    static const QList<QPair<int, const char *>> stepAttributes = {
+        {S::name, "name"}, {S::ID, "ID"}, {S::meta, "meta"}, {S::summary, "summary"},
+    };
+    XmlWriter xml;
+    xml.startElement("root");
+    for (int row = 0; row < plots->rowCount(); ++row) {
+        xml.startElement("plot");
+        const QStandardItem *charactersCell = plots->item(row, P::characters);
+        const QStandardItem *stepsCell = plots->item(row, P::steps);
+        for (const auto &[column, name] : plotAttributes) {
+            const QStandardItem *cell = plots->item(row, column);
+            if (column == P::characters) {
+                QStringList ids;
+                for (int i = 0; charactersCell && i < charactersCell->rowCount(); ++i) {
+                    if (const QStandardItem *id = charactersCell->child(i, 0))
+                        ids.append(id->text());
+                }
+                if (!ids.isEmpty())
+                    xml.attribute(name, ids.join(QLatin1Char(',')));
+                continue;
+            }
+            if (column == P::steps && (!stepsCell || stepsCell->rowCount() == 0))
+                continue;
+            const QString value = cell ? cell->text() : QString();
+            if (!value.isEmpty())
+                xml.attribute(name, value);
+        }
+        for (int step = 0; stepsCell && step < stepsCell->rowCount(); ++step) {
+            xml.startElement("step");
+            for (const auto &[column, name] : stepAttributes) {
+                const QStandardItem *cell = stepsCell->child(step, column);
+                xml.attribute(name, cell ? cell->text() : QString());
+            }
+            xml.endElement();
+        }
+        xml.endElement();
+    }
+    xml.endElement();
+    return xml.finish();
+}
+
+QString rowPrefix(int row, int siblings)
+{
+    const int digits = int(QString::number(siblings).size());
+    return QStringLiteral("%1").arg(row, digits, 10, QLatin1Char('0'));
+}
+
+void exportOutlineItem(const outlineItem *parent, const QString &parentPath, ProjectContent &content)
+{
+    const QList<outlineItem *> children = parent->children();
+    QHash<QString, int> titles;
+    for (const outlineItem *child : children)
+        ++titles[child->title()];
+    for (qsizetype row = 0; row < children.size(); ++row) {
+        outlineItem *item = children.at(row);
+        const QString title = item->title();
+        const QString slug = titles.value(title) > 1 ? slugify(title + QLatin1Char('-') + item->ID()) : slugify(title);
+        const QString type = item->type();
+        QString name = rowPrefix(int(row), int(children.size())) + QLatin1Char('-') + slug;
+        if (type == u"md")
+            name += QStringLiteral(".md");
+        const QString path = parentPath + QLatin1Char('/') + name;
+        if (!item->lastPath().isEmpty() && item->lastPath() != path) {
+            qCDebug(lcProjectWriter).noquote() << "Renaming" << item->lastPath() << "to" << path;
+            content.renames.append({item->lastPath(), path});
+        }
+        item->setLastPath(path);
+        if (type == u"folder")
+            content.members.append({path + QStringLiteral("/folder.txt"), utf8(outlineToMMD(item))});
+        else if (type == u"md")
+            content.members.append({path, utf8(outlineToMMD(item))});
+        else
+            qCDebug(lcProjectWriter).noquote() << QStringLiteral("Unknown type: %1").arg(type);
+        exportOutlineItem(item, path, content);
+    }
+}
+
+} // namespace
+
+QString outlineToMMD(const outlineItem *item)
+{
+    QString out;
+    for (int column = 0; column < O::count; ++column) {
+        if (column == O::wordCount || column == O::goal || column == O::goalPercentage || column == O::revisions
+            || column == O::text)
+            continue;
+        const QVariant value = item->data(column);
+        if (column != O::compile && isBlankValue(value))
+            continue;
+        out += formatMetaData(item->columnName(column), valueText(value), 15);
+    }
+    out += QStringLiteral("\n\n");
+    if (item->type() != u"folder")
+        out += item->text();
+    return out;
+}
+
+ProjectContent buildProjectContent(Project &project)
+{
+    ProjectContent content;
+    auto &members = content.members;
+    members.append({QStringLiteral("PELLUCIDAN"), QByteArrayLiteral("1")});
+    members.append({QStringLiteral("infos.txt"), utf8(infosText(project.mdlFlatData()))});
+    members.append({QStringLiteral("summary.txt"), utf8(summaryText(project.mdlFlatData()))});
+    members.append({QStringLiteral("status.txt"), utf8(statusText(project.mdlStatus()))});
+    members.append({QStringLiteral("labels.txt"), utf8(labelsText(project.mdlLabels()))});
+
+    characterModel *characters = project.mdlCharacter();
+    for (int row = 0; row < characters->count(); ++row) {
+        Character *character = characters->character(row);
+        const QString path = QStringLiteral("characters/%1-%2.txt").arg(character->ID(), slugify(character->name()));
+        if (!character->lastPath().isEmpty() && character->lastPath() != path)
+            content.renames.append({character->lastPath(), path});
+        character->setLastPath(path);
+        members.append({path, utf8(characterText(character))});
+    }
+
+    exportOutlineItem(project.mdlOutline()->rootItem(), QStringLiteral("outline"), content);
+
+    if (settings().revisionsKeep()) {
+        const OutlineXmlResult xml = project.mdlOutline()->saveToXML();
+        members.append({QStringLiteral("revisions.xml"), xml.data});
+    }
+    members.append({QStringLiteral("world.opml"), worldOpml(project.mdlWorld())});
+    members.append({QStringLiteral("plots.xml"), plotsXml(project.mdlPlots())});
+    members.append({QStringLiteral("settings.txt"), utf8(settings().save())});
+    return content;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <memory>
+
+struct _xmlDoc;
+struct _xmlNode;
+
+// A parsed XML member (libxml2, no network, no entity substitution, no DTD loading).
+class XmlDocument
+{
+public:
+    // Null with an error text when the bytes are not well-formed XML.
+    static std::unique_ptr<XmlDocument> parse(const QByteArray &bytes, QString *error);
+    ~XmlDocument();
+
+    _xmlNode *root() const;
+
+    static QList<_xmlNode *> childElements(_xmlNode *node);
+    static QString name(_xmlNode *node);
+    static bool hasAttribute(_xmlNode *node, const char *name);
+    static QString attribute(_xmlNode *node, const char *name);
+
+private:
+    explicit XmlDocument(_xmlDoc *doc) : m_doc(doc) {}
+    _xmlDoc *m_doc = nullptr;
+};
+
+// Builds an indented (two blanks per level) UTF-8 document with its XML declaration.
+class XmlWriter
+{
+public:
+    XmlWriter();
+    ~XmlWriter();
+    XmlWriter(const XmlWriter &) = delete;
+    XmlWriter &operator=(const XmlWriter &) = delete;
+
+    void startElement(const char *name);
+    // Characters XML 1.0 does not allow are dropped, so the file always reads back.
+    void attribute(const char *name, const QString &value);
+    void endElement();
+    QByteArray finish();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// Removes the characters that XML 1.0 does not allow.
+QString cleanXmlText(const QString &text);

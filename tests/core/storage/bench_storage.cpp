@@ -1,0 +1,118 @@
+// Times load, full save and one-text save of a generated 1,000,000-word, 2,000-text project,
+// against merely reading and word-counting the same files.
+#include "core/app/functions.h"
+#include "core/storage/loadsave.h"
+#include "sampleproject.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+
+QString generatedText(int seed, int words)
+{
+    static const QStringList vocabulary = {
+        QStringLiteral("the"), QStringLiteral("keeper"), QStringLiteral("lamp"), QStringLiteral("sea"),
+        QStringLiteral("storm"), QStringLiteral("night"), QStringLiteral("light"), QStringLiteral("ship"),
+        QStringLiteral("waited"), QStringLiteral("quietly"), QStringLiteral("under"), QStringLiteral("écume"),
+    };
+    QString text;
+    text.reserve(words * 7);
+    for (int i = 0; i < words; ++i) {
+        text += vocabulary.at((seed * 31 + i * 7) % vocabulary.size());
+        text += (i % 12 == 11) ? QStringLiteral(".\n\n") : QStringLiteral(" ");
+    }
+    return text;
+}
+
+double best(const std::function<void()> &run, int times = 3)
+{
+    double fastest = 1e18;
+    for (int i = 0; i < times; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        fastest = std::min(fastest, timer.nsecsElapsed() / 1e6);
+    }
+    return fastest;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QTextStream out(stdout);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Big.plq"));
+
+    {
+        Project project;
+        settings().reset();
+        outlineItem *root = project.mdlOutline()->rootItem();
+        for (int f = 0; f < 40; ++f) {
+            outlineItem *folder = storagetest::addItem(root, QStringLiteral("Chapter %1").arg(f + 1), QStringLiteral("folder"));
+            for (int t = 0; t < 50; ++t) {
+                outlineItem *text = storagetest::addItem(folder, QStringLiteral("Scene %1").arg(t + 1), QStringLiteral("md"));
+                text->setData(Enums::Outline::text, generatedText(f * 50 + t, 500));
+            }
+        }
+        project.setPath(path);
+        if (!saveProject(project, false).ok)
+            return 1;
+    }
+
+    // Baseline: read every member file and count the words of the texts.
+    long long words = 0;
+    const double baseline = best([&] {
+        words = 0;
+        QDirIterator it(dir.filePath(QStringLiteral("Big")), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            file.open(QIODevice::ReadOnly);
+            words += wordCount(QString::fromUtf8(file.readAll()));
+        }
+    });
+
+    double load = 0;
+    {
+        load = best([&] {
+            Project project;
+            settings().reset();
+            loadProject(project, path);
+        });
+    }
+
+    Project project;
+    settings().reset();
+    loadProject(project, path);
+    int copies = 0;
+    const double fullSave = best([&] {
+        clearSaveCache(project);
+        project.setPath(dir.filePath(QStringLiteral("Copy%1.plq").arg(copies++)));
+        saveProject(project, false);
+    });
+    outlineItem *one = project.mdlOutline()->rootItem()->child(20)->child(25);
+    int round = 0;
+    const double oneText = best([&] {
+        one->setData(Enums::Outline::text, generatedText(++round, 500));
+        saveProject(project, false);
+    }, 5);
+    const double zipSave = best([&] { project.setPath(dir.filePath(QStringLiteral("Zip.plq"))); saveProject(project, true); });
+
+    out << "words counted in the files: " << words << "\n";
+    out << QStringLiteral("read + word count: %1 ms\n").arg(baseline, 0, 'f', 1);
+    out << QStringLiteral("load:              %1 ms (%2x the baseline)\n").arg(load, 0, 'f', 1).arg(load / baseline, 0, 'f', 2);
+    out << QStringLiteral("full folder save:  %1 ms\n").arg(fullSave, 0, 'f', 1);
+    out << QStringLiteral("one-text save:     %1 ms (%2 of a full save)\n").arg(oneText, 0, 'f', 1).arg(oneText / fullSave, 0, 'f', 3);
+    out << QStringLiteral("archive save:      %1 ms\n").arg(zipSave, 0, 'f', 1);
+    return 0;
+}

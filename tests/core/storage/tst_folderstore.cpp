@@ -1,0 +1,182 @@
+#include "core/storage/folderstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+void put(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QByteArray get(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// A new inode means the file was written again (every write replaces the file).
+quint64 inode(const QString &path)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? quint64(info.st_ino) : 0;
+}
+
+} // namespace
+
+class tst_folderstore : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void folderIsTheMarkerWithoutItsExtension()
+    {
+        QCOMPARE(projectFolderForMarker(QStringLiteral("/a/Novel.plq")), QStringLiteral("/a/Novel"));
+    }
+
+    void writesOnlyWhatChanged()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("P"));
+        QHash<QString, QByteArray> cache;
+        QList<ProjectMember> members = {{QStringLiteral("infos.txt"), "a"}, {QStringLiteral("outline/0-A.md"), "b"}};
+        QVERIFY(saveProjectFolder(folder, members, {}, cache).unsavedFiles.isEmpty());
+        const quint64 infos = inode(folder + "/infos.txt");
+        const quint64 text = inode(folder + "/outline/0-A.md");
+        members[1].content = "changed";
+        saveProjectFolder(folder, members, {}, cache);
+        QCOMPARE(inode(folder + "/infos.txt"), infos);
+        QVERIFY(inode(folder + "/outline/0-A.md") != text);
+        QCOMPARE(get(folder + "/outline/0-A.md"), QByteArray("changed"));
+        QCOMPARE(cache.value(QStringLiteral("outline/0-A.md")), QByteArray("changed"));
+    }
+
+    void swappedSiblingsWithTheSameSlugKeepTheirFiles()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("P"));
+        put(folder + "/outline/0-Scene-.md", "ID: 4\n");
+        put(folder + "/outline/1-Scene-.md", "ID: 9\n");
+        QHash<QString, QByteArray> cache = {{QStringLiteral("outline/0-Scene-.md"), "ID: 4\n"},
+                                            {QStringLiteral("outline/1-Scene-.md"), "ID: 9\n"}};
+        // Item 9 moved to row 0 and item 4 to row 1: the same two names, exchanged.
+        const QList<MemberRename> renames = {{QStringLiteral("outline/1-Scene-.md"), QStringLiteral("outline/0-Scene-.md")},
+                                             {QStringLiteral("outline/0-Scene-.md"), QStringLiteral("outline/1-Scene-.md")}};
+        const QList<ProjectMember> members = {{QStringLiteral("outline/0-Scene-.md"), "ID: 9\n"},
+                                              {QStringLiteral("outline/1-Scene-.md"), "ID: 4\n"}};
+        const quint64 nine = inode(folder + "/outline/1-Scene-.md");
+        const FolderSaveResult result = saveProjectFolder(folder, members, renames, cache);
+        QVERIFY(result.problems.isEmpty());
+        QCOMPARE(get(folder + "/outline/0-Scene-.md"), QByteArray("ID: 9\n"));
+        QCOMPARE(get(folder + "/outline/1-Scene-.md"), QByteArray("ID: 4\n"));
+        // Moved, not rewritten, and nothing left aside.
+        QCOMPARE(inode(folder + "/outline/0-Scene-.md"), nine);
+        QCOMPARE(QDir(folder + "/outline").entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+
+    void renamedFolderCarriesItsChildren()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("P"));
+        put(folder + "/outline/0-Old/folder.txt", "F");
+        put(folder + "/outline/0-Old/0-Text.md", "T");
+        QHash<QString, QByteArray> cache = {{QStringLiteral("outline/0-Old/folder.txt"), "F"},
+                                            {QStringLiteral("outline/0-Old/0-Text.md"), "T"}};
+        const QList<MemberRename> renames = {{QStringLiteral("outline/0-Old"), QStringLiteral("outline/0-New")},
+                                             {QStringLiteral("outline/0-Old/0-Text.md"), QStringLiteral("outline/0-New/0-Renamed.md")}};
+        const QList<ProjectMember> members = {{QStringLiteral("outline/0-New/folder.txt"), "F"},
+                                              {QStringLiteral("outline/0-New/0-Renamed.md"), "T"}};
+        const quint64 text = inode(folder + "/outline/0-Old/0-Text.md");
+        saveProjectFolder(folder, members, renames, cache);
+        QVERIFY(!QFileInfo::exists(folder + "/outline/0-Old"));
+        QCOMPARE(inode(folder + "/outline/0-New/0-Renamed.md"), text);
+        QCOMPARE(cache.size(), 2);
+    }
+
+    void removesStaleMembersAndEmptyFolders()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("P"));
+        put(folder + "/outline/0-Gone/folder.txt", "F");
+        put(folder + "/outline/0-Gone/0-T.md", "T");
+        put(folder + "/revisions.xml", "R");
+        QHash<QString, QByteArray> cache = {{QStringLiteral("outline/0-Gone/folder.txt"), "F"},
+                                            {QStringLiteral("outline/0-Gone/0-T.md"), "T"},
+                                            {QStringLiteral("revisions.xml"), "R"}};
+        saveProjectFolder(folder, {{QStringLiteral("infos.txt"), ""}}, {}, cache);
+        QVERIFY(!QFileInfo::exists(folder + "/outline/0-Gone"));
+        QVERIFY(!QFileInfo::exists(folder + "/revisions.xml"));
+        QCOMPARE(cache.keys(), QStringList{QStringLiteral("infos.txt")});
+    }
+
+    void freshSaveKeepsForeignFilesAndDotEntries()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("P"));
+        put(folder + "/.git/HEAD", "ref");
+        put(folder + "/notes.odt", "mine");
+        put(folder + "/outline/.hidden", "dot");
+        put(folder + "/outline/3-Stale.md", "old project");
+        put(folder + "/infos.txt", "same");
+        const quint64 infos = inode(folder + "/infos.txt");
+        QHash<QString, QByteArray> cache;
+        saveProjectFolder(folder, {{QStringLiteral("infos.txt"), "same"}, {QStringLiteral("outline/0-A.md"), "A"}}, {}, cache);
+        QCOMPARE(get(folder + "/.git/HEAD"), QByteArray("ref"));
+        QCOMPARE(get(folder + "/notes.odt"), QByteArray("mine"));
+        QCOMPARE(get(folder + "/outline/.hidden"), QByteArray("dot"));
+        QVERIFY(!QFileInfo::exists(folder + "/outline/3-Stale.md"));
+        QCOMPARE(inode(folder + "/infos.txt"), infos);
+        QCOMPARE(get(folder + "/outline/0-A.md"), QByteArray("A"));
+    }
+
+    void readSkipsDotEntriesAndForeignFiles()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("P"));
+        put(folder + "/.git/config", "x");
+        put(folder + "/notes.odt", "x");
+        put(folder + "/outline/.swap", "x");
+        put(folder + "/outline/.d/0-A.md", "x");
+        put(folder + "/outline/0-A.md", "a");
+        put(folder + "/characters/0-Ann.txt", "c");
+        put(folder + "/settings.txt", "{}");
+        const FolderReadResult read = readProjectFolder(folder);
+        QStringList keys = read.files.keys();
+        keys.sort();
+        QCOMPARE(keys, (QStringList{"characters/0-Ann.txt", "outline/0-A.md", "settings.txt"}));
+    }
+
+    void unwritableFileIsReportedAndRetried()
+    {
+        if (::geteuid() == 0)
+            QSKIP("permissions do not stop the superuser");
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("P"));
+        put(folder + "/outline/0-A.md", "old");
+        QHash<QString, QByteArray> cache = {{QStringLiteral("outline/0-A.md"), "old"}};
+        QFile::setPermissions(folder + "/outline", QFile::ReadOwner | QFile::ExeOwner);
+        FolderSaveResult result = saveProjectFolder(folder, {{QStringLiteral("outline/0-A.md"), "new"}}, {}, cache);
+        QCOMPARE(result.unsavedFiles, QStringList{folder + "/outline/0-A.md"});
+        QCOMPARE(cache.value(QStringLiteral("outline/0-A.md")), QByteArray("old"));
+        QFile::setPermissions(folder + "/outline", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        result = saveProjectFolder(folder, {{QStringLiteral("outline/0-A.md"), "new"}}, {}, cache);
+        QVERIFY(result.unsavedFiles.isEmpty());
+        QCOMPARE(get(folder + "/outline/0-A.md"), QByteArray("new"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_folderstore)
+#include "tst_folderstore.moc"
