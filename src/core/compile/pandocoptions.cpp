@@ -1,0 +1,259 @@
+#include "core/compile/pandocoptions.h"
+
+#include "core/compile/exportersettings.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+
+Q_LOGGING_CATEGORY(lcPandocOptions, "pellucidan.compile.pandocoptions")
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("pandocSettings", text);
+}
+
+PandocVersion boundOf(const QString &text)
+{
+    const QStringList parts = text.split(u'.');
+    PandocVersion version;
+    version.major = parts.value(0).toInt();
+    version.minor = parts.value(1).toInt();
+    return version;
+}
+
+pandocSetting checkBox(const char *key, const char *arg, const char *formats, const QString &label,
+                       bool def, const char *minV, const char *maxV, const char *group)
+{
+    pandocSetting s;
+    s.key = QLatin1String(key);
+    s.arg = QLatin1String(arg);
+    s.kind = pandocSetting::CheckBox;
+    s.formats = QLatin1String(formats);
+    s.label = label;
+    s.defaultValue = def;
+    s.minVersion = QLatin1String(minV);
+    s.maxVersion = QLatin1String(maxV);
+    s.group = QLatin1String(group);
+    return s;
+}
+
+pandocSetting number(const char *key, const char *arg, const char *formats, const QString &label,
+                     int def, int min, int max, const char *suffix, const char *minV,
+                     const char *maxV, const char *group)
+{
+    pandocSetting s = checkBox(key, arg, formats, label, false, minV, maxV, group);
+    s.kind = pandocSetting::Number;
+    s.defaultValue = def;
+    s.min = min;
+    s.max = max;
+    s.suffix = QLatin1String(suffix);
+    return s;
+}
+
+pandocSetting comboBox(const char *key, const char *arg, const char *formats, const QString &label,
+                       const char *values, const char *minV, const char *maxV, const char *group)
+{
+    pandocSetting s = checkBox(key, arg, formats, label, false, minV, maxV, group);
+    s.kind = pandocSetting::ComboBox;
+    s.values = QString::fromLatin1(values).split(u'|');
+    s.defaultValue = s.values.first();
+    return s;
+}
+
+QList<pandocSetting> buildTable()
+{
+    const char *html = "html slidy dzslides revealjs slideous s5 html5";
+    return {
+        checkBox("standalone", "--standalone", "", tr("Standalone document (not just a fragment)"),
+                 true, "", "", "General"),
+        checkBox("TOC", "--toc", "", tr("Include a table of contents."), false, "", "",
+                 "Table of Content"),
+        number("TOC-depth", "--toc-depth=", "",
+               tr("Number of sections level to include in TOC: "), 3, 1, 6, "", "1.10", "",
+               "Table of Content"),
+        checkBox("smart", "--smart", "", tr("Typographically correct output"), false, "",
+                 "1.19.2.4", "General"),
+        checkBox("normalize", "--normalize", "", tr("Normalize the document (cleaner)"), false,
+                 "1.8", "1.19.2.4", "General"),
+        number("base-header", "--base-header-level=", "",
+               tr("Specify the base level for headers: "), 1, 1, 99, "", "1.5", "2.7.3", "General"),
+        number("shift-heading", "--shift-heading-level-by=", "",
+               tr("Specify the base level for headers: "), 0, 0, 99, "", "2.8", "", "General"),
+        checkBox("disable-YAML", "EXT-yaml_metadata_block", "",
+                 tr("Disable YAML metadata block.\nUse that if you get YAML related error."),
+                 false, "1.12", "", "General"),
+        checkBox("hard-line-breaks", "EXT+hard_line_breaks", "",
+                 tr("Enable the support on markdown for line break on new line."), false, "1.16",
+                 "", "General"),
+        checkBox("ref-link", "--reference-links", "markdown rst",
+                 tr("Use reference-style links instead of inline links"), false, "", "", "format"),
+        checkBox("atx", "--atx-headers", "markdown asciidoc", tr("Use ATX-style headers"), false,
+                 "1.9", "2.11.1", "format"),
+        checkBox("atx-heading", "--markdown-headings=atx", "markdown asciidoc",
+                 tr("Use ATX-style headers"), false, "2.11.2", "", "format"),
+        checkBox("self-contained", "--self-contained", html,
+                 tr("Self-contained HTML files, with no dependencies"), false, "1.9", "", "format"),
+        checkBox("q-tags", "--html-q-tags", html, tr("Use <q> tags for quotes in HTML"), false,
+                 "1.10", "", "format"),
+        comboBox("latex-engine", "--latex-engine=", "pdf", tr("LaTeX engine used to produce the PDF."),
+                 "pdflatex|lualatex|xelatex", "1.9", "1.19.2.4", "format"),
+        comboBox("pdf-engine", "--pdf-engine=", "pdf", tr("LaTeX engine used to produce the PDF."),
+                 "pdflatex|lualatex|xelatex", "2.0", "", "format"),
+        checkBox("epub3", "EXTepub3", "epub", tr("Convert to ePUB3"), false, "1.10", "", "format"),
+        comboBox("latex-ps", "--variable=papersize:", "pdf latex", tr("Paper size:"),
+                 "letter|A4|A5", "1.4", "", "format"),
+        number("latex-fs", "--variable=fontsize:", "pdf latex", tr("Font size:"), 12, 8, 88, "pt",
+               "1.4", "", "format"),
+        comboBox("latex-class", "--variable=documentclass:", "pdf latex", tr("Class:"),
+                 "article|report|book|memoir", "1.4", "", "format"),
+        comboBox("latex-ls", "--variable=linestretch:", "pdf latex", tr("Line spacing:"),
+                 "1|1.25|1.5|2", "1.4", "", "format"),
+    };
+}
+
+} // namespace
+
+PandocVersion PandocVersion::parse(const QString &versionLine)
+{
+    static const QRegularExpression pattern(QStringLiteral("^pandoc (\\d+)\\.(\\d+).*"));
+    PandocVersion version;
+    const QRegularExpressionMatch match = pattern.match(versionLine);
+    if (match.hasMatch()) {
+        version.major = match.captured(1).toInt(); // unreadable (too long) gives 0
+        version.minor = match.captured(2).toInt();
+    }
+    return version;
+}
+
+bool pandocSetting::appliesTo(const QString &toFormat) const
+{
+    if (formats.isEmpty())
+        return true;
+    if (formats.contains(toFormat))
+        return true;
+    const QStringList words = formats.split(u' ', Qt::SkipEmptyParts);
+    for (const QString &word : words) {
+        if (word.contains(toFormat))
+            return true;
+    }
+    return false;
+}
+
+bool pandocSetting::isOffered(const PandocVersion &version) const
+{
+    if (!minVersion.isEmpty() && version < boundOf(minVersion))
+        return false;
+    if (!maxVersion.isEmpty() && boundOf(maxVersion) < version)
+        return false;
+    return true;
+}
+
+QJsonValue pandocSetting::valueIn(const QJsonObject &stored) const
+{
+    const QJsonValue value = stored.value(key);
+    switch (kind) {
+    case CheckBox:
+        if (value.isBool())
+            return value;
+        if (value.isDouble())
+            return value.toDouble() != 0;
+        return defaultValue;
+    case Number: {
+        bool ok = false;
+        int n = 0;
+        if (value.isDouble()) {
+            n = value.toInt();
+            ok = true;
+        } else if (value.isString()) {
+            n = value.toString().trimmed().toInt(&ok);
+        }
+        if (!ok)
+            n = defaultValue.toInt();
+        // What a spin box with this range would show.
+        return QString::number(qBound(min, n, max));
+    }
+    case ComboBox:
+        if (value.isString() && values.contains(value.toString()))
+            return value;
+        return defaultValue;
+    }
+    return defaultValue;
+}
+
+QStringList pandocSetting::arguments(const QJsonValue &value) const
+{
+    switch (kind) {
+    case CheckBox: return value.toBool() ? QStringList{arg} : QStringList();
+    case Number: return {arg + value.toString() + suffix};
+    case ComboBox: return {arg + value.toString()};
+    }
+    return {};
+}
+
+const QList<pandocSetting> &pandocSettings()
+{
+    static const QList<pandocSetting> table = buildTable();
+    return table;
+}
+
+QList<pandocSetting> pandocOptionsFor(const QString &toFormat, const PandocVersion &version,
+                                      QStringList *dropped)
+{
+    QList<pandocSetting> options;
+    QStringList left;
+    for (const pandocSetting &setting : pandocSettings()) {
+        if (!setting.isOffered(version)) {
+            left.append(setting.key);
+            continue;
+        }
+        if (setting.appliesTo(toFormat))
+            options.append(setting);
+    }
+    qCInfo(lcPandocOptions).noquote() << "Using pandoc settings: " + version.toString()
+                                             + ", dropping: " + left.join(QStringLiteral(", "));
+    if (dropped)
+        *dropped = left;
+    return options;
+}
+
+QStringList pandocArguments(const ExporterSettings &settings, const QString &toFormat,
+                            const PandocVersion &version)
+{
+    const QJsonObject stored = settings.pandocOptions();
+    const QList<pandocSetting> options = pandocOptionsFor(toFormat, version);
+    auto ticked = [&](const QString &key) {
+        for (const pandocSetting &option : options) {
+            if (option.key == key)
+                return option.valueIn(stored).toBool();
+        }
+        return false;
+    };
+
+    QString from = QStringLiteral("--from=markdown");
+    if (ticked(QStringLiteral("disable-YAML")))
+        from += QLatin1String("-yaml_metadata_block");
+    if (ticked(QStringLiteral("hard-line-breaks")))
+        from += QLatin1String("+hard_line_breaks");
+    QStringList args{from};
+
+    QString target = toFormat;
+    if (toFormat == u"epub" && ticked(QStringLiteral("epub3")))
+        target = QStringLiteral("epub3");
+    args.append(QStringLiteral("--to=") + target);
+
+    for (const pandocSetting &option : options) {
+        if (option.isExtension())
+            continue;
+        args.append(option.arguments(option.valueIn(stored)));
+    }
+
+    // pandoc makes a PDF from LaTeX when the output file's name ends in .pdf.
+    if (toFormat == u"pdf") {
+        args.removeAll(QStringLiteral("--to=pdf"));
+        args.append(QStringLiteral("--to=latex"));
+    }
+    return args;
+}
