@@ -1,11 +1,6 @@
-#include "ui/mainwindow/mainwindow.h"
-
-#include <QApplication>
+#include "app/startup.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    MainWindow window;
-    window.show();
-    return QApplication::exec();
+    return startup::run(argc, argv);
 }

@@ -1,0 +1,257 @@
+#include "app/startup.h"
+
+#include "app/crashtrace.h"
+#include "app/signalwatcher.h"
+#include "core/app/functions.h"
+#include "core/app/logging.h"
+#include "core/app/runtimeinfo.h"
+#include "core/app/version.h"
+#include "core/settings/settings.h"
+#include "ui/mainwindow/mainwindow.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLocale>
+#include <QPalette>
+#include <QSettings>
+#include <QStyleFactory>
+#include <QTranslator>
+
+#include <cstdio>
+#include <memory>
+
+namespace startup {
+
+namespace {
+
+const QString logger = QStringLiteral("pellucidan.app.startup");
+
+void info(const QString &message)
+{
+    logging::log(logger, logging::Info, message);
+}
+
+void printTo(FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+void applyWindowIcon(QApplication &app)
+{
+    QIcon icon;
+    for (int size : {16, 32, 64, 128, 256, 512})
+        icon.addFile(appPath(QStringLiteral("icons/Pellucidan/icon-%1px.png").arg(size)), QSize(size, size));
+    app.setWindowIcon(icon);
+}
+
+void applyStyle(QApplication &app)
+{
+    const QSettings appSettings;
+    QString style = QStringLiteral("Fusion");
+    if (appSettings.contains(QStringLiteral("applicationStyle")))
+        style = appSettings.value(QStringLiteral("applicationStyle")).toString();
+    // An unknown name leaves Qt's own choice in place.
+    app.setStyle(style);
+}
+
+void applyTranslation(QApplication &app)
+{
+    const QSettings appSettings;
+    const bool fromUser = appSettings.contains(QStringLiteral("applicationTranslation"));
+    const QString userValue = appSettings.value(QStringLiteral("applicationTranslation")).toString();
+    const QStringList languages = QLocale::system().uiLanguages();
+    if (fromUser) {
+        info(QStringLiteral("Preferred translation: %1 (based on user setting)")
+                 .arg(userValue.isEmpty() ? QStringLiteral("builtin") : userValue));
+    } else {
+        info(QStringLiteral("Preferred translation: %1 (based on available ui languages)")
+                 .arg(u'[' + languages.join(QStringLiteral(", ")) + u']'));
+    }
+
+    const QString folder = appPath(QStringLiteral("i18n"));
+    const QStringList candidates = translationCandidates(userValue, fromUser, languages);
+    for (const QString &candidate : candidates) {
+        auto *translator = new QTranslator(&app);
+        if (translator->load(candidate, folder)) {
+            info(QStringLiteral("Loaded translation: %1").arg(candidate));
+            QApplication::installTranslator(translator);
+            return;
+        }
+        info(QStringLiteral("No translation found or loaded. (%1)").arg(candidate));
+        delete translator;
+    }
+    info(QStringLiteral("Using the builtin translation. (U.S. English)"));
+}
+
+// Only Windows tells applications that the user prefers dark windows; elsewhere the style's
+// own palette (which follows the desktop) stays.
+void applyDarkPalette(QApplication &app)
+{
+#ifdef Q_OS_WIN
+    const QSettings personalize(
+        QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize"),
+        QSettings::NativeFormat);
+    if (personalize.value(QStringLiteral("AppsUseLightTheme"), 1).toInt() != 0)
+        return;
+    QPalette palette;
+    const QColor dark(45, 45, 45);
+    const QColor disabled(127, 127, 127);
+    const QColor highlight(42, 130, 218);
+    palette.setColor(QPalette::Window, dark);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Base, QColor(18, 18, 18));
+    palette.setColor(QPalette::AlternateBase, dark);
+    palette.setColor(QPalette::ToolTipBase, Qt::white);
+    palette.setColor(QPalette::ToolTipText, Qt::white);
+    palette.setColor(QPalette::Text, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::Text, disabled);
+    palette.setColor(QPalette::Button, dark);
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, disabled);
+    palette.setColor(QPalette::BrightText, Qt::red);
+    palette.setColor(QPalette::Link, highlight);
+    palette.setColor(QPalette::Highlight, highlight);
+    palette.setColor(QPalette::HighlightedText, Qt::black);
+    palette.setColor(QPalette::Disabled, QPalette::HighlightedText, disabled);
+    palette.setColor(QPalette::Disabled, QPalette::Light, Qt::transparent);
+    app.setPalette(palette);
+#else
+    Q_UNUSED(app);
+#endif
+}
+
+void applyIconTheme()
+{
+    QStringList paths = QIcon::themeSearchPaths();
+    paths << appPath(QStringLiteral("icons"));
+    QIcon::setThemeSearchPaths(paths);
+    QIcon::setThemeName(QStringLiteral("NumixPlq"));
+}
+
+void applyFontSize(QApplication &app)
+{
+    const QSettings appSettings;
+    if (!appSettings.contains(QStringLiteral("appFontSize")))
+        return;
+    bool ok = false;
+    const int size = appSettings.value(QStringLiteral("appFontSize")).toInt(&ok);
+    if (!ok || size <= 0)
+        return;
+    QFont font = QApplication::font();
+    font.setPointSize(size);
+    app.setFont(font);
+}
+
+} // namespace
+
+QStringList translationCandidates(const QString &userSetting, bool hasUserSetting,
+                                  const QStringList &uiLanguages)
+{
+    if (hasUserSetting) {
+        if (userSetting.isEmpty())
+            return {};
+        return {userSetting};
+    }
+    QStringList candidates;
+    for (QString code : uiLanguages) {
+        code.replace(u'-', u'_');
+        if (code.compare(QStringLiteral("en_US"), Qt::CaseInsensitive) == 0)
+            break;
+        candidates << QStringLiteral("pellucidan_%1.qm").arg(code);
+    }
+    return candidates;
+}
+
+MainWindow *prepare(QApplication &app, const CommandLine &options)
+{
+    QApplication::setOrganizationName(QStringLiteral("pellucidan"));
+    QApplication::setApplicationName(QStringLiteral("pellucidan"));
+    QApplication::setOrganizationDomain(QStringLiteral("pellucidan.org"));
+    QApplication::setApplicationVersion(getVersion());
+
+    // With --logfile the user chose the place: no default folder, no pruning.
+    logging::logToFile(logging::Debug, options.logfile);
+    logging::integrateQtLogging();
+    logRuntimeInformation();
+
+    applyWindowIcon(app);
+    applyStyle(app);
+    applyTranslation(app);
+    applyDarkPalette(app);
+    applyIconTheme();
+    applyFontSize(app);
+
+    auto *window = new MainWindow();
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    const int flashTime = QApplication::cursorFlashTime();
+    window->setDefaultCursorFlashTime(flashTime);
+    settings().setDefaultCursorFlashTime(flashTime);
+    if (!options.filename.isEmpty() && options.filename.endsWith(QStringLiteral(".plq")))
+        window->setProjectToOpen(QFileInfo(options.filename).absoluteFilePath());
+    return window;
+}
+
+int launch(QApplication &app, MainWindow *window, const CommandLine &options)
+{
+    if (!window)
+        window = mainWindow();
+
+    SignalWatcher watcher;
+    QObject::connect(&watcher, &SignalWatcher::received, &app, [window, &app](int signal) {
+        const QString name = SignalWatcher::signalName(signal);
+        info(QStringLiteral("%1 received. Quitting...").arg(name));
+        // The window's own close path saves (or asks) as on any other close.
+        const bool closed = !window || window->close();
+        printTo(stdout, QStringLiteral("%1 received, quit.\n").arg(name));
+        if (closed)
+            app.quit();
+    });
+
+    if (options.console) {
+        printTo(stdout, QStringLiteral("Console mode failed to start: no interactive console is built into "
+                                       "this program.\n"
+                                       "Running without the console.\n"
+                                       "Use a debugger (gdb) on the running process to inspect it.\n"));
+    }
+
+    if (window)
+        window->show();
+    return QApplication::exec();
+}
+
+int run(int &argc, char **argv)
+{
+    if (!installCrashTrace())
+        printTo(stdout, QStringLiteral("Crash traces are not available: the fatal-signal handlers "
+                                       "could not be installed.\n"));
+
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QString program = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName()
+                                     : QStringLiteral("pellucidan");
+    const CommandLineResult parsed = parseCommandLine(arguments);
+    if (parsed.status == CommandLineResult::Status::Help) {
+        printTo(stdout, commandLineHelp(program));
+        return 0;
+    }
+    if (parsed.status == CommandLineResult::Status::Error) {
+        printTo(stderr, commandLineErrorText(parsed.error, program));
+        return 2;
+    }
+
+    logging::setUp(parsed.options.verbose);
+
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    std::unique_ptr<MainWindow> window(prepare(app, parsed.options));
+    const int status = launch(app, window.get(), parsed.options);
+    window.reset();
+    logging::shutdown();
+    return status;
+}
+
+} // namespace startup
