@@ -2,6 +2,7 @@
 #include "core/app/version.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <algorithm>
@@ -42,7 +43,11 @@ static void printHelp()
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The story models paint colour swatches and read the palette, which needs a GUI application;
+    // without a display the offscreen platform serves.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("pellucidan"));
     QCoreApplication::setApplicationName(QStringLiteral("pellucidan"));
     QCoreApplication::setApplicationVersion(getVersion());

@@ -1,0 +1,408 @@
+// pellucidan-cli commands that create, inspect, check, convert and edit projects.
+#include "cli/command.h"
+
+#include "core/app/functions.h"
+#include "core/models/character.h"
+#include "core/models/charactermodel.h"
+#include "core/models/enums.h"
+#include "core/models/flatdata.h"
+#include "core/models/outlineitem.h"
+#include "core/models/outlinemodel.h"
+#include "core/models/plotmodel.h"
+#include "core/models/project.h"
+#include "core/models/worldmodel.h"
+#include "core/settings/settings.h"
+#include "core/storage/loadsave.h"
+#include "core/templates/templates.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QStandardItemModel>
+#include <QTextStream>
+
+namespace {
+
+const char *const infoNames[] = {"Title", "Subtitle", "Serie", "Volume", "Genre", "License", "Author", "Email"};
+const char *const summaryNames[] = {"Situation", "Sentence", "Paragraph", "Page", "Full"};
+
+// The commands report problems themselves, one line each; the storage's log lines stay quiet.
+void quietLogging()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("pellucidan.*.debug=false\npellucidan.*.info=false\n"
+                                                    "pellucidan.*.warning=false"));
+}
+
+// Opens a project the way the main window does: settings reset, fresh models, then the storage.
+bool openProject(Project &project, const QString &path, ProjectLoadResult &result)
+{
+    settings().reset();
+    if (!QFileInfo::exists(path)) {
+        cliError(QStringLiteral("%1: no such project file").arg(path));
+        return false;
+    }
+    result = loadProject(project, path);
+    if (!result.opened) {
+        cliError(result.message);
+        return false;
+    }
+    return true;
+}
+
+void reportLoadErrors(const ProjectLoadResult &result)
+{
+    for (const QString &error : result.errors)
+        cliError(QStringLiteral("%1 wasn't found in project file.").arg(error), 0);
+}
+
+int reportSave(const ProjectSaveResult &saved, const QString &path)
+{
+    if (saved.ok)
+        return 0;
+    if (!saved.unsavedFiles.isEmpty()) {
+        for (const QString &file : saved.unsavedFiles)
+            cliError(QStringLiteral("%1 was not saved").arg(file), 0);
+    } else {
+        cliError(saved.error, 0);
+    }
+    return cliError(QStringLiteral("project %1 not saved").arg(path));
+}
+
+// --- new ------------------------------------------------------------------------------------
+
+int runNew(const QStringList &arguments)
+{
+    quietLogging();
+    QString path;
+    QString templateName;
+    bool zip = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == u"--zip") {
+            zip = true;
+        } else if (argument == u"--template") {
+            if (++i >= arguments.size())
+                return cliUsage(QStringLiteral("--template needs a name"));
+            templateName = arguments.at(i);
+        } else if (argument.startsWith(QLatin1String("--"))) {
+            return cliUsage(QStringLiteral("unknown option %1").arg(argument));
+        } else if (path.isEmpty()) {
+            path = argument;
+        } else {
+            return cliUsage(QStringLiteral("too many arguments"));
+        }
+    }
+    if (path.isEmpty())
+        return cliUsage(QStringLiteral("new needs a project path"));
+    if (!path.endsWith(QLatin1String(".plq")))
+        path += QStringLiteral(".plq");
+
+    const QList<ProjectTemplate> templates = projectTemplates::builtinTemplates();
+    const ProjectTemplate *chosen = nullptr;
+    if (!templateName.isEmpty()) {
+        chosen = projectTemplates::findTemplate(templates, templateName);
+        if (!chosen) {
+            QStringList names;
+            for (const ProjectTemplate &t : templates)
+                names.append(t.englishName);
+            return cliUsage(QStringLiteral("unknown template \"%1\" (one of: %2)").arg(templateName, names.join(QStringLiteral(", "))));
+        }
+    }
+    if (QFileInfo::exists(path))
+        return cliError(QStringLiteral("%1 already exists").arg(path));
+
+    Project project;
+    // The light palette's base and text colours, as a fresh application style gives them.
+    projectTemplates::loadDefaultDatas(project, chosen, QStringLiteral("#ffffff"), QStringLiteral("#000000"));
+    settings().setSaveToZip(zip);
+    project.setPath(path);
+    clearSaveCache(project);
+    return reportSave(saveProject(project, zip), path);
+}
+
+// --- info -----------------------------------------------------------------------------------
+
+QString labelColorText(const QStandardItemModel *labels, int row)
+{
+    const QStandardItem *item = labels->item(row, 0);
+    const QColor color = iconColor(item ? item->icon() : QIcon());
+    const bool transparent = !color.isValid() || color.alpha() == 0 || color == QColor(Qt::black);
+    return transparent ? QStringLiteral("#00000000") : color.name(QColor::HexRgb);
+}
+
+QJsonArray characterArray(const characterModel *characters)
+{
+    namespace C = Enums::Character;
+    static const char *const names[] = {"name", "ID", "importance", "motivation", "goal", "conflict", "epiphany",
+                                        "summarySentence", "summaryPara", "summaryFull", "notes", "pov", "infos"};
+    QJsonArray result;
+    for (int row = 0; row < characters->count(); ++row) {
+        const Character *character = characters->character(row);
+        QJsonObject object;
+        for (int column = 0; column < C::count; ++column) {
+            if (column == C::infos) {
+                QJsonArray infos;
+                for (const CharacterInfo &info : character->infos())
+                    infos.append(QJsonArray{info.description, info.value});
+                object.insert(QLatin1String(names[column]), infos);
+            } else {
+                object.insert(QLatin1String(names[column]), toString(character->data(column)));
+            }
+        }
+        object.insert(QStringLiteral("color"), character->color().name(QColor::HexRgb));
+        result.append(object);
+    }
+    return result;
+}
+
+QString cellText(const QStandardItem *parent, const QStandardItemModel *model, int row, int column)
+{
+    const QStandardItem *cell = parent ? parent->child(row, column) : model->item(row, column);
+    return cell ? cell->text() : QString();
+}
+
+QJsonArray plotArray(const plotModel *plots)
+{
+    namespace P = Enums::Plot;
+    static const char *const names[] = {"name", "ID", "importance", "characters", "description", "result", "steps", "summary"};
+    static const char *const stepNames[] = {"name", "ID", "meta", "summary"};
+    QJsonArray result;
+    for (int row = 0; row < plots->rowCount(); ++row) {
+        QJsonObject object;
+        for (int column = 0; column < P::count; ++column) {
+            const QStandardItem *cell = plots->item(row, column);
+            if (column == P::characters) {
+                QJsonArray ids;
+                for (int i = 0; cell && i < cell->rowCount(); ++i)
+                    ids.append(cellText(cell, plots, i, 0));
+                object.insert(QLatin1String(names[column]), ids);
+            } else if (column == P::steps) {
+                QJsonArray steps;
+                for (int i = 0; cell && i < cell->rowCount(); ++i) {
+                    QJsonObject step;
+                    for (int s = 0; s < Enums::PlotStep::count; ++s)
+                        step.insert(QLatin1String(stepNames[s]), cellText(cell, plots, i, s));
+                    steps.append(step);
+                }
+                object.insert(QLatin1String(names[column]), steps);
+            } else {
+                object.insert(QLatin1String(names[column]), cell ? cell->text() : QString());
+            }
+        }
+        result.append(object);
+    }
+    return result;
+}
+
+QJsonArray worldArray(const worldModel *world, const QStandardItem *parent)
+{
+    static const char *const names[] = {"name", "ID", "description", "passion", "conflict"};
+    QJsonArray result;
+    const int rows = parent ? parent->rowCount() : world->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        QJsonObject object;
+        for (int column = 0; column < Enums::World::count; ++column)
+            object.insert(QLatin1String(names[column]), cellText(parent, world, row, column));
+        const QStandardItem *item = parent ? parent->child(row, 0) : world->item(row, 0);
+        object.insert(QStringLiteral("children"), item ? worldArray(world, item) : QJsonArray());
+        result.append(object);
+    }
+    return result;
+}
+
+QJsonObject outlineObject(const outlineItem *item)
+{
+    namespace O = Enums::Outline;
+    QJsonObject object;
+    for (int column = 0; column < O::count; ++column) {
+        const QString name = item->columnName(column);
+        const QVariant value = item->data(column);
+        switch (column) {
+        case O::wordCount:
+        case O::goal:
+        case O::compile:
+        case O::charCount:
+            object.insert(name, toInt(value));
+            break;
+        case O::goalPercentage:
+        case O::setGoal: {
+            bool ok = false;
+            const double number = toFloat(value, &ok);
+            if (toString(value).isEmpty() || !ok)
+                object.insert(name, QJsonValue::Null);
+            else
+                object.insert(name, number);
+            break;
+        }
+        case O::revisions: {
+            QJsonArray revisions;
+            for (const auto &revision : item->revisions())
+                revisions.append(QJsonArray{double(revision.timestamp), revision.text});
+            object.insert(name, revisions);
+            break;
+        }
+        default:
+            object.insert(name, toString(value));
+        }
+    }
+    QJsonArray children;
+    for (const outlineItem *child : item->children())
+        children.append(outlineObject(child));
+    object.insert(QStringLiteral("children"), children);
+    return object;
+}
+
+int runInfo(const QStringList &arguments)
+{
+    quietLogging();
+    if (arguments.size() != 1 || arguments.first().startsWith(QLatin1String("--")))
+        return cliUsage(QStringLiteral("info takes one project path"));
+    Project project;
+    ProjectLoadResult loaded;
+    if (!openProject(project, arguments.first(), loaded))
+        return 1;
+
+    QJsonObject root;
+    root.insert(QStringLiteral("version"), loaded.version);
+    root.insert(QStringLiteral("zip"), loaded.zip);
+    root.insert(QStringLiteral("loadErrors"), QJsonArray::fromStringList(loaded.errors));
+    QJsonObject info;
+    for (int column = 0; column < 8; ++column)
+        info.insert(QLatin1String(infoNames[column]), flatData::value(project.mdlFlatData(), flatData::infoRow, column));
+    root.insert(QStringLiteral("info"), info);
+    QJsonObject summary;
+    for (int column = 0; column < 5; ++column)
+        summary.insert(QLatin1String(summaryNames[column]), flatData::value(project.mdlFlatData(), flatData::summaryRow, column));
+    root.insert(QStringLiteral("summary"), summary);
+    QJsonArray labels;
+    for (int row = 1; row < project.mdlLabels()->rowCount(); ++row)
+        labels.append(QJsonObject{{QStringLiteral("name"), flatData::value(project.mdlLabels(), row, 0)},
+                                  {QStringLiteral("color"), labelColorText(project.mdlLabels(), row)}});
+    root.insert(QStringLiteral("labels"), labels);
+    QJsonArray statuses;
+    for (int row = 1; row < project.mdlStatus()->rowCount(); ++row)
+        statuses.append(flatData::value(project.mdlStatus(), row, 0));
+    root.insert(QStringLiteral("statuses"), statuses);
+    root.insert(QStringLiteral("characters"), characterArray(project.mdlCharacter()));
+    root.insert(QStringLiteral("plots"), plotArray(project.mdlPlots()));
+    root.insert(QStringLiteral("world"), worldArray(project.mdlWorld(), nullptr));
+    root.insert(QStringLiteral("outline"), outlineObject(project.mdlOutline()->rootItem()));
+    root.insert(QStringLiteral("settings"), QJsonDocument::fromJson(settings().save().toUtf8()).object());
+
+    QFile out;
+    if (!out.open(stdout, QIODevice::WriteOnly))
+        return cliError(QStringLiteral("cannot write to standard output"));
+    out.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    return 0;
+}
+
+// --- check ----------------------------------------------------------------------------------
+
+int runCheck(const QStringList &arguments)
+{
+    quietLogging();
+    if (arguments.size() != 1 || arguments.first().startsWith(QLatin1String("--")))
+        return cliUsage(QStringLiteral("check takes one project path"));
+    Project project;
+    ProjectLoadResult loaded;
+    if (!openProject(project, arguments.first(), loaded))
+        return 1;
+    reportLoadErrors(loaded);
+    return loaded.errors.isEmpty() ? 0 : 1;
+}
+
+// --- save -----------------------------------------------------------------------------------
+
+int runSave(const QStringList &arguments)
+{
+    quietLogging();
+    QString path;
+    QString target;
+    int form = -1; // -1 as found, 0 folder, 1 archive
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == u"--zip" || argument == u"--folder") {
+            const int wanted = argument == u"--zip" ? 1 : 0;
+            if (form != -1 && form != wanted)
+                return cliUsage(QStringLiteral("--zip and --folder exclude each other"));
+            form = wanted;
+        } else if (argument == u"--to") {
+            if (++i >= arguments.size())
+                return cliUsage(QStringLiteral("--to needs a path"));
+            target = arguments.at(i);
+        } else if (argument.startsWith(QLatin1String("--"))) {
+            return cliUsage(QStringLiteral("unknown option %1").arg(argument));
+        } else if (path.isEmpty()) {
+            path = argument;
+        } else {
+            return cliUsage(QStringLiteral("too many arguments"));
+        }
+    }
+    if (path.isEmpty())
+        return cliUsage(QStringLiteral("save needs a project path"));
+
+    Project project;
+    ProjectLoadResult loaded;
+    if (!openProject(project, path, loaded))
+        return 1;
+    reportLoadErrors(loaded);
+    if (form != -1)
+        settings().setSaveToZip(form == 1);
+    if (!target.isEmpty() && QFileInfo(target).absoluteFilePath() != QFileInfo(path).absoluteFilePath()) {
+        clearSaveCache(project);
+        project.setPath(target);
+    }
+    return reportSave(saveProject(project), project.path());
+}
+
+// --- set ------------------------------------------------------------------------------------
+
+int runSet(const QStringList &arguments)
+{
+    quietLogging();
+    if (arguments.size() != 4)
+        return cliUsage(QStringLiteral("set takes a project path, an item ID, a column and a value"));
+    const QString &path = arguments.at(0);
+    const QString &id = arguments.at(1);
+    const QString &columnName = arguments.at(2);
+    QString value = arguments.at(3);
+
+    Project project;
+    ProjectLoadResult loaded;
+    if (!openProject(project, path, loaded))
+        return 1;
+    reportLoadErrors(loaded);
+
+    outlineItem *item = project.mdlOutline()->getItemByID(id);
+    if (!item || id == u"0")
+        return cliError(QStringLiteral("%1: no outline item with ID %2").arg(path, id));
+    int column = -1;
+    for (int c = 0; c < Enums::Outline::count; ++c) {
+        if (item->columnName(c) == columnName)
+            column = c;
+    }
+    if (column < 0)
+        return cliError(QStringLiteral("unknown outline column \"%1\"").arg(columnName));
+    if (value == u"-") {
+        QFile in;
+        if (!in.open(stdin, QIODevice::ReadOnly))
+            return cliError(QStringLiteral("cannot read standard input"));
+        value = QString::fromUtf8(in.readAll());
+    }
+    item->setData(column, value);
+    return reportSave(saveProject(project), path);
+}
+
+const CliCommandRegistration newCommand({QStringLiteral("new"),
+                                         QStringLiteral("new PATH.plq [--template NAME] [--zip]"), runNew});
+const CliCommandRegistration infoCommand({QStringLiteral("info"), QStringLiteral("info PATH.plq"), runInfo});
+const CliCommandRegistration checkCommand({QStringLiteral("check"), QStringLiteral("check PATH.plq"), runCheck});
+const CliCommandRegistration saveCommand({QStringLiteral("save"),
+                                          QStringLiteral("save PATH.plq [--to NEW.plq] [--zip | --folder]"), runSave});
+const CliCommandRegistration setCommand({QStringLiteral("set"),
+                                         QStringLiteral("set PATH.plq ID COLUMN VALUE   (VALUE - reads standard input)"), runSet});
+
+} // namespace
