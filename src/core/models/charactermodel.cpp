@@ -262,8 +262,10 @@ QString characterModel::uniqueID(const Character *except) const
 {
     QSet<int> used;
     for (const auto &c : m_characters) {
-        if (c.get() != except)
-            used.insert(c->ID().toInt());
+        bool ok = false;
+        const int id = c->ID().toInt(&ok);
+        if (c.get() != except && ok)
+            used.insert(id);
     }
     int id = 0;
     while (used.contains(id))

@@ -13,6 +13,8 @@
 #include <QLoggingCategory>
 #include <QStandardItemModel>
 
+#include <climits>
+
 Q_LOGGING_CATEGORY(lcOutlineItem, "pellucidan.models.outlineitem")
 
 using namespace Enums;
@@ -130,12 +132,23 @@ QString outlineItem::customIcon() const
 
 int outlineItem::wordCount() const
 {
-    return toInt(storedValue(Outline::wordCount));
+    return m_words;
 }
 
 int outlineItem::charCount() const
 {
-    return toInt(storedValue(Outline::charCount));
+    return m_chars;
+}
+
+void outlineItem::storeCount(int column, int value)
+{
+    storeValue(column, value);
+    if (column == Outline::wordCount)
+        m_words = value;
+    else if (column == Outline::charCount)
+        m_chars = value;
+    else if (column == Outline::goal)
+        m_goal = value;
 }
 
 static bool excludedValue(const QVariant &v)
@@ -231,6 +244,12 @@ void outlineItem::setData(int column, const QVariant &value, int role)
         addRevision();
 
     abstractItem::setData(column, value, role);
+    if (column == Outline::wordCount)
+        m_words = toInt(value);
+    else if (column == Outline::charCount)
+        m_chars = toInt(value);
+    else if (column == Outline::goal)
+        m_goal = toInt(value);
 
     if (column == Outline::text) {
         const QString newText = text();
@@ -243,6 +262,7 @@ void outlineItem::setData(int column, const QVariant &value, int role)
             if (old.isNull() || old != QVariant(count))
                 updateCounts = true;
             abstractItem::setData(col, count, role);
+            (col == Outline::wordCount ? m_words : m_chars) = count;
         }
     }
     if (column == Outline::compile)
@@ -264,7 +284,7 @@ void outlineItem::updateWordCount()
     for (outlineItem *item = this; item; item = item->parent()) {
         if (!item->isFolder()) {
             const int setGoal = toInt(item->storedValue(Outline::setGoal));
-            item->storeValue(Outline::goal, setGoal > 0 ? setGoal : 0);
+            item->storeCount(Outline::goal, setGoal > 0 ? setGoal : 0);
             if (setGoal > 0)
                 item->storeValue(Outline::goalPercentage, item->wordCount() / double(setGoal));
             else
@@ -275,15 +295,15 @@ void outlineItem::updateWordCount()
             qint64 goals = 0;
             for (int i = 0; i < item->childCount(); ++i) {
                 const outlineItem *c = item->child(i);
-                words += toInt(c->storedValue(Outline::wordCount));
-                chars += toInt(c->storedValue(Outline::charCount));
-                goals += toInt(c->storedValue(Outline::goal));
+                words += c->m_words;
+                chars += c->m_chars;
+                goals += c->m_goal;
             }
-            item->storeValue(Outline::wordCount, int(words));
-            item->storeValue(Outline::charCount, int(chars));
+            item->storeCount(Outline::wordCount, int(qMin<qint64>(words, INT_MAX)));
+            item->storeCount(Outline::charCount, int(qMin<qint64>(chars, INT_MAX)));
             const int setGoal = toInt(item->storedValue(Outline::setGoal));
             const qint64 goal = setGoal > 0 ? setGoal : goals;
-            item->storeValue(Outline::goal, int(goal));
+            item->storeCount(Outline::goal, int(qMin<qint64>(goal, INT_MAX)));
             if (goal > 0)
                 item->storeValue(Outline::goalPercentage, double(words) / double(goal));
             else

@@ -98,5 +98,10 @@ protected:
 private:
     void emitRevisionsChanged();
     void emitCountCells();
+    void storeCount(int column, int value);
+    // Plain copies of the counts, so summing thousands of children stays cheap.
+    int m_words = 0;
+    int m_chars = 0;
+    int m_goal = 0;
     QList<Revision> m_revisions;
 };

@@ -105,6 +105,13 @@ DocPtr parse(const QByteArray &xml, bool huge, QString *error)
         }
         return nullptr;
     }
+    // Our documents never declare entities; refusing them keeps expansion attacks out.
+    if (doc->intSubset && (doc->intSubset->entities || doc->intSubset->pentities)) {
+        if (error)
+            *error = QStringLiteral("entity declarations are not accepted");
+        xmlFreeDoc(doc);
+        return nullptr;
+    }
     if (!xmlDocGetRootElement(doc)) {
         if (error)
             *error = QStringLiteral("the document has no element");

@@ -261,9 +261,11 @@ private Q_SLOTS:
         // No entity from outside is ever fetched or expanded.
         const QByteArray evil = "<!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
                                 "<outlineItem title=\"&e;\"/>";
-        auto item = outlineItem::fromXML(evil, &result);
-        if (item)
-            QVERIFY(!item->title().contains(QStringLiteral("root")));
+        QVERIFY(!outlineItem::fromXML(evil, &result));
+        QVERIFY(!result.ok);
+        const QByteArray laughs = "<!DOCTYPE x [<!ENTITY a \"aaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>"
+                                  "<outlineItem title=\"&b;\"/>";
+        QVERIFY(!outlineItem::fromXML(laughs, &result));
     }
 
     void shouldRenumberRepeatedIDs()
