@@ -1,19 +1,444 @@
 #include "ui/mainwindow/mainwindow.h"
 
+#include "core/models/outlineitem.h"
+#include "core/models/outlinemodel.h"
+#include "core/models/project.h"
+#include "core/settings/settings.h"
+#include "core/storage/loadsave.h"
+#include "ui/mainwindow/collapsibledockwidgets.h"
+#include "ui/mainwindow/listdialog.h"
+#include "ui/welcome/dialogprovider.h"
+#include "ui/welcome/welcome.h"
+
+#include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QMenu>
 #include <QPointer>
-#include <QWidget>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(lcMainWindow, "pellucidan.mainwindow.mainwindow")
+
+namespace {
+QSettings applicationSettings()
+{
+    return QSettings(QStringLiteral("pellucidan"), QStringLiteral("pellucidan"));
+}
+} // namespace
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Pellucidan"));
     resize(1112, 808);
-    setCentralWidget(new QWidget(this));
+
+    m_project = std::make_unique<Project>(this);
+
+    m_saveTimer = new QTimer(this);
+    m_saveTimer->setObjectName(QStringLiteral("saveTimer"));
+    connect(m_saveTimer, &QTimer::timeout, this, [this] { saveDatas(); });
+    m_saveTimerNoChanges = new QTimer(this);
+    m_saveTimerNoChanges->setObjectName(QStringLiteral("saveTimerNoChanges"));
+    m_saveTimerNoChanges->setSingleShot(true);
+    connect(m_saveTimerNoChanges, &QTimer::timeout, this, [this] { saveDatas(); });
+
+    setupUi();
+    readSettings();
+    createDockToolbar();
+
+    m_statusLabel = new QLabel(this);
+    m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    m_statusLabel->setAutoFillBackground(true);
+    m_statusLabel->setMargin(4);
+    m_statusLabel->hide();
+
+    m_welcome->updateValues();
+    switchToWelcome();
+
+    setProjectActionsEnabled(false);
+    m_history.navigated.connect([this](const NavigatedEvent &event) { navigated(event); });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The history's handler captures this window; drop it before the members go.
+    while (m_history.navigated.handlerCount() > 0)
+        m_history.navigated.disconnect();
+}
 
+// Project state ---------------------------------------------------------------------------
+
+QStandardItemModel *MainWindow::mdlFlatData() const { return m_project->mdlFlatData(); }
+characterModel *MainWindow::mdlCharacter() const { return m_project->mdlCharacter(); }
+QStandardItemModel *MainWindow::mdlLabels() const { return m_project->mdlLabels(); }
+QStandardItemModel *MainWindow::mdlStatus() const { return m_project->mdlStatus(); }
+plotModel *MainWindow::mdlPlots() const { return m_project->mdlPlots(); }
+outlineModel *MainWindow::mdlOutline() const { return m_project->mdlOutline(); }
+worldModel *MainWindow::mdlWorld() const { return m_project->mdlWorld(); }
+
+QString MainWindow::projectName() const
+{
+    QString name = QFileInfo(m_currentProject).fileName();
+    if (name.endsWith(QLatin1String(".plq")))
+        name.chop(4);
+    return name;
+}
+
+QString MainWindow::markerFileName() const
+{
+    return QFileInfo(m_currentProject).fileName();
+}
+
+QString MainWindow::takeProjectToOpen()
+{
+    return std::exchange(m_projectToOpen, QString());
+}
+
+void MainWindow::setProjectTitle(const QString &name)
+{
+    setWindowTitle(name.isEmpty() ? QStringLiteral("Pellucidan")
+                                  : name + QLatin1String(" - ") + QStringLiteral("Pellucidan"));
+}
+
+void MainWindow::showStatus(const QString &message, int duration, int importance)
+{
+    // The status line floats over the bottom left corner; its colour fades with importance.
+    const QPalette palette = QApplication::palette();
+    const QColor window = palette.color(QPalette::Window);
+    const QColor text = palette.color(QPalette::Text);
+    const auto mix = [&](double f) {
+        return QColor(int(window.red() * f + text.red() * (1 - f)),
+                      int(window.green() * f + text.green() * (1 - f)),
+                      int(window.blue() * f + text.blue() * (1 - f)));
+    };
+    const QColor color = importance <= 0 ? mix(0.85) : importance == 1 ? mix(0.5) : text;
+    m_statusLabel->setText(message);
+    m_statusLabel->setStyleSheet(
+        QStringLiteral("color: %1; %2").arg(color.name(), importance >= 3 ? u"font-weight: bold;"_qs : QString()));
+    m_statusLabel->adjustSize();
+    m_statusLabel->move(0, height() - m_statusLabel->height());
+    m_statusLabel->show();
+    m_statusLabel->raise();
+    statusBar()->hide();
+    static QPointer<QTimer> hideTimer;
+    if (!hideTimer) {
+        hideTimer = new QTimer(this);
+        hideTimer->setSingleShot(true);
+        connect(hideTimer, &QTimer::timeout, m_statusLabel, &QLabel::hide);
+    }
+    hideTimer->start(duration);
+}
+
+// Lifecycle -------------------------------------------------------------------------------
+
+void MainWindow::loadEmptyDatas()
+{
+    // Views may still point at the old models until they are rebound; let the old set go
+    // after the current event so nothing dereferences a freed model meanwhile.
+    if (m_project) {
+        m_project->setParent(nullptr);
+        m_project.release()->deleteLater();
+    }
+    m_project = std::make_unique<Project>(this);
+}
+
+bool MainWindow::loadDatas(const QString &project)
+{
+    m_project->setPath(project);
+    const ProjectLoadResult result = ::loadProject(*m_project, project);
+    const QString name = QFileInfo(project).fileName();
+    if (!result.opened) {
+        qCWarning(lcMainWindow).noquote() << "Project" << name << "could not be opened:" << result.message;
+        showStatus(tr("Project %1 could not be opened: %2").arg(name, result.message), 8000, 3);
+        return false;
+    }
+    if (result.errors.isEmpty()) {
+        qCInfo(lcMainWindow).noquote() << tr("Project %1 loaded.").arg(name);
+        showStatus(tr("Project %1 loaded.").arg(name), 2000, 1);
+    } else {
+        qCCritical(lcMainWindow).noquote() << tr("Project %1 loaded with some errors:").arg(name);
+        for (const QString &error : result.errors)
+            qCCritical(lcMainWindow).noquote() << tr(" * %1 wasn't found in project file.").arg(error);
+        showStatus(tr("Project %1 loaded with some errors.").arg(name), 5000, 3);
+    }
+    if (!result.unreadableFiles.isEmpty())
+        ListDialog::showList(this, tr("Files not loaded"),
+                             tr("The following files were not loaded and appear to be open in "
+                                "another program"),
+                             result.unreadableFiles);
+    return true;
+}
+
+bool MainWindow::loadProject(const QString &project, bool loadFromFile)
+{
+    const QString path = QDir::cleanPath(QFileInfo(project).absoluteFilePath());
+
+    if (loadFromFile) {
+        if (!QFileInfo::exists(path)) {
+            const QString message =
+                tr("The file %1 does not exist. Has it been moved or deleted?").arg(path);
+            qCWarning(lcMainWindow).noquote() << message;
+            showStatus(message, 5000, 3);
+            return false;
+        }
+        settings().reset();
+        const QPalette palette = QApplication::palette();
+        settings().initDefaultValues(palette.color(QPalette::Base).name(),
+                                     palette.color(QPalette::Text).name());
+        loadEmptyDatas();
+        if (!loadDatas(path)) {
+            // Nothing usable was read: keep no half-filled models that a save could write back.
+            loadEmptyDatas();
+            settings().reset();
+            return false;
+        }
+    }
+    m_project->setPath(path);
+
+    makeConnections();
+
+    const int lastTab = qBound(0, settings().value(QStringLiteral("lastTab")).toInt(), int(TabRedac));
+    tabMain->setCurrentIndex(lastTab);
+    setMode(settings().value(QStringLiteral("viewMode")).toString() == QLatin1String("simple"));
+
+    m_saveTimer->stop();
+    m_saveTimer->setInterval(settings().autoSaveDelay() * 60 * 1000);
+    if (settings().autoSave())
+        m_saveTimer->start();
+    m_saveTimerNoChanges->stop();
+    m_saveTimerNoChanges->setInterval(settings().autoSaveNoChangesDelay() * 1000);
+
+    // Every change of any model marks the project dirty; models() lists them in creation
+    // order, watched here as flat data, outline, characters, plots, world, status, labels.
+    const QList<QAbstractItemModel *> models = m_project->models();
+    for (int i : {0, 5, 1, 4, 6, 3, 2})
+        if (QAbstractItemModel *model = models.value(i))
+            m_projectConnections.append(connect(model, &QAbstractItemModel::dataChanged, this,
+                                                &MainWindow::startTimerNoChanges));
+
+    setProjectActionsEnabled(true);
+    Q_EMIT tabMain->currentChanged(tabMain->currentIndex());
+
+    m_currentProject = path;
+    m_projectDirty = false;
+    applicationSettings().setValue(QStringLiteral("lastProject"), path);
+
+    m_sessionStartWordCount = mdlOutline()->rootItem() ? mdlOutline()->rootItem()->wordCount() : 0;
+
+    setProjectTitle(projectName());
+    m_history.reset();
+    switchToProject();
+    return true;
+}
+
+void MainWindow::startTimerNoChanges()
+{
+    m_projectDirty = true;
+    if (settings().autoSaveNoChanges())
+        m_saveTimerNoChanges->start();
+    Q_EMIT projectModified();
+}
+
+bool MainWindow::saveDatas(const QString &projectName)
+{
+    if (!projectName.isEmpty()) {
+        m_currentProject = projectName;
+        m_project->setPath(projectName);
+        applicationSettings().setValue(QStringLiteral("lastProject"), projectName);
+    }
+    m_saveTimerNoChanges->stop();
+
+    if (m_currentProject.isEmpty()) {
+        qCCritical(lcMainWindow) << "There is no current project to save.";
+        return false;
+    }
+
+    const ProjectSaveResult result = ::saveProject(*m_project);
+    const QString name = markerFileName();
+    if (!result.unsavedFiles.isEmpty())
+        ListDialog::showList(this, tr("Files not saved"),
+                             tr("The following files were not saved and appear to be open in "
+                                "another program"),
+                             result.unsavedFiles);
+    // A member that could not be written means the disk lags behind: stay dirty.
+    if (result.ok && result.unsavedFiles.isEmpty()) {
+        m_projectDirty = false;
+        showStatus(tr("Project %1 saved.").arg(name), 5000, 0);
+        qCInfo(lcMainWindow).noquote() << QStringLiteral("Project %1 saved.").arg(name);
+        Q_EMIT projectSaved(m_currentProject);
+        return true;
+    }
+    showStatus(tr("WARNING: Project %1 not saved.").arg(name), 5000, 3);
+    qCWarning(lcMainWindow).noquote() << QStringLiteral("Project %1 not saved.").arg(name)
+                                      << result.error;
+    return false;
+}
+
+bool MainWindow::handleUnsavedChanges()
+{
+    if (m_projectDirty != true)
+        return true;
+    const QString text =
+        QStringLiteral("<p><b>") + tr("Save changes to project ") + u'"' + projectName() + u'"'
+        + tr(" before closing?") + QStringLiteral("</b></p><p>")
+        + tr("Your changes will be lost if you don't save them.") + QStringLiteral("</p>");
+    const auto answer = dialogProvider().question(
+        this, tr("Save project?"), text,
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Cancel)
+        return false;
+    if (answer == QMessageBox::Save)
+        return saveDatas(); // a failed save must not let the caller throw the changes away
+    return answer == QMessageBox::Discard;
+}
+
+bool MainWindow::closeProject()
+{
+    if (m_currentProject.isEmpty())
+        return true;
+
+    bool saved = false;
+    if (m_projectDirty == true && settings().saveOnQuit())
+        saved = saveDatas();
+    if (!saved && !handleUnsavedChanges())
+        return false;
+
+    m_currentProject.clear();
+    m_projectDirty.reset();
+    applicationSettings().setValue(QStringLiteral("lastProject"), QString());
+
+    breakConnections();
+    loadEmptyDatas();
+    m_saveTimer->stop();
+    m_saveTimerNoChanges->stop();
+    clearSaveCache(*m_project);
+
+    setProjectActionsEnabled(false);
+    menuNavigate->menuAction()->setEnabled(true);
+
+    setProjectTitle(QString());
+    m_welcome->updateValues();
+    switchToWelcome();
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    settings().setValue(QStringLiteral("lastTab"), tabMain->currentIndex());
+
+    if (!m_currentProject.isEmpty()) {
+        // Open tabs are recorded by the main editor once it exists; keep the stored list.
+        bool saved = false;
+        if (settings().saveOnQuit())
+            saved = saveDatas();
+        if (!saved && !handleUnsavedChanges()) {
+            event->ignore();
+            return;
+        }
+    }
+
+    QSettings app = applicationSettings();
+    app.setValue(QStringLiteral("geometry"), saveGeometry());
+    app.setValue(QStringLiteral("windowState"), saveState());
+    app.setValue(QStringLiteral("toolbar"), m_dockToolbar->saveState());
+    if (stack->currentIndex() == 1)
+        recordDockVisibility();
+    QVariantMap docks;
+    for (auto it = m_dockVisibility.cbegin(); it != m_dockVisibility.cend(); ++it)
+        docks.insert(it.key(), it.value());
+    app.setValue(QStringLiteral("docks"), docks);
+    event->accept();
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (m_statusLabel && m_statusLabel->isVisible())
+        m_statusLabel->move(0, height() - m_statusLabel->height());
+}
+
+void MainWindow::readSettings()
+{
+    QSettings app = applicationSettings();
+    if (app.contains(QStringLiteral("geometry")))
+        restoreGeometry(app.value(QStringLiteral("geometry")).toByteArray());
+    if (app.contains(QStringLiteral("windowState")))
+        restoreState(app.value(QStringLiteral("windowState")).toByteArray());
+
+    m_dockVisibility = {{QStringLiteral("dckNavigation"), true},
+                        {QStringLiteral("dckCheatSheet"), false},
+                        {QStringLiteral("dckSearch"), false}};
+    if (app.contains(QStringLiteral("docks"))) {
+        const QVariantMap docks = app.value(QStringLiteral("docks")).toMap();
+        for (auto it = docks.cbegin(); it != docks.cend(); ++it) {
+            const QVariant flag = it.value();
+            m_dockVisibility.insert(it.key(), flag.typeId() == QMetaType::QString
+                                                  ? flag.toString() != QLatin1String("false")
+                                                  : flag.toBool());
+        }
+    }
+    m_storedToolbarState = app.value(QStringLiteral("toolbar")).toList();
+}
+
+void MainWindow::recordDockVisibility()
+{
+    for (QDockWidget *dock : {dckNavigation, dckCheatSheet, dckSearch}) {
+        // Simple mode hides the navigation by itself; that is not the user's choice.
+        if (dock == dckNavigation && m_simpleMode)
+            continue;
+        m_dockVisibility.insert(dock->objectName(), dock->isVisible());
+    }
+}
+
+void MainWindow::switchToWelcome()
+{
+    if (!m_firstWelcomeSwitch)
+        recordDockVisibility();
+    m_firstWelcomeSwitch = false;
+    for (QDockWidget *dock : {dckNavigation, dckCheatSheet, dckSearch})
+        dock->hide();
+    if (m_dockToolbar)
+        m_dockToolbar->hide();
+    stack->setCurrentIndex(0);
+}
+
+void MainWindow::switchToProject()
+{
+    for (QDockWidget *dock : {dckCheatSheet, dckSearch})
+        dock->setVisible(m_dockVisibility.value(dock->objectName()));
+    dckNavigation->setVisible(!m_simpleMode && m_dockVisibility.value(dckNavigation->objectName()));
+    m_dockToolbar->setDockButtonVisible(dckNavigation, !m_simpleMode);
+    m_dockToolbar->show();
+    stack->setCurrentIndex(1);
+}
+
+void MainWindow::centerChildWindow(QWidget *win) const
+{
+    const QRect frame = geometry();
+    win->move(frame.center().x() - win->width() / 2, frame.center().y() - win->height() / 2);
+}
+
+void MainWindow::setProjectActionsEnabled(bool enabled)
+{
+    actOpen->setEnabled(!enabled);
+    m_menuRecents->menuAction()->setEnabled(!enabled);
+    for (QAction *action : {actSave, actSaveAs, actCloseProject, actImport, actCompile, actSettings})
+        action->setEnabled(enabled);
+    for (QMenu *menu : {menuEdit, menuView, menuOrganize, menuNavigate, menuTools, menuHelp})
+        menu->menuAction()->setEnabled(enabled);
+}
+
+// The one main window, found among the top-level widgets by its object name and cached.
 MainWindow *mainWindow()
 {
     static QPointer<MainWindow> cached;

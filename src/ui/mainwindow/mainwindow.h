@@ -1,12 +1,54 @@
 #pragma once
 
-#include <QMainWindow>
+#include "core/history/history.h"
+#include "ui/welcome/welcomehost.h"
 
-// The one top-level window of the program; it owns the open project.
-class MainWindow : public QMainWindow
+#include <QHash>
+#include <QMainWindow>
+#include <QMetaObject>
+
+#include <memory>
+#include <optional>
+
+class QAbstractItemModel;
+class QAction;
+class QActionGroup;
+class QComboBox;
+class QDockWidget;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QStackedWidget;
+class QStandardItemModel;
+class QTabWidget;
+class QTimer;
+class Project;
+class characterModel;
+class plotModel;
+class outlineModel;
+class worldModel;
+class collapsibleDockWidgets;
+class ProjectPage;
+class welcome;
+
+// The one top-level window of the program; it owns the open project and runs its
+// lifecycle: open, new, save, save as, close and quit.
+class MainWindow : public QMainWindow, public WelcomeHost
 {
     Q_OBJECT
 public:
+    // Fixed indices of the main tabs; other parts of the program rely on them.
+    enum Tab : int {
+        TabInfos = 0,
+        TabSummary = 1,
+        TabPersos = 2,
+        TabPlots = 3,
+        TabWorld = 4,
+        TabOutline = 5,
+        TabRedac = 6,
+        TabDebug = 7,
+    };
+
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
@@ -19,9 +61,164 @@ public:
     void setProjectToOpen(const QString &path) { m_projectToOpen = path; }
     QString projectToOpen() const { return m_projectToOpen; }
 
+    // Project state -------------------------------------------------------------------------
+    Project *project() const override { return m_project.get(); }
+    QStandardItemModel *mdlFlatData() const;
+    characterModel *mdlCharacter() const;
+    QStandardItemModel *mdlLabels() const;
+    QStandardItemModel *mdlStatus() const;
+    plotModel *mdlPlots() const;
+    outlineModel *mdlOutline() const;
+    worldModel *mdlWorld() const;
+
+    // Path of the open project's marker file; empty when no project is open.
+    QString currentProject() const { return m_currentProject; }
+    // None without a project, false right after opening or saving, true after a change.
+    std::optional<bool> projectDirty() const { return m_projectDirty; }
+    QString projectName() const;
+
+    int sessionStartWordCount() const { return m_sessionStartWordCount; }
+    void setSessionStartWordCount(int count) { m_sessionStartWordCount = count; }
+
+    QTimer *saveTimer() const { return m_saveTimer; }
+    QTimer *saveTimerNoChanges() const { return m_saveTimerNoChanges; }
+    History &history() { return m_history; }
+    class welcome *welcomePage() const { return m_welcome; }
+    QLabel *statusLabel() const { return m_statusLabel; }
+    collapsibleDockWidgets *dockToolbar() const { return m_dockToolbar; }
+    ProjectPage *projectPage() const { return m_projectPage; }
+    QHash<QString, bool> dockVisibility() const { return m_dockVisibility; }
+
+    // Lifecycle -------------------------------------------------------------------------------
+    bool loadProject(const QString &project, bool loadFromFile = true) override;
+    bool closeProject() override;
+    bool saveDatas(const QString &projectName = QString()) override;
+    void loadEmptyDatas() override;
+    bool loadDatas(const QString &project);
+    bool handleUnsavedChanges();
+    void startTimerNoChanges();
+    void readSettings();
+    void switchToWelcome();
+    void switchToProject();
+    void makeConnections();
+    void breakConnections();
+    void centerChildWindow(QWidget *win) const;
+
+    QMenu *menuRecents() const override { return m_menuRecents; }
+    QString takeProjectToOpen() override;
+    void setProjectTitle(const QString &name) override;
+
+    // Navigation history --------------------------------------------------------------------
+    void pushHistory(const QString &kind, const QVariant &value, bool emptySelection);
+    void navigateBack();
+    void navigateForward();
+
+    // Widgets and actions, named as the rest of the program refers to them -----------------
+    QStackedWidget *stack = nullptr;
+    QTabWidget *tabMain = nullptr;
+    QListWidget *lstTabs = nullptr;
+    QDockWidget *dckNavigation = nullptr;
+    QDockWidget *dckCheatSheet = nullptr;
+    QDockWidget *dckSearch = nullptr;
+    QComboBox *cmbSummary = nullptr;
+    QStackedWidget *stkSummary = nullptr;
+
+    QMenu *menuFile = nullptr;
+    QMenu *menuEdit = nullptr;
+    QMenu *mnuFormat = nullptr;
+    QMenu *menuOrganize = nullptr;
+    QMenu *menuNavigate = nullptr;
+    QMenu *menuView = nullptr;
+    QMenu *menuMode = nullptr;
+    QMenu *menuTools = nullptr;
+    QMenu *menuHelp = nullptr;
+
+    QAction *actOpen = nullptr;
+    QAction *actSave = nullptr;
+    QAction *actSaveAs = nullptr;
+    QAction *actCloseProject = nullptr;
+    QAction *actImport = nullptr;
+    QAction *actCompile = nullptr;
+    QAction *actQuit = nullptr;
+    QAction *actCut = nullptr;
+    QAction *actCopy = nullptr;
+    QAction *actPaste = nullptr;
+    QAction *actDelete = nullptr;
+    QAction *actSearch = nullptr;
+    QAction *actRename = nullptr;
+    QAction *actLabels = nullptr;
+    QAction *actStatus = nullptr;
+    QAction *actSettings = nullptr;
+    QAction *actMoveUp = nullptr;
+    QAction *actMoveDown = nullptr;
+    QAction *actMerge = nullptr;
+    QAction *actSplitDialog = nullptr;
+    QAction *actSplitCursor = nullptr;
+    QAction *actBack = nullptr;
+    QAction *actForward = nullptr;
+    QAction *actModeSimple = nullptr;
+    QAction *actModeFiction = nullptr;
+    QAction *actSpellcheck = nullptr;
+    QAction *actToolFrequency = nullptr;
+    QAction *actToolTargets = nullptr;
+    QAction *actShowHelp = nullptr;
+    QAction *actSupport = nullptr;
+    QAction *actLocateLog = nullptr;
+    QAction *actAbout = nullptr;
+
+Q_SIGNALS:
+    // After every successful save, with the marker file's path.
+    void projectSaved(const QString &path);
+    // On every change of any model of the open project.
+    void projectModified();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    // Form building (mainwindowform.cpp).
+    void setupUi();
+    void createActions();
+    void createMenus();
+    void createDocks();
+    void createProjectPage();
+    void createDockToolbar();
+    void setMode(bool simple);
+    void updateTabDependentActions(int index);
+    // Navigation (mainwindownavigation.cpp).
+    void tabChanged(int index);
+    void navigated(const NavigatedEvent &event);
+
+    void setProjectActionsEnabled(bool enabled);
+    void recordDockVisibility();
+    void showStatus(const QString &message, int duration = 5000, int importance = 1);
+    QString markerFileName() const;
+
+    std::unique_ptr<Project> m_project;
+    QString m_currentProject;
+    std::optional<bool> m_projectDirty;
+    int m_sessionStartWordCount = 0;
     int m_defaultCursorFlashTime = 1000;
     QString m_projectToOpen;
+
+    History m_history;
+    bool m_previousSelectionEmpty = true;
+
+    QTimer *m_saveTimer = nullptr;
+    QTimer *m_saveTimerNoChanges = nullptr;
+    QList<QMetaObject::Connection> m_projectConnections;
+
+    class welcome *m_welcome = nullptr;
+    ProjectPage *m_projectPage = nullptr;
+    bool m_simpleMode = false;
+    QLabel *m_statusLabel = nullptr;
+    QMenu *m_menuRecents = nullptr;
+    collapsibleDockWidgets *m_dockToolbar = nullptr;
+    QActionGroup *m_modeGroup = nullptr;
+    QHash<QString, bool> m_dockVisibility;
+    QList<QVariant> m_storedToolbarState;
+    bool m_firstWelcomeSwitch = true;
 };
 
 // The one main window, found among the top-level widgets by its object name and cached;

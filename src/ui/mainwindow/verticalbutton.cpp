@@ -1,0 +1,43 @@
+#include "ui/mainwindow/verticalbutton.h"
+
+#include "ui/mainwindow/dockstyle.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+verticalButton::verticalButton(QWidget *parent) : QToolButton(parent)
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
+    setStyleSheet(verticalToolButtonStyleSheet());
+}
+
+QSize verticalButton::sizeHint() const
+{
+    return QToolButton::sizeHint().transposed();
+}
+
+QSize verticalButton::minimumSizeHint() const
+{
+    return QToolButton::minimumSizeHint().transposed();
+}
+
+void verticalButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    // Turned a quarter clockwise: the text reads from top to bottom.
+    painter.rotate(90);
+    painter.translate(0, -width());
+
+    QStyleOptionButton option;
+    option.initFrom(this);
+    option.rect = QRect(0, 0, height(), width());
+    option.text = text();
+    option.icon = icon();
+    option.iconSize = iconSize();
+    option.features = QStyleOptionButton::Flat;
+    if (isChecked())
+        option.state |= QStyle::State_On;
+    if (isDown())
+        option.state |= QStyle::State_Sunken;
+    painter.drawControl(QStyle::CE_PushButton, option);
+}

@@ -1,0 +1,46 @@
+#include "ui/welcome/dialogprovider.h"
+
+#include <QFileDialog>
+
+namespace {
+DialogProvider *g_provider = nullptr;
+}
+
+QMessageBox::StandardButton QtDialogProvider::question(QWidget *parent, const QString &title,
+                                                       const QString &text,
+                                                       QMessageBox::StandardButtons buttons,
+                                                       QMessageBox::StandardButton defaultButton)
+{
+    return QMessageBox::question(parent, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton QtDialogProvider::warning(QWidget *parent, const QString &title,
+                                                      const QString &text,
+                                                      QMessageBox::StandardButtons buttons,
+                                                      QMessageBox::StandardButton defaultButton)
+{
+    return QMessageBox::warning(parent, title, text, buttons, defaultButton);
+}
+
+QString QtDialogProvider::getOpenFileName(QWidget *parent, const QString &caption,
+                                          const QString &dir, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+QString QtDialogProvider::getSaveFileName(QWidget *parent, const QString &caption,
+                                          const QString &dir, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+}
+
+DialogProvider &dialogProvider()
+{
+    static QtDialogProvider qtProvider;
+    return g_provider ? *g_provider : qtProvider;
+}
+
+void setDialogProvider(DialogProvider *provider)
+{
+    g_provider = provider;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+// Every modal question and file dialog of the project lifecycle goes through this
+// interface, so tests can script the answers instead of blocking on a modal box.
+class DialogProvider
+{
+public:
+    virtual ~DialogProvider() = default;
+
+    virtual QMessageBox::StandardButton question(QWidget *parent, const QString &title,
+                                                 const QString &text,
+                                                 QMessageBox::StandardButtons buttons,
+                                                 QMessageBox::StandardButton defaultButton) = 0;
+    virtual QMessageBox::StandardButton warning(QWidget *parent, const QString &title,
+                                                const QString &text,
+                                                QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton defaultButton) = 0;
+    virtual QString getOpenFileName(QWidget *parent, const QString &caption,
+                                    const QString &dir, const QString &filter) = 0;
+    virtual QString getSaveFileName(QWidget *parent, const QString &caption,
+                                    const QString &dir, const QString &filter) = 0;
+};
+
+// The real thing: Qt's message boxes and file dialogs.
+class QtDialogProvider : public DialogProvider
+{
+public:
+    QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
+                                         QMessageBox::StandardButtons buttons,
+                                         QMessageBox::StandardButton defaultButton) override;
+    QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const QString &text,
+                                        QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) override;
+    QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
+                            const QString &filter) override;
+    QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                            const QString &filter) override;
+};
+
+// The provider in use; the Qt one unless a test installed another.
+DialogProvider &dialogProvider();
+// Installs a provider (not owned); nullptr goes back to the Qt one.
+void setDialogProvider(DialogProvider *provider);

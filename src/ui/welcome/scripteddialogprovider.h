@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ui/welcome/dialogprovider.h"
+
+#include <QList>
+#include <QStringList>
+
+// A provider for tests: answers come from queues filled beforehand and every call is
+// recorded. An empty queue answers Cancel or an empty file name, like a user who backs out.
+class ScriptedDialogProvider : public DialogProvider
+{
+public:
+    struct Call
+    {
+        QString kind; // "question", "warning", "open", "save"
+        QString title;
+        QString text; // message text, or the start folder of a file dialog
+    };
+
+    ScriptedDialogProvider() { setDialogProvider(this); }
+    ~ScriptedDialogProvider() override { setDialogProvider(nullptr); }
+    ScriptedDialogProvider(const ScriptedDialogProvider &) = delete;
+    ScriptedDialogProvider &operator=(const ScriptedDialogProvider &) = delete;
+
+    QList<QMessageBox::StandardButton> answers;
+    QStringList fileNames;
+    QList<Call> calls;
+
+    QMessageBox::StandardButton question(QWidget *, const QString &title, const QString &text,
+                                         QMessageBox::StandardButtons,
+                                         QMessageBox::StandardButton) override
+    {
+        calls.append({QStringLiteral("question"), title, text});
+        return answers.isEmpty() ? QMessageBox::Cancel : answers.takeFirst();
+    }
+    QMessageBox::StandardButton warning(QWidget *, const QString &title, const QString &text,
+                                        QMessageBox::StandardButtons,
+                                        QMessageBox::StandardButton) override
+    {
+        calls.append({QStringLiteral("warning"), title, text});
+        return answers.isEmpty() ? QMessageBox::Cancel : answers.takeFirst();
+    }
+    QString getOpenFileName(QWidget *, const QString &caption, const QString &dir,
+                            const QString &) override
+    {
+        calls.append({QStringLiteral("open"), caption, dir});
+        return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
+    }
+    QString getSaveFileName(QWidget *, const QString &caption, const QString &dir,
+                            const QString &) override
+    {
+        calls.append({QStringLiteral("save"), caption, dir});
+        return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
+    }
+    qsizetype count(const QString &kind) const
+    {
+        return std::count_if(calls.cbegin(), calls.cend(),
+                             [&](const Call &call) { return call.kind == kind; });
+    }
+};

@@ -1,0 +1,317 @@
+#include "core/models/outlinemodel.h"
+#include "core/models/project.h"
+#include "core/settings/settings.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/mainwindow/projectpage.h"
+#include "ui/welcome/scripteddialogprovider.h"
+#include "ui/welcome/welcome.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QMenu>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+class tst_MainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScriptedDialogProvider> m_dialogs;
+
+    QString projectPath(const QString &name = u"Novel"_qs) const
+    {
+        return m_dir->filePath(name + u".plq"_qs);
+    }
+    // A new empty project, saved once, opened in the window.
+    static void createProject(MainWindow &window, const QString &path)
+    {
+        window.welcomePage()->createFile(path, true);
+        QCOMPARE(window.currentProject(), path);
+        QVERIFY(window.saveDatas());
+    }
+    static QString summaryCell(const Project *project)
+    {
+        return project->mdlFlatData()->index(1, 1).data().toString();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir->filePath(u"config"_qs));
+        QSettings(u"pellucidan"_qs, u"pellucidan"_qs).clear();
+        m_dialogs = std::make_unique<ScriptedDialogProvider>();
+        settings().reset();
+    }
+
+    void cleanup()
+    {
+        m_dialogs.reset();
+        m_dir.reset();
+    }
+
+    void closingAnUnchangedProjectAsksNothing_data()
+    {
+        QTest::addColumn<bool>("saveOnQuit");
+        QTest::newRow("with save on quit") << true;
+        QTest::newRow("without save on quit") << false;
+    }
+
+    void closingAnUnchangedProjectAsksNothing()
+    {
+        QFETCH(bool, saveOnQuit);
+        MainWindow window;
+        createProject(window, projectPath());
+        window.closeProject();
+        QVERIFY(window.loadProject(projectPath()));
+        settings().setValue(u"saveOnQuit"_qs, saveOnQuit);
+        QCOMPARE(window.windowTitle(), u"Novel - Pellucidan"_qs);
+        QCOMPARE(window.projectDirty(), std::optional<bool>(false));
+
+        QVERIFY(window.closeProject());
+        QCOMPARE(m_dialogs->count(u"question"_qs), 0);
+        QVERIFY(window.currentProject().isEmpty());
+        QVERIFY(!window.projectDirty().has_value());
+        QCOMPARE(window.windowTitle(), u"Pellucidan"_qs);
+        QVERIFY(window.actOpen->isEnabled());
+        QVERIFY(window.menuRecents()->menuAction()->isEnabled());
+        QVERIFY(window.menuNavigate->menuAction()->isEnabled());
+        QVERIFY(!window.menuHelp->menuAction()->isEnabled());
+        QVERIFY(!window.actSave->isEnabled());
+        QCOMPARE(QSettings(u"pellucidan"_qs, u"pellucidan"_qs).value(u"lastProject"_qs).toString(), QString());
+    }
+
+    void quittingWithSaveOnQuitSavesTheChange()
+    {
+        {
+            MainWindow window;
+            createProject(window, projectPath());
+            settings().setValue(u"saveOnQuit"_qs, true);
+            auto *situation = window.projectPage()->txtSummarySituation;
+            QTest::keyClicks(window.projectPage()->summaryEditors.first(), u"A lighthouse keeper"_qs);
+            QCOMPARE(window.projectDirty(), std::optional<bool>(true));
+            QVERIFY(situation->isEnabled());
+            QSignalSpy saved(&window, &MainWindow::projectSaved);
+            QVERIFY(window.close());
+            QCOMPARE(saved.count(), 1);
+            QCOMPARE(m_dialogs->count(u"question"_qs), 0);
+            QCOMPARE(window.statusLabel()->text(), u"Project Novel.plq saved."_qs);
+        }
+        // Closing the window keeps lastProject, so auto-load brings the same project back.
+        QSettings app(u"pellucidan"_qs, u"pellucidan"_qs);
+        QCOMPARE(app.value(u"lastProject"_qs).toString(), projectPath());
+        app.setValue(u"autoLoad"_qs, true);
+        MainWindow again;
+        again.welcomePage()->pageShown();
+        QCOMPARE(again.currentProject(), projectPath());
+        QCOMPARE(summaryCell(again.project()), u"A lighthouse keeper"_qs);
+        QCOMPARE(again.windowTitle(), u"Novel - Pellucidan"_qs);
+    }
+
+    void quittingWithSaveOnQuitSavesEvenWithoutChanges()
+    {
+        MainWindow window;
+        createProject(window, projectPath());
+        settings().setValue(u"saveOnQuit"_qs, true);
+        QSignalSpy saved(&window, &MainWindow::projectSaved);
+        QVERIFY(window.close());
+        QCOMPARE(saved.count(), 1);
+    }
+
+    void cancellingTheQuestionKeepsTheWindowAndProject()
+    {
+        MainWindow window;
+        createProject(window, projectPath());
+        settings().setValue(u"saveOnQuit"_qs, false);
+        window.mdlFlatData()->setData(window.mdlFlatData()->index(1, 1), u"Changed"_qs);
+        m_dialogs->answers = {QMessageBox::Cancel};
+        QVERIFY(!window.close());
+        QCOMPARE(m_dialogs->count(u"question"_qs), 1);
+        QCOMPARE(m_dialogs->calls.first().title, u"Save project?"_qs);
+        QVERIFY(m_dialogs->calls.first().text.contains(u"\"Novel\""_qs));
+        QCOMPARE(window.currentProject(), projectPath());
+        QCOMPARE(window.projectDirty(), std::optional<bool>(true));
+
+        m_dialogs->answers = {QMessageBox::Discard};
+        QVERIFY(window.closeProject());
+        QVERIFY(window.currentProject().isEmpty());
+    }
+
+    void aFailedSaveKeepsTheDirtyFlagAndWarns()
+    {
+        MainWindow window;
+        const QString folder = m_dir->filePath(u"place"_qs);
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + u"/Novel.plq"_qs;
+        createProject(window, path);
+        window.mdlFlatData()->setData(window.mdlFlatData()->index(1, 1), u"Unsaved words"_qs);
+        QCOMPARE(window.projectDirty(), std::optional<bool>(true));
+
+        // The project's folder turns into a plain file: nothing can be written any more.
+        QVERIFY(QDir(folder).removeRecursively());
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+
+        QSignalSpy saved(&window, &MainWindow::projectSaved);
+        QVERIFY(!window.saveDatas());
+        QCOMPARE(saved.count(), 0);
+        QCOMPARE(window.projectDirty(), std::optional<bool>(true));
+        QCOMPARE(window.currentProject(), path);
+        QCOMPARE(window.windowTitle(), u"Novel - Pellucidan"_qs);
+        QCOMPARE(window.statusLabel()->text(), u"WARNING: Project Novel.plq not saved."_qs);
+
+        // With save on quit, a failed save must not throw the changes away silently.
+        settings().setValue(u"saveOnQuit"_qs, true);
+        m_dialogs->answers = {QMessageBox::Cancel};
+        QVERIFY(!window.close());
+        QCOMPARE(m_dialogs->count(u"question"_qs), 1);
+        // Choosing Save in the question while saving still fails keeps the project open too.
+        m_dialogs->answers = {QMessageBox::Save};
+        QVERIFY(!window.closeProject());
+        QCOMPARE(window.currentProject(), path);
+        m_dialogs->answers = {QMessageBox::Discard};
+        QVERIFY(window.close());
+    }
+
+    void theIdleTimerRestartsOnEachChange()
+    {
+        MainWindow window;
+        createProject(window, projectPath());
+        settings().setValue(u"autoSaveNoChanges"_qs, true);
+        settings().setValue(u"autoSaveNoChangesDelay"_qs, 1);
+        QVERIFY(window.saveDatas());
+        window.closeProject();
+        QVERIFY(window.loadProject(projectPath()));
+        QTimer *idle = window.saveTimerNoChanges();
+        QVERIFY(idle->isSingleShot());
+        QCOMPARE(idle->interval(), 1000);
+        QVERIFY(!idle->isActive());
+
+        QSignalSpy saved(&window, &MainWindow::projectSaved);
+        QStandardItemModel *flat = window.mdlFlatData();
+        for (int i = 0; i < 4; ++i) {
+            flat->setData(flat->index(1, 1), QString(u"Typing "_qs + QString::number(i)));
+            QVERIFY(idle->isActive());
+            QVERIFY(idle->remainingTime() > 900);
+            QTest::qWait(400);
+        }
+        QCOMPARE(saved.count(), 0); // 1.6 s of typing, never 1 s quiet
+        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 3000);
+        QVERIFY(!idle->isActive());
+        QCOMPARE(window.projectDirty(), std::optional<bool>(false));
+    }
+
+    void eachModelChangeMarksTheProjectDirtyOnceAfterReopening()
+    {
+        MainWindow window;
+        createProject(window, projectPath(u"First"_qs));
+        window.closeProject();
+        createProject(window, projectPath(u"Second"_qs));
+        window.closeProject();
+        QVERIFY(window.loadProject(projectPath(u"First"_qs)));
+
+        QSignalSpy modified(&window, &MainWindow::projectModified);
+        QTest::keyClicks(window.projectPage()->txtSummarySituation, u"W"_qs);
+        QCOMPARE(modified.count(), 1);
+        QCOMPARE(window.mdlFlatData()->index(1, 0).data().toString(), u"W"_qs);
+
+        QSignalSpy saved(&window, &MainWindow::projectSaved);
+        window.actSave->trigger();
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(saved.first().first().toString(), projectPath(u"First"_qs));
+    }
+
+    void backAndForwardFollowTabChanges()
+    {
+        MainWindow window;
+        createProject(window, projectPath());
+        QVERIFY(!window.actBack->isEnabled());
+        QVERIFY(!window.actForward->isEnabled());
+        window.tabMain->setCurrentIndex(MainWindow::TabInfos);
+        window.tabMain->setCurrentIndex(MainWindow::TabSummary);
+        window.tabMain->setCurrentIndex(MainWindow::TabInfos);
+        QVERIFY(window.actBack->isEnabled());
+        const int entries = window.history().count();
+        window.actBack->trigger();
+        QCOMPARE(window.tabMain->currentIndex(), int(MainWindow::TabSummary));
+        QVERIFY(window.actForward->isEnabled());
+        window.actForward->trigger();
+        QCOMPARE(window.tabMain->currentIndex(), int(MainWindow::TabInfos));
+        QCOMPARE(window.history().count(), entries);
+    }
+
+    void aMissingProjectFileIsReportedAndNothingOpens()
+    {
+        MainWindow window;
+        const QString missing = m_dir->filePath(u"gone.plq"_qs);
+        QVERIFY(!window.loadProject(missing));
+        QCOMPARE(window.statusLabel()->text(),
+                 u"The file %1 does not exist. Has it been moved or deleted?"_qs.arg(missing));
+        QVERIFY(window.currentProject().isEmpty());
+        QVERIFY(window.actOpen->isEnabled());
+    }
+
+    void projectActionsFollowTheProjectState()
+    {
+        MainWindow window;
+        for (QAction *action : {window.actSave, window.actSaveAs, window.actCloseProject,
+                                window.actImport, window.actCompile, window.actSettings})
+            QVERIFY(!action->isEnabled());
+        for (QMenu *menu : {window.menuEdit, window.menuView, window.menuOrganize,
+                            window.menuNavigate, window.menuTools, window.menuHelp})
+            QVERIFY(!menu->menuAction()->isEnabled());
+        QVERIFY(window.actQuit->isEnabled());
+        createProject(window, projectPath());
+        QVERIFY(!window.actOpen->isEnabled());
+        QVERIFY(window.actSave->isEnabled());
+        QVERIFY(window.menuHelp->menuAction()->isEnabled());
+        window.tabMain->setCurrentIndex(MainWindow::TabOutline);
+        QVERIFY(!window.actCut->isEnabled());
+        QVERIFY(!window.menuOrganize->menuAction()->isEnabled());
+        window.tabMain->setCurrentIndex(MainWindow::TabRedac);
+        QVERIFY(window.actCut->isEnabled());
+        QVERIFY(window.menuOrganize->menuAction()->isEnabled());
+    }
+
+    void quittingFromTheWelcomePageKeepsTheDockMapOfTheLastProject()
+    {
+        {
+            MainWindow window;
+            window.show();
+            createProject(window, projectPath());
+            window.dckSearch->show();
+            window.closeProject();
+            QVERIFY(!window.dckSearch->isVisible());
+            QVERIFY(window.close());
+        }
+        const QVariantMap docks =
+            QSettings(u"pellucidan"_qs, u"pellucidan"_qs).value(u"docks"_qs).toMap();
+        QCOMPARE(docks.value(u"dckSearch"_qs).toBool(), true);
+        QCOMPARE(docks.value(u"dckNavigation"_qs).toBool(), true);
+        QCOMPARE(docks.value(u"dckCheatSheet"_qs).toBool(), false);
+    }
+};
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_mainwindow.moc"
