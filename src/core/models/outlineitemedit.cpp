@@ -94,22 +94,30 @@ void outlineItem::splitAt(int position, int length)
 
 void outlineItem::mergeWith(const QList<outlineItem *> &items, const QString &separator)
 {
-    QStringList texts{text()};
-    for (const outlineItem *item : items) {
-        if (item && item != this)
-            texts.append(item->text());
+    // Removing an ancestor of this item, or an item that still holds others, would throw away
+    // more than a text: such items are left where they are.
+    QList<outlineItem *> merged;
+    for (outlineItem *item : items) {
+        bool ancestor = false;
+        for (const abstractItem *p = this; p && !ancestor; p = p->parent())
+            ancestor = p == item;
+        if (item && !ancestor && item->childCount() == 0 && !merged.contains(item))
+            merged.append(item);
     }
+    QStringList texts{text()};
+    for (const outlineItem *item : std::as_const(merged))
+        texts.append(item->text());
     setData(Outline::text, texts.join(separator));
     if (outlineModel *m = model()) {
         QModelIndexList indexes;
-        for (const outlineItem *item : items) {
-            if (item && item != this && item->model() == m)
+        for (const outlineItem *item : std::as_const(merged)) {
+            if (item->model() == m)
                 indexes.append(m->indexFromItem(item));
         }
         m->removeIndexes(indexes);
     } else {
-        for (const outlineItem *item : items) {
-            if (item && item != this && item->parent())
+        for (const outlineItem *item : std::as_const(merged)) {
+            if (item->parent())
                 item->parent()->removeChild(item->row());
         }
     }

@@ -448,8 +448,14 @@ OutlineXmlResult outlineModel::loadFromXML(const QByteArray &xml, bool fromStrin
         result.error = error;
         return result;
     }
+    _xmlNode *top = xmlform::rootElement(doc.get());
+    if (xmlform::nodeName(top) != QLatin1String("outlineItem")) {
+        result.error = QStringLiteral("the document is not an outline (its top element is '%1')")
+                           .arg(xmlform::nodeName(top));
+        return result;
+    }
     auto root = std::make_unique<outlineItem>();
-    root->readXmlNode(xmlform::rootElement(doc.get()));
+    root->readXmlNode(top);
     root->setData(Outline::ID, QStringLiteral("0"));
     beginResetModel();
     m_rootItem = std::move(root);

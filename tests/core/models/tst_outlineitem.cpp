@@ -183,6 +183,15 @@ private Q_SLOTS:
         QCOMPARE(model.rootItem()->childCount(), 1);
         QCOMPARE(a->text(), QStringLiteral("one\n\nthree\n\ntwo"));
         QCOMPARE(model.rootItem()->wordCount(), 3);
+
+        // A folder that still holds texts is not thrown away by a merge, nor is an ancestor.
+        auto *f = model.appendItem(std::make_unique<outlineItem>(nullptr, QStringLiteral("F")));
+        auto *inside = model.appendItem(text(QStringLiteral("I"), QStringLiteral("inside")),
+                                        model.indexFromItem(f));
+        a->mergeWith({f});
+        inside->mergeWith({f});
+        QCOMPARE(model.rootItem()->childCount(), 2);
+        QCOMPARE(f->childCount(), 1);
     }
 
     void shouldRoundTripXmlWithRevisionsAndNonAscii()

@@ -243,6 +243,9 @@ private Q_SLOTS:
         QCOMPARE(other.rootItem()->wordCount(), 6);
         QCOMPARE(other.getItemByID(QStringLiteral("4"))->title(), QStringLiteral("A21"));
         QVERIFY(!other.loadFromXML("<broken").ok);
+        const OutlineXmlResult foreign = other.loadFromXML("<html><body/></html>");
+        QVERIFY(!foreign.ok);
+        QVERIFY(foreign.error.contains(QStringLiteral("html")));
         QCOMPARE(other.rootItem()->childCount(), 2);
     }
 
