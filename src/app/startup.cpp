@@ -125,10 +125,7 @@ void applyDarkPalette(QApplication &app)
 
 void applyIconTheme()
 {
-    QStringList paths = QIcon::themeSearchPaths();
-    paths << appPath(QStringLiteral("icons"));
-    QIcon::setThemeSearchPaths(paths);
-    QIcon::setThemeName(QStringLiteral("NumixPlq"));
+    useIconTheme();
 }
 
 void applyFontSize(QApplication &app)

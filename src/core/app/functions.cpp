@@ -381,6 +381,22 @@ QStringList customIcons()
     return icons;
 }
 
+void useIconTheme()
+{
+    QStringList paths = QIcon::themeSearchPaths();
+    // Some platform plugins (offscreen, minimal) list no system folders, yet the bundled theme
+    // inherits the desktop's free themes.
+    QStringList candidates = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                                       QStandardPaths::LocateDirectory);
+    candidates << appPath(QStringLiteral("icons"));
+    for (const QString &path : std::as_const(candidates)) {
+        if (!paths.contains(path))
+            paths << path;
+    }
+    QIcon::setThemeSearchPaths(paths);
+    QIcon::setThemeName(QStringLiteral("NumixPlq"));
+}
+
 QColor randomColor(const QColor &mix)
 {
     auto *random = QRandomGenerator::global();

@@ -76,6 +76,10 @@ QStringList themeIconNames();
 // The theme icon name themeIcon() uses for the asked name; empty when there is none.
 QString themeIconName(const QString &name);
 
+// Selects the bundled icon theme "NumixPlq": appPath("icons") and the system's icon folders (the
+// themes it inherits) join the search paths. Safe to call more than once.
+void useIconTheme();
+
 // A random colour; with a colour to mix, each component is the mean of the random one and it.
 QColor randomColor(const QColor &mix = QColor());
 
