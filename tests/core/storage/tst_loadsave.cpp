@@ -193,6 +193,34 @@ private Q_SLOTS:
         QVERIFY2(diffText(original, copy).isEmpty(), qPrintable(diffText(original, copy)));
     }
 
+    void archiveFixtureRoundTrips()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("archive.plq"));
+        QVERIFY(QFile::copy(fixture(QStringLiteral("archive.plq")), path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        const ZipReadResult original = readZipArchive(readFile(path));
+        QVERIFY(original.ok);
+        Project project;
+        const ProjectLoadResult loaded = load(project, path);
+        QVERIFY(loaded.opened && loaded.zip);
+        QCOMPARE(loaded.errors, QStringList());
+        QVERIFY(saveProject(project).ok);
+        const ZipReadResult saved = readZipArchive(readFile(path));
+        QVERIFY(saved.ok);
+        QCOMPARE(saved.entries, original.entries);
+
+        // The same project as a folder holds the members of the folder fixture.
+        settings().setSaveToZip(false);
+        QVERIFY(saveProject(project).ok);
+        const auto folder = snapshot(dir.filePath(QStringLiteral("archive")));
+        for (const auto &[name, content] : original.entries) {
+            if (name != u"settings.txt")
+                QCOMPARE(folder.value(name).content, content);
+        }
+        QCOMPARE(folder.size(), original.entries.size());
+    }
+
     void oneTextChangeRewritesOnlyItsFileAndCountingAncestors()
     {
         QTemporaryDir dir;
