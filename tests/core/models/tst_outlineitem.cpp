@@ -140,6 +140,44 @@ private Q_SLOTS:
         QCOMPARE(outlineItem::thinRevisions(mixed, rules, now).size(), 1);
     }
 
+    void shouldThinStoredRevisionsOnChange()
+    {
+        settings().setRevisionsKeep(true);
+        settings().setRevisionsSmartRemove(true);
+        auto t = text(QStringLiteral("T"), QStringLiteral("start"));
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        t->appendRevision(now - 200, QStringLiteral("a"));
+        t->appendRevision(now - 190, QStringLiteral("b"));
+        t->appendRevision(now - 100, QStringLiteral("c"));
+        t->setData(Outline::text, QStringLiteral("next"));
+        // b is 10 s after a; the new revision ("start") is 100 s after c.
+        QStringList texts;
+        for (const auto &r : t->revisions())
+            texts.append(r.text);
+        QCOMPARE(texts, (QStringList{QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("start")}));
+        t->deleteRevision(now - 100);
+        QCOMPARE(t->revisions().size(), 2);
+        t->clearAllRevisions();
+        QVERIFY(t->revisions().isEmpty());
+    }
+
+    void shouldCopyWithDescendantsAndWithoutOwnID()
+    {
+        outlineModel model;
+        auto *f = model.appendItem(std::make_unique<outlineItem>(nullptr, QStringLiteral("F")));
+        auto *t = model.appendItem(text(QStringLiteral("T"), QStringLiteral("a b c")), model.indexFromItem(f));
+        t->appendRevision(100, QStringLiteral("old"));
+        f->setData(Outline::summarySentence, QStringLiteral("Short"));
+        auto copy = f->copy();
+        QVERIFY(copy->ID().isEmpty());
+        QVERIFY(!copy->parent());
+        QCOMPARE(copy->child(0)->ID(), t->ID());
+        QCOMPARE(copy->child(0)->revisions().size(), 1);
+        QCOMPARE(copy->data(Outline::summarySentence).toString(), QStringLiteral("Short"));
+        QCOMPARE(copy->wordCount(), 3);
+        QCOMPARE(t->stats(), QStringLiteral("3 words"));
+    }
+
     void shouldSplitAtEveryMark()
     {
         outlineModel model;
