@@ -73,7 +73,7 @@ TextProcessor::TextProcessor(const ExporterSettings &settings)
     for (const CustomReplacement &custom : settings.customReplacements()) {
         if (!custom.enabled)
             continue;
-        Row row{custom.replace, custom.with, custom.regExp, {}};
+        Row row{custom.replace, custom.with, custom.regExp, {}, {}};
         if (row.regExp) {
             row.pattern = QRegularExpression(row.replace);
             if (!row.pattern.isValid()) {
@@ -92,6 +92,8 @@ TextProcessor::TextProcessor(const ExporterSettings &settings)
                 return;
             }
         }
+        if (row.regExp)
+            row.pieces = parseTemplate(row.with);
         m_rows.append(row);
     }
 
@@ -116,20 +118,25 @@ QString TextProcessor::process(const QString &content) const
         text.replace(QStringLiteral("..."), QStringLiteral("…"));
     if (m_spaces) {
         // Same as halving pairs of spaces until none is left: every run becomes one space.
-        QString collapsed;
-        collapsed.reserve(text.size());
-        QChar previous;
-        for (const QChar c : std::as_const(text)) {
-            if (c == u' ' && previous == u' ')
-                continue;
-            collapsed += c;
-            previous = c;
+        if (text.contains(QLatin1String("  "))) {
+            QString collapsed(text.size(), Qt::Uninitialized);
+            const char16_t *from = reinterpret_cast<const char16_t *>(text.constData());
+            const char16_t *end = from + text.size();
+            char16_t *to = reinterpret_cast<char16_t *>(collapsed.data());
+            char16_t *start = to;
+            char16_t previous = 0;
+            for (; from != end; ++from) {
+                if (*from == u' ' && previous == u' ')
+                    continue;
+                previous = *to++ = *from;
+            }
+            collapsed.truncate(to - start);
+            text = collapsed;
         }
-        text = collapsed;
     }
     for (const Row &row : m_rows) {
         if (row.regExp)
-            text = substitute(text, row.pattern, row.with);
+            text = substitute(text, row.pattern, row.pieces);
         else if (!row.replace.isEmpty())
             text.replace(row.replace, row.with);
     }
@@ -159,24 +166,52 @@ bool TextProcessor::checkTemplate(const QString &replacement, const QRegularExpr
     return walkTemplate(replacement, group, [](QStringView) {}, error);
 }
 
+QList<TextProcessor::Piece> TextProcessor::parseTemplate(const QString &replacement)
+{
+    QList<Piece> pieces;
+    walkTemplate(
+        replacement,
+        [&](const QString &reference, QString *) {
+            bool isNumber = false;
+            const int number = reference.toInt(&isNumber);
+            pieces.append(isNumber ? Piece{QString(), number, QString()} : Piece{QString(), -1, reference});
+            return true;
+        },
+        [&](QStringView piece) {
+            if (pieces.isEmpty() || pieces.last().group >= 0 || !pieces.last().groupName.isEmpty())
+                pieces.append(Piece{});
+            pieces.last().literal += piece;
+        },
+        nullptr);
+    return pieces;
+}
+
 QString TextProcessor::substitute(const QString &text, const QRegularExpression &pattern,
                                   const QString &replacement)
 {
-    QString result;
-    qsizetype last = 0;
+    return substitute(text, pattern, parseTemplate(replacement));
+}
+
+QString TextProcessor::substitute(const QString &text, const QRegularExpression &pattern,
+                                  const QList<Piece> &pieces)
+{
     auto it = pattern.globalMatch(text);
+    if (!it.hasNext())
+        return text;
+    QString result;
+    result.reserve(text.size());
+    qsizetype last = 0;
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
         result += QStringView(text).mid(last, match.capturedStart() - last);
-        walkTemplate(
-            replacement,
-            [&](const QString &reference, QString *) {
-                bool isNumber = false;
-                const int number = reference.toInt(&isNumber);
-                result += isNumber ? match.capturedView(number) : match.capturedView(reference);
-                return true;
-            },
-            [&](QStringView piece) { result += piece; }, nullptr);
+        for (const Piece &piece : pieces) {
+            if (piece.group >= 0)
+                result += match.capturedView(piece.group);
+            else if (!piece.groupName.isEmpty())
+                result += match.capturedView(piece.groupName);
+            else
+                result += piece.literal;
+        }
         last = match.capturedEnd();
     }
     result += QStringView(text).mid(last);
@@ -187,28 +222,33 @@ QString TextProcessor::replaceQuotes(const QString &text, QChar quote, const QSt
                                      const QString &closing)
 {
     // Quotes pair from left to right within a line; a quote left without a partner stays.
+    if (!text.contains(quote))
+        return text;
     QString result;
-    result.reserve(text.size());
-    qsizetype i = 0;
+    result.reserve(text.size() + 16);
+    const char16_t *data = reinterpret_cast<const char16_t *>(text.constData());
     const qsizetype n = text.size();
+    const char16_t q = quote.unicode();
+    qsizetype copied = 0;
+    qsizetype i = 0;
     while (i < n) {
-        const QChar c = text.at(i);
-        if (c == quote) {
-            const qsizetype lineEnd = [&] {
-                const qsizetype at = text.indexOf(u'\n', i + 1);
-                return at < 0 ? n : at;
-            }();
-            const qsizetype partner = text.indexOf(quote, i + 1);
-            if (partner >= 0 && partner < lineEnd) {
-                result += opening;
-                result += QStringView(text).mid(i + 1, partner - i - 1);
-                result += closing;
-                i = partner + 1;
-                continue;
-            }
+        if (data[i] != q) {
+            ++i;
+            continue;
         }
-        result += c;
-        ++i;
+        qsizetype partner = i + 1;
+        while (partner < n && data[partner] != q && data[partner] != u'\n')
+            ++partner;
+        if (partner < n && data[partner] == q) {
+            result += QStringView(text).mid(copied, i - copied);
+            result += opening;
+            result += QStringView(text).mid(i + 1, partner - i - 1);
+            result += closing;
+            i = copied = partner + 1;
+        } else {
+            i = partner; // no partner on this line: continue after the line's text
+        }
     }
+    result += QStringView(text).mid(copied);
     return result;
 }

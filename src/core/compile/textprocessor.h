@@ -30,12 +30,24 @@ public:
                               const QString &replacement);
 
 private:
+    // A substitution template read once: literal pieces and group references in order.
+    struct Piece
+    {
+        QString literal;
+        int group = -1;    // numbered reference, or -1
+        QString groupName; // named reference when not empty
+    };
+    static QList<Piece> parseTemplate(const QString &replacement);
+    static QString substitute(const QString &text, const QRegularExpression &pattern,
+                              const QList<Piece> &pieces);
+
     struct Row
     {
         QString replace;
         QString with;
         bool regExp = false;
         QRegularExpression pattern;
+        QList<Piece> pieces;
     };
     static QString replaceQuotes(const QString &text, QChar quote, const QString &opening,
                                  const QString &closing);

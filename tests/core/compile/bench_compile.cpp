@@ -9,6 +9,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -77,6 +78,23 @@ int main(int argc, char *argv[])
         }
         out << "Markdown compile, " << label << ": median " << median(runs) << " ms, best "
             << *std::min_element(runs.begin(), runs.end()) << " ms (" << size << " characters)\n";
+    }
+    // One transformation at a time, to see where the time goes.
+    const QList<QPair<QString, std::function<void(ExporterSettings &)>>> singles = {
+        {QStringLiteral("Dash"), [](ExporterSettings &s) { s.setTransformFlag(QStringLiteral("Dash"), true); }},
+        {QStringLiteral("Ellipse"), [](ExporterSettings &s) { s.setTransformFlag(QStringLiteral("Ellipse"), true); }},
+        {QStringLiteral("Spaces"), [](ExporterSettings &s) { s.setTransformFlag(QStringLiteral("Spaces"), true); }},
+        {QStringLiteral("DoubleQuotes"), [](ExporterSettings &s) { s.setDoubleQuotes(QStringLiteral("«___»")); }},
+        {QStringLiteral("Custom pattern"), [](ExporterSettings &s) {
+             s.setCustomReplacements({{true, QStringLiteral("(\\w+)ly\\b"), QStringLiteral("\\1"), true}});
+         }},
+    };
+    for (const auto &[label, apply] : singles) {
+        ExporterSettings settings;
+        apply(settings);
+        clock.restart();
+        format.output(source, settings);
+        out << "  " << label << " alone: " << clock.nsecsElapsed() / 1e6 << " ms\n";
     }
     return 0;
 }

@@ -161,6 +161,9 @@ private Q_SLOTS:
         QTest::newRow("quotes on two lines are not paired")
             << R"({"Transform": {"DoubleQuotes": "\u00ab___\u00bb"}})"
             << QStringLiteral("say \"hi\nthere\" now") << QStringLiteral("say \"hi\nthere\" now\n");
+        QTest::newRow("pairing starts again on the next line")
+            << R"({"Transform": {"DoubleQuotes": "\u00ab___\u00bb"}})"
+            << QStringLiteral("\"open\n\"b\" and \"c\"") << QStringLiteral("\"open\n«b» and «c»\n");
         QTest::newRow("apostrophes pair like any single quote")
             << R"({"Transform": {"SingleQuote": "\u2018___\u2019"}})"
             << QStringLiteral("it's Tom's 'book'") << QStringLiteral("it‘s Tom’s ‘book’\n");
