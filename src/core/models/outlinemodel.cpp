@@ -108,6 +108,10 @@ static bool isInside(const abstractItem *item, const abstractItem *ancestor)
 outlineItem *outlineModel::getItemByID(const QString &id, const abstractItem *ignore) const
 {
     QList<abstractItem *> candidates = m_itemsByID.values(id);
+    // An item made for this model but not (yet) placed in its tree is not found.
+    candidates.removeIf([this](const abstractItem *c) {
+        return c != m_rootItem.get() && !c->parent();
+    });
     if (ignore) {
         candidates.removeIf([ignore](const abstractItem *c) { return isInside(c, ignore); });
     }
