@@ -97,6 +97,7 @@ public:
             m_text.insert(path, text);
         }
         m_paths = paths;
+        m_files = &files;
         return true;
     }
 
@@ -335,8 +336,12 @@ private:
     {
         namespace O = Enums::Outline;
         outlineModel *model = m_project.mdlOutline();
-        if (!m_text.contains(file))
-            return nullptr; // unreadable; already listed
+        if (!m_text.contains(file)) {
+            // An XML file placed among the texts: not an item, and never removed by a save.
+            if (files().contains(file))
+                m_result.skippedFiles.append(file);
+            return nullptr;
+        }
         const MetaDocument doc = parseMMDFile(m_text.value(file));
         const MetaEntries entries = doc.asMap();
         QString id;
@@ -428,8 +433,11 @@ private:
         walk(doc->root());
     }
 
+    const QHash<QString, QByteArray> &files() const { return *m_files; }
+
     Project &m_project;
     ProjectReadResult &m_result;
+    const QHash<QString, QByteArray> *m_files = nullptr;
     QStringList m_paths;
     QHash<QString, QString> m_text;
     QHash<QString, std::shared_ptr<XmlDocument>> m_xml;

@@ -428,6 +428,7 @@ private Q_SLOTS:
         QVERIFY(saveProject(project, false).ok);
         QVERIFY(QFile::remove(dir.filePath(QStringLiteral("S/outline/1-Part_Two/folder.txt"))));
         writeFile(dir.filePath(QStringLiteral("S/outline/5-NoID.md")), "title: no id\n\n\nbody");
+        writeFile(dir.filePath(QStringLiteral("S/outline/map.xml")), "<map/>");
         Project again;
         const ProjectLoadResult loaded = load(again, dir.filePath(QStringLiteral("S.plq")));
         QVERIFY(loaded.opened);
@@ -436,6 +437,7 @@ private Q_SLOTS:
         QVERIFY(saveProject(again, false).ok);
         QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("S/outline/1-Part_Two/0-Scene-4.md"))));
         QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("S/outline/5-NoID.md"))));
+        QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("S/outline/map.xml"))));
     }
 
     void legacyArchiveOpensAndSavesAsFormatOne()
