@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QSet>
 
@@ -94,7 +95,8 @@ bool renamePath(const QString &from, const QString &to, QString *error)
 
 // Carries out the renames in order. Each source is found where earlier renames put it; a target
 // that another pending rename still needs is moved aside first (to a name the reader still
-// loads, so a crash at that moment loses nothing).
+// loads, so a crash at that moment loses nothing). Pending sources are indexed by their current
+// place, so a long run of renames stays fast.
 class RenamePlanner
 {
 public:
@@ -106,30 +108,36 @@ public:
     QStringList run(const QList<MemberRename> &renames)
     {
         QStringList problems;
-        m_pending.reserve(renames.size());
-        for (const auto &rename : renames)
-            m_pending.append(rename.from);
         for (qsizetype i = 0; i < renames.size(); ++i) {
-            const QString source = location(renames.at(i).from);
+            m_pendingAt.insert(renames.at(i).from, i);
+            m_locationOf.insert(i, renames.at(i).from);
+        }
+        for (qsizetype i = 0; i < renames.size(); ++i) {
+            const QString source = takePending(i);
             const QString target = renames.at(i).to;
-            m_pending[i].clear();
-            if (source == target || !QFileInfo::exists(full(source)))
-                continue; // already there, or carried along by its folder
+            if (source.isEmpty() || source == target)
+                continue;
+            const QFileInfo sourceInfo(full(source));
+            if (!sourceInfo.exists())
+                continue; // carried along by its folder, or gone
             const QFileInfo targetInfo(full(target));
             if (targetInfo.exists() || targetInfo.isSymLink()) {
-                if (neededLater(target, i) || targetInfo.isDir()) {
-                    const QString aside = asideName(target);
+                if (neededLater(target) || targetInfo.isDir()) {
                     QString error;
-                    if (!move(target, aside, &error)) {
+                    if (!move(target, asideName(target), targetInfo.isDir(), &error)) {
                         problems.append(QStringLiteral("Cannot move %1 aside: %2").arg(full(target), error));
                         continue;
                     }
                 }
             }
-            QDir().mkpath(full(parentOf(target)));
+            const QString targetParent = parentOf(target);
+            if (!m_madeDirs.contains(targetParent)) {
+                QDir().mkpath(full(targetParent));
+                m_madeDirs.insert(targetParent);
+            }
             qCDebug(lcFolderStore).noquote() << "* Renaming/moving" << source << "to" << target;
             QString error;
-            if (!move(source, target, &error))
+            if (!move(source, target, sourceInfo.isDir(), &error))
                 problems.append(QStringLiteral("Cannot rename %1 to %2: %3").arg(full(source), full(target), error));
         }
         return problems;
@@ -138,25 +146,22 @@ public:
 private:
     QString full(const QString &relative) const { return m_folder + QLatin1Char('/') + relative; }
 
-    QString location(QString path) const
+    // The current place of pending rename i, which is then no longer pending.
+    QString takePending(qsizetype index)
     {
-        for (const auto &[from, to] : m_moves) {
-            if (isUnder(path, from))
-                path = replacePrefix(path, from, to);
-        }
-        return path;
+        const QString location = m_locationOf.take(index);
+        if (!location.isNull())
+            m_pendingAt.remove(location);
+        return location;
     }
 
-    bool neededLater(const QString &target, qsizetype current) const
+    bool neededLater(const QString &target) const
     {
-        for (qsizetype j = current + 1; j < m_pending.size(); ++j) {
-            if (m_pending.at(j).isEmpty())
-                continue;
-            const QString where = location(m_pending.at(j));
-            if (isUnder(where, target))
-                return true;
-        }
-        return false;
+        if (m_pendingAt.contains(target))
+            return true;
+        const QString prefix = target + QLatin1Char('/');
+        const auto it = m_pendingAt.lowerBound(prefix);
+        return it != m_pendingAt.end() && it.key().startsWith(prefix);
     }
 
     QString asideName(const QString &target) const
@@ -172,14 +177,36 @@ private:
         }
     }
 
-    bool move(const QString &from, const QString &to, QString *error)
+    bool move(const QString &from, const QString &to, bool isDir, QString *error)
     {
         if (!renamePath(full(from), full(to), error))
             return false;
-        m_moves.append({from, to});
         m_touchedDirs.insert(full(parentOf(from)));
         m_touchedDirs.insert(full(parentOf(to)));
+
+        // Pending sources at or below the old place move with it.
+        QList<QPair<QString, qsizetype>> pending;
+        if (const auto exact = m_pendingAt.constFind(from); exact != m_pendingAt.constEnd())
+            pending.append({exact.key(), exact.value()});
+        const QString prefix = from + QLatin1Char('/');
+        for (auto it = m_pendingAt.lowerBound(prefix); it != m_pendingAt.end() && it.key().startsWith(prefix); ++it)
+            pending.append({it.key(), it.value()});
+        for (const auto &[path, index] : pending) {
+            const QString moved = replacePrefix(path, from, to);
+            m_pendingAt.remove(path);
+            m_pendingAt.insert(moved, index);
+            m_locationOf.insert(index, moved);
+        }
+
         // The cache follows the files: every entry at or below the old path moves with it.
+        if (!isDir) {
+            if (m_cache.contains(from)) {
+                const QByteArray content = m_cache.take(from);
+                qCDebug(lcFolderStore).noquote() << "  * Updating cache:" << from << to;
+                m_cache.insert(to, content);
+            }
+            return true;
+        }
         QList<QPair<QString, QByteArray>> moved;
         for (auto it = m_cache.begin(); it != m_cache.end();) {
             if (isUnder(it.key(), from)) {
@@ -198,8 +225,9 @@ private:
     QString m_folder;
     QHash<QString, QByteArray> &m_cache;
     QSet<QString> &m_touchedDirs;
-    QList<QPair<QString, QString>> m_moves;
-    QStringList m_pending;
+    QMap<QString, qsizetype> m_pendingAt; // current place of each pending source
+    QHash<qsizetype, QString> m_locationOf;
+    QSet<QString> m_madeDirs;
 };
 
 void removeEmptyFolders(const QString &path, QSet<QString> &touchedDirs)
