@@ -1,0 +1,129 @@
+#include "ui/common/uifunctions.h"
+#include "ui/style/statuslabel.h"
+#include "ui/style/style.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+class tst_UiFunctions : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void statusMessageShowsThenHides();
+    void statusMessageStylesByImportance_data();
+    void statusMessageStylesByImportance();
+    void statusMessageWithoutWindowIsHarmless();
+    void progressBarFillsItsShare();
+    void findsWidgetsOfAClass();
+    void safeTranslateFallsBackToTheText();
+};
+
+namespace {
+
+struct Window
+{
+    QMainWindow window;
+    statusLabel *label = nullptr;
+    Window()
+    {
+        window.setObjectName(QStringLiteral("MainWindow"));
+        window.resize(400, 300);
+        label = new statusLabel(&window);
+        label->hide();
+        window.show();
+    }
+};
+
+} // namespace
+
+void tst_UiFunctions::statusMessageShowsThenHides()
+{
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    statusMessage(QStringLiteral("Project saved."), 200);
+    QVERIFY(w.label->isVisible());
+    QCOMPARE(w.label->text(), QStringLiteral("Project saved."));
+    QCOMPARE(w.label->geometry().bottom() + 1, w.window.height() - w.window.layout()->spacing() / 2);
+    // A newer message restarts the timer.
+    QTest::qWait(120);
+    statusMessage(QStringLiteral("Second."), 300);
+    QTest::qWait(150);
+    QVERIFY(w.label->isVisible());
+    QTRY_VERIFY(!w.label->isVisible());
+}
+
+void tst_UiFunctions::statusMessageStylesByImportance_data()
+{
+    QTest::addColumn<int>("importance");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("low") << 0 << style::textLighter() << false;
+    QTest::newRow("normal") << 1 << style::textLight() << false;
+    QTest::newRow("important") << 2 << style::text() << true;
+    QTest::newRow("critical") << 3 << QStringLiteral("red") << true;
+}
+
+void tst_UiFunctions::statusMessageStylesByImportance()
+{
+    QFETCH(int, importance);
+    QFETCH(QString, colour);
+    QFETCH(bool, bold);
+    Window w;
+    statusMessage(QStringLiteral("x"), 1000, importance);
+    QVERIFY(w.label->styleSheet().contains(QStringLiteral("color: ") + colour));
+    QCOMPARE(w.label->styleSheet().contains(QStringLiteral("bold")), bold);
+    // An unknown importance keeps the previous look.
+    const QString previous = w.label->styleSheet();
+    statusMessage(QStringLiteral("y"), 1000, 7);
+    QCOMPARE(w.label->styleSheet(), previous);
+}
+
+void tst_UiFunctions::statusMessageWithoutWindowIsHarmless()
+{
+    statusMessage(QStringLiteral("nobody listens"));
+    QVERIFY(mainWindowWidget() == nullptr);
+}
+
+void tst_UiFunctions::progressBarFillsItsShare()
+{
+    QImage image(100, 10, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        drawProgress(&painter, image.rect(), 0.5);
+    }
+    QCOMPARE(image.pixelColor(10, 5), QColor(Qt::blue));
+    QCOMPARE(image.pixelColor(80, 5), QColor(style::base()));
+
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        drawProgress(&painter, image.rect(), QStringLiteral("1.5"));
+    }
+    QCOMPARE(image.pixelColor(98, 5), QColor(QStringLiteral("#FFA500")));
+}
+
+void tst_UiFunctions::findsWidgetsOfAClass()
+{
+    Window w;
+    auto *central = new QWidget(&w.window);
+    auto *layout = new QVBoxLayout(central);
+    layout->addWidget(new QPushButton(QStringLiteral("a")));
+    layout->addWidget(new QPushButton(QStringLiteral("b")));
+    w.window.setCentralWidget(central);
+    QCOMPARE(findWidgetsOfClass<QPushButton>().size(), 2);
+    QCOMPARE(findWidgetsOfClass<statusLabel>().size(), 1);
+}
+
+void tst_UiFunctions::safeTranslateFallsBackToTheText()
+{
+    QCOMPARE(safeTranslate("MainWindow", "Untranslated text"), QStringLiteral("Untranslated text"));
+}
+
+QTEST_MAIN(tst_UiFunctions)
+#include "tst_uifunctions.moc"
