@@ -207,10 +207,15 @@ void MainWindow::createDocks()
     lstTabs->setIconSize(QSize(48, 48));
     lstTabs->setFrameShape(QFrame::NoFrame);
     lstTabs->setFocusPolicy(Qt::NoFocus);
-    lstTabs->setFixedWidth(110);
+    // Icon above its title, so no title is cut short in the narrow column.
+    lstTabs->setViewMode(QListView::IconMode);
+    lstTabs->setFlow(QListView::TopToBottom);
+    lstTabs->setMovement(QListView::Static);
+    lstTabs->setWrapping(false);
+    lstTabs->setFixedWidth(100);
     for (int i = 0; i < tabMain->count(); ++i) {
         auto *item = new QListWidgetItem(tabMain->tabIcon(i), tabMain->tabText(i), lstTabs);
-        item->setSizeHint(QSize(0, 64));
+        item->setSizeHint(QSize(96, 72));
         item->setTextAlignment(Qt::AlignCenter);
         item->setToolTip(tabMain->tabText(i));
     }
