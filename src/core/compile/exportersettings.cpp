@@ -5,6 +5,7 @@
 #include "core/app/jsonwriter.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -84,7 +85,8 @@ QJsonObject ExporterSettings::withDefaults(const QJsonObject &object)
 
 QString ExporterSettings::defaultPath()
 {
-    return writablePath(QStringLiteral("exporter.ini"));
+    // writablePath() creates the folder it names, so the file name is added after it.
+    return QDir(writablePath()).filePath(QStringLiteral("exporter.ini"));
 }
 
 ExporterSettings::LoadResult ExporterSettings::loadFile(const QString &path)

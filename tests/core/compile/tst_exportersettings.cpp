@@ -173,6 +173,7 @@ private Q_SLOTS:
         const QString path = ExporterSettings::defaultPath();
         QVERIFY(path.endsWith(QStringLiteral("/exporter.ini")));
         QVERIFY(QDir(QFileInfo(path).absolutePath()).exists());
+        QVERIFY(!QFileInfo(path).isDir()); // the folder is made, never a folder named like the file
     }
 
     void quoteMarksSplitAtThreeUnderscores()
