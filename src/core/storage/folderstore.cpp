@@ -315,9 +315,10 @@ FolderSaveResult saveProjectFolder(const QString &folder, const QList<ProjectMem
     for (const ProjectMember &member : members) {
         memberPaths.insert(member.path);
         const auto cached = cache.constFind(member.path);
-        if (cached != cache.constEnd() && *cached == member.content)
-            continue;
         const QString fullPath = folder + QLatin1Char('/') + member.path;
+        // A file removed behind our back is written again even though the cache knows it.
+        if (cached != cache.constEnd() && *cached == member.content && QFileInfo::exists(fullPath))
+            continue;
         qCDebug(lcFolderStore).noquote() << "* Writing file" << member.path
                                          << (cached == cache.constEnd() ? "(not in cache)" : "(different)");
         const QString parent = QFileInfo(fullPath).absolutePath();

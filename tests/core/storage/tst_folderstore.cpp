@@ -64,6 +64,18 @@ private Q_SLOTS:
         QCOMPARE(cache.value(QStringLiteral("outline/0-A.md")), QByteArray("changed"));
     }
 
+    void fileRemovedBehindOurBackIsWrittenAgain()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("P"));
+        QHash<QString, QByteArray> cache;
+        const QList<ProjectMember> members = {{QStringLiteral("outline/0-A.md"), "a"}};
+        saveProjectFolder(folder, members, {}, cache);
+        QVERIFY(QDir(folder).removeRecursively());
+        saveProjectFolder(folder, members, {}, cache);
+        QCOMPARE(get(folder + "/outline/0-A.md"), QByteArray("a"));
+    }
+
     void swappedSiblingsWithTheSameSlugKeepTheirFiles()
     {
         QTemporaryDir dir;
