@@ -269,6 +269,9 @@ void outlineItem::setData(int column, const QVariant &value, int role)
         emitDataChanged({Outline::title, Outline::compile}, true);
     if (column == Outline::customIcon)
         emitDataChanged({Outline::title});
+    // A text turned folder (or back) counts differently from now on.
+    if (column == Outline::type && model())
+        updateCounts = true;
     if (updateCounts)
         updateWordCount();
 }
