@@ -8,6 +8,7 @@
 #include "ui/mainwindow/collapsibledockwidgets.h"
 #include "ui/mainwindow/listdialog.h"
 #include "ui/welcome/dialogprovider.h"
+#include "ui/welcome/shippedprojects.h"
 #include "ui/welcome/welcome.h"
 
 #include <QAction>
@@ -181,7 +182,7 @@ bool MainWindow::loadDatas(const QString &project)
 
 bool MainWindow::loadProject(const QString &project, bool loadFromFile)
 {
-    const QString path = QDir::cleanPath(QFileInfo(project).absoluteFilePath());
+    QString path = QDir::cleanPath(QFileInfo(project).absoluteFilePath());
 
     if (loadFromFile) {
         if (!QFileInfo::exists(path)) {
@@ -190,6 +191,18 @@ bool MainWindow::loadProject(const QString &project, bool loadFromFile)
             qCWarning(lcMainWindow).noquote() << message;
             showStatus(message, 5000, 3);
             return false;
+        }
+        // A shipped project (a demo) is never written to: the writer works on a fresh copy.
+        if (isShippedProject(path)) {
+            const ShippedCopyResult copy = copyShippedProject(path);
+            if (!copy.ok) {
+                const QString message = tr("Project %1 could not be opened: %2")
+                                            .arg(QFileInfo(path).fileName(), copy.error);
+                qCWarning(lcMainWindow).noquote() << message;
+                showStatus(message, 8000, 3);
+                return false;
+            }
+            path = copy.path;
         }
         settings().reset();
         const QPalette palette = QApplication::palette();
@@ -251,6 +264,13 @@ void MainWindow::startTimerNoChanges()
 
 bool MainWindow::saveDatas(const QString &projectName)
 {
+    // The projects shipped with the program stay as shipped, whatever folder a dialog chose.
+    const QString target = projectName.isEmpty() ? m_currentProject : projectName;
+    if (isShippedProject(target)) {
+        showStatus(tr("WARNING: Project %1 not saved.").arg(QFileInfo(target).fileName()), 5000, 3);
+        qCWarning(lcMainWindow).noquote() << "Refusing to write into the shipped projects folder:" << target;
+        return false;
+    }
     if (!projectName.isEmpty()) {
         m_currentProject = projectName;
         m_project->setPath(projectName);

@@ -6,10 +6,14 @@
 #include "core/settings/settings.h"
 #include "core/templates/templates.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "core/storage/loadsave.h"
 #include "ui/welcome/scripteddialogprovider.h"
+#include "ui/welcome/shippedprojects.h"
 #include "ui/welcome/welcome.h"
 
 #include <QCheckBox>
+#include <QDateTime>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +65,21 @@ private:
     }
     QString path(const QString &name) const { return m_dir->filePath(name); }
 
+    // Relative path -> (content, modification time) of every file under the folder.
+    static QMap<QString, QPair<QByteArray, QDateTime>> snapshot(const QString &folder)
+    {
+        QMap<QString, QPair<QByteArray, QDateTime>> files;
+        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            QFile data(file);
+            if (data.open(QIODevice::ReadOnly))
+                files.insert(QDir(folder).relativeFilePath(file),
+                             {data.readAll(), QFileInfo(file).lastModified()});
+        }
+        return files;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -71,6 +90,8 @@ private Q_SLOTS:
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
+        // Copies of demo projects go to the data folder under the home folder.
+        qputenv("HOME", QFile::encodeName(m_dir->path()));
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path(u"config"_qs));
         QSettings(u"pellucidan"_qs, u"pellucidan"_qs).clear();
         m_dialogs = std::make_unique<ScriptedDialogProvider>();
@@ -359,6 +380,59 @@ private Q_SLOTS:
         QVERIFY(window.mdlCharacter()->rowCount() > 0);
         // Demo projects stay out of the recent list.
         QVERIFY(!QSettings(u"pellucidan"_qs, u"pellucidan"_qs).contains(u"recentFiles"_qs));
+    }
+
+    void aDemoIsEditedAndSavedInACopyWhileTheShippedFilesStayAsTheyWere()
+    {
+        const auto before = snapshot(shippedProjectsFolder());
+        QString copy;
+        {
+            MainWindow window;
+            welcome &page = *window.welcomePage();
+            QTreeWidgetItem *demos = page.tree->topLevelItem(2);
+            if (demos->childCount() == 0)
+                QSKIP("No demo project in this build's data folder");
+            Q_EMIT page.tree->itemClicked(demos->child(0), 0);
+            copy = window.currentProject();
+            QVERIFY(!copy.isEmpty());
+            QVERIFY2(!isShippedProject(copy), qPrintable(copy));
+            QVERIFY2(copy.startsWith(m_dir->path() + u'/'), qPrintable(copy));
+            QCOMPARE(QFileInfo(copy).fileName(), demos->child(0)->data(0, Qt::UserRole).toString());
+            QCOMPARE(window.windowTitle(), demos->child(0)->text(0) + u" - Pellucidan"_qs);
+
+            settings().setValue(u"saveOnQuit"_qs, true);
+            QStandardItemModel *flat = window.mdlFlatData();
+            flat->setData(flat->index(1, 0), u"What if the glass could sing?"_qs);
+            QCOMPARE(window.projectDirty(), std::optional<bool>(true));
+            QVERIFY(window.close());
+            QCOMPARE(window.projectDirty(), std::optional<bool>(false));
+        }
+        QCOMPARE(snapshot(shippedProjectsFolder()), before);
+
+        // The change went to the copy, which reopens as an ordinary project.
+        settings().reset();
+        Project project;
+        const ProjectLoadResult loaded = loadProject(project, copy);
+        QVERIFY(loaded.opened);
+        QCOMPARE(project.mdlFlatData()->index(1, 0).data().toString(), u"What if the glass could sing?"_qs);
+    }
+
+    void openingADemoTwiceGivesTwoSeparateCopies()
+    {
+        MainWindow window;
+        QTreeWidgetItem *demos = window.welcomePage()->tree->topLevelItem(2);
+        if (demos->childCount() == 0)
+            QSKIP("No demo project in this build's data folder");
+        const QString shipped = QDir(shippedProjectsFolder()).filePath(demos->child(0)->data(0, Qt::UserRole).toString());
+        QVERIFY(window.loadProject(shipped));
+        const QString first = window.currentProject();
+        QVERIFY(window.closeProject());
+        QVERIFY(window.loadProject(shipped));
+        const QString second = window.currentProject();
+        QVERIFY(!isShippedProject(first));
+        QVERIFY(!isShippedProject(second));
+        QVERIFY(QFileInfo(first).absolutePath() != QFileInfo(second).absolutePath());
+        QVERIFY(QFileInfo::exists(first));
     }
 };
 

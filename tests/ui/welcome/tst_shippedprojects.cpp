@@ -1,0 +1,146 @@
+#include "ui/welcome/shippedprojects.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Relative path -> content of every file under the folder.
+QMap<QString, QByteArray> contents(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(QDir(folder).relativeFilePath(path), file.readAll());
+    }
+    return files;
+}
+
+void setReadOnly(const QString &folder, bool readOnly)
+{
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    const auto dirPermissions = readOnly ? QFile::ReadOwner | QFile::ExeOwner
+                                         : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const auto filePermissions = readOnly ? QFile::ReadOwner : QFile::ReadOwner | QFile::WriteOwner;
+    QStringList dirs;
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        if (entry.isDir())
+            dirs.append(entry.filePath());
+        else
+            QFile::setPermissions(entry.filePath(), filePermissions);
+    }
+    for (const QString &dir : std::as_const(dirs))
+        QFile::setPermissions(dir, dirPermissions);
+}
+} // namespace
+
+class tst_ShippedProjects : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void aFolderProjectIsCopiedWholeIntoAFreshWritableFolder()
+    {
+        QTemporaryDir shipped;
+        QTemporaryDir target;
+        writeFile(shipped.filePath(u"Demo.plq"_qs), "1");
+        writeFile(shipped.filePath(u"Demo/settings.txt"_qs), "{}\n");
+        writeFile(shipped.filePath(u"Demo/outline/0-Part/0-Scene.md"_qs), "title: Scene\n\nWords.\n");
+        writeFile(shipped.filePath(u"Other/unrelated.txt"_qs), "not part of the demo");
+        setReadOnly(shipped.path(), true);
+
+        const ShippedCopyResult first = copyShippedProject(shipped.filePath(u"Demo.plq"_qs), target.path());
+        const ShippedCopyResult second = copyShippedProject(shipped.filePath(u"Demo.plq"_qs), target.path());
+        setReadOnly(shipped.path(), false);
+
+        QVERIFY2(first.ok, qPrintable(first.error));
+        QVERIFY2(second.ok, qPrintable(second.error));
+        QCOMPARE(QFileInfo(first.path).fileName(), u"Demo.plq"_qs);
+        QVERIFY(first.path.startsWith(target.path() + u'/'));
+        // Each opening starts again from the shipped state, next to earlier copies.
+        QVERIFY(QFileInfo(first.path).absolutePath() != QFileInfo(second.path).absolutePath());
+
+        const QString copyFolder = QFileInfo(first.path).absolutePath();
+        QMap<QString, QByteArray> expected = contents(shipped.path());
+        expected.remove(u"Other/unrelated.txt"_qs);
+        QCOMPARE(contents(copyFolder), expected);
+        QDirIterator it(copyFolder, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QVERIFY2(QFile::permissions(path) & QFile::WriteOwner, qPrintable(path));
+        }
+    }
+
+    void anArchiveProjectIsItsFileAlone()
+    {
+        QTemporaryDir shipped;
+        QTemporaryDir target;
+        writeFile(shipped.filePath(u"Zipped.plq"_qs), QByteArray("PK\x03\x04 archive bytes", 20));
+        const ShippedCopyResult copy = copyShippedProject(shipped.filePath(u"Zipped.plq"_qs), target.path());
+        QVERIFY2(copy.ok, qPrintable(copy.error));
+        QCOMPARE(contents(QFileInfo(copy.path).absolutePath()), contents(shipped.path()));
+    }
+
+    void aMissingProjectIsAnErrorAndCopiesNothing()
+    {
+        QTemporaryDir target;
+        const ShippedCopyResult copy = copyShippedProject(target.filePath(u"Gone.plq"_qs), target.path());
+        QVERIFY(!copy.ok);
+        QVERIFY(copy.error.contains(u"Gone.plq"_qs));
+        QVERIFY(copy.path.isEmpty());
+        QCOMPARE(QDir(target.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    void shippedPathsAreRecognised_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("shipped");
+        const QString folder = shippedProjectsFolder();
+        QTest::newRow("the shipped folder itself") << folder << true;
+        QTest::newRow("a marker file in it") << folder + u"/Some demo.plq"_qs << true;
+        QTest::newRow("a member deep in a project folder") << folder + u"/Some demo/outline/0-a.md"_qs << true;
+        QTest::newRow("a path that climbs back out") << folder + u"/../elsewhere.plq"_qs << false;
+        QTest::newRow("a sibling whose name starts alike") << folder + u"-old/Some demo.plq"_qs << false;
+        QTest::newRow("a project of the writer's") << QDir::tempPath() + u"/Mine.plq"_qs << false;
+        QTest::newRow("no path at all") << QString() << false;
+    }
+
+    void shippedPathsAreRecognised()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, shipped);
+        QCOMPARE(isShippedProject(path), shipped);
+    }
+
+    void aLinkToTheShippedFolderIsStillTheShippedFolder()
+    {
+        QTemporaryDir dir;
+        const QString link = dir.filePath(u"link"_qs);
+        if (!QFileInfo(shippedProjectsFolder()).isDir())
+            QSKIP("No shipped projects folder in this build");
+        if (!QFile::link(shippedProjectsFolder(), link))
+            QSKIP("Cannot create a symbolic link here");
+        QVERIFY(isShippedProject(link + u"/Some demo.plq"_qs));
+    }
+};
+
+QTEST_MAIN(tst_ShippedProjects)
+#include "tst_shippedprojects.moc"
