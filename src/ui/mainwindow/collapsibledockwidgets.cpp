@@ -1,7 +1,7 @@
 #include "ui/mainwindow/collapsibledockwidgets.h"
 
-#include "ui/mainwindow/dockstyle.h"
 #include "ui/mainwindow/verticalbutton.h"
+#include "ui/style/style.h"
 
 #include <QDockWidget>
 #include <QLayout>
@@ -39,10 +39,10 @@ collapsibleDockWidgets::collapsibleDockWidgets(Qt::DockWidgetArea area, QMainWin
         auto *button = new verticalButton(this);
         button->setDefaultAction(dock->toggleViewAction());
         m_dockEntries.insert(dock, addWidget(button));
-        dock->setStyleSheet(dockStyleSheet());
+        dock->setStyleSheet(style::dockSS());
     }
     addSeparator();
-    setStyleSheet(toolBarStyleSheet());
+    setStyleSheet(style::toolBarSS());
     layout()->setContentsMargins(0, 0, 0, 0);
 }
 

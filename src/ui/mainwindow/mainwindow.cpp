@@ -7,6 +7,9 @@
 #include "core/storage/loadsave.h"
 #include "ui/mainwindow/collapsibledockwidgets.h"
 #include "ui/mainwindow/listdialog.h"
+#include "ui/common/uifunctions.h"
+#include "ui/style/statuslabel.h"
+#include "ui/style/style.h"
 #include "ui/welcome/dialogprovider.h"
 #include "ui/welcome/shippedprojects.h"
 #include "ui/welcome/welcome.h"
@@ -18,15 +21,17 @@
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QPointer>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStandardItemModel>
-#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcMainWindow, "pellucidan.mainwindow.mainwindow")
 
@@ -56,10 +61,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     setupUi();
     readSettings();
     createDockToolbar();
+    style::styleMainWindow(this);
 
-    m_statusLabel = new QLabel(this);
-    m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
-    m_statusLabel->setAutoFillBackground(true);
+    m_statusLabel = new ::statusLabel(this);
     m_statusLabel->setMargin(4);
     m_statusLabel->hide();
 
@@ -111,35 +115,6 @@ void MainWindow::setProjectTitle(const QString &name)
                                   : name + QLatin1String(" - ") + QStringLiteral("Pellucidan"));
 }
 
-void MainWindow::showStatus(const QString &message, int duration, int importance)
-{
-    // The status line floats over the bottom left corner; its colour fades with importance.
-    const QPalette palette = QApplication::palette();
-    const QColor window = palette.color(QPalette::Window);
-    const QColor text = palette.color(QPalette::Text);
-    const auto mix = [&](double f) {
-        return QColor(int(window.red() * f + text.red() * (1 - f)),
-                      int(window.green() * f + text.green() * (1 - f)),
-                      int(window.blue() * f + text.blue() * (1 - f)));
-    };
-    const QColor color = importance <= 0 ? mix(0.85) : importance == 1 ? mix(0.5) : text;
-    m_statusLabel->setText(message);
-    m_statusLabel->setStyleSheet(
-        QStringLiteral("color: %1; %2").arg(color.name(), importance >= 3 ? u"font-weight: bold;"_qs : QString()));
-    m_statusLabel->adjustSize();
-    m_statusLabel->move(0, height() - m_statusLabel->height());
-    m_statusLabel->show();
-    m_statusLabel->raise();
-    statusBar()->hide();
-    static QPointer<QTimer> hideTimer;
-    if (!hideTimer) {
-        hideTimer = new QTimer(this);
-        hideTimer->setSingleShot(true);
-        connect(hideTimer, &QTimer::timeout, m_statusLabel, &QLabel::hide);
-    }
-    hideTimer->start(duration);
-}
-
 // Lifecycle -------------------------------------------------------------------------------
 
 void MainWindow::loadEmptyDatas()
@@ -160,17 +135,17 @@ bool MainWindow::loadDatas(const QString &project)
     const QString name = QFileInfo(project).fileName();
     if (!result.opened) {
         qCWarning(lcMainWindow).noquote() << "Project" << name << "could not be opened:" << result.message;
-        showStatus(tr("Project %1 could not be opened: %2").arg(name, result.message), 8000, 3);
+        statusMessage(tr("Project %1 could not be opened: %2").arg(name, result.message), 8000, 3);
         return false;
     }
     if (result.errors.isEmpty()) {
         qCInfo(lcMainWindow).noquote() << tr("Project %1 loaded.").arg(name);
-        showStatus(tr("Project %1 loaded.").arg(name), 2000, 1);
+        statusMessage(tr("Project %1 loaded.").arg(name), 2000, 1);
     } else {
         qCCritical(lcMainWindow).noquote() << tr("Project %1 loaded with some errors:").arg(name);
         for (const QString &error : result.errors)
             qCCritical(lcMainWindow).noquote() << tr(" * %1 wasn't found in project file.").arg(error);
-        showStatus(tr("Project %1 loaded with some errors.").arg(name), 5000, 3);
+        statusMessage(tr("Project %1 loaded with some errors.").arg(name), 5000, 3);
     }
     if (!result.unreadableFiles.isEmpty())
         ListDialog::showList(this, tr("Files not loaded"),
@@ -189,7 +164,7 @@ bool MainWindow::loadProject(const QString &project, bool loadFromFile)
             const QString message =
                 tr("The file %1 does not exist. Has it been moved or deleted?").arg(path);
             qCWarning(lcMainWindow).noquote() << message;
-            showStatus(message, 5000, 3);
+            statusMessage(message, 5000, 3);
             return false;
         }
         // A shipped project (a demo) is never written to: the writer works on a fresh copy.
@@ -199,7 +174,7 @@ bool MainWindow::loadProject(const QString &project, bool loadFromFile)
                 const QString message = tr("Project %1 could not be opened: %2")
                                             .arg(QFileInfo(path).fileName(), copy.error);
                 qCWarning(lcMainWindow).noquote() << message;
-                showStatus(message, 8000, 3);
+                statusMessage(message, 8000, 3);
                 return false;
             }
             path = copy.path;
@@ -267,7 +242,7 @@ bool MainWindow::saveDatas(const QString &projectName)
     // The projects shipped with the program stay as shipped, whatever folder a dialog chose.
     const QString target = projectName.isEmpty() ? m_currentProject : projectName;
     if (isShippedProject(target)) {
-        showStatus(tr("WARNING: Project %1 not saved.").arg(QFileInfo(target).fileName()), 5000, 3);
+        statusMessage(tr("WARNING: Project %1 not saved.").arg(QFileInfo(target).fileName()), 5000, 3);
         qCWarning(lcMainWindow).noquote() << "Refusing to write into the shipped projects folder:" << target;
         return false;
     }
@@ -293,12 +268,12 @@ bool MainWindow::saveDatas(const QString &projectName)
     // A member that could not be written means the disk lags behind: stay dirty.
     if (result.ok && result.unsavedFiles.isEmpty()) {
         m_projectDirty = false;
-        showStatus(tr("Project %1 saved.").arg(name), 5000, 0);
+        statusMessage(tr("Project %1 saved.").arg(name), 5000, 0);
         qCInfo(lcMainWindow).noquote() << QStringLiteral("Project %1 saved.").arg(name);
         Q_EMIT projectSaved(m_currentProject);
         return true;
     }
-    showStatus(tr("WARNING: Project %1 not saved.").arg(name), 5000, 3);
+    statusMessage(tr("WARNING: Project %1 not saved.").arg(name), 5000, 3);
     qCWarning(lcMainWindow).noquote() << QStringLiteral("Project %1 not saved.").arg(name)
                                       << result.error;
     return false;
@@ -383,8 +358,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    if (m_statusLabel && m_statusLabel->isVisible())
-        m_statusLabel->move(0, height() - m_statusLabel->height());
+    // Same corner as statusMessage() places it in.
+    if (m_statusLabel && m_statusLabel->isVisible()) {
+        const int s = std::max(layout() ? layout()->spacing() : 0, 0) / 2;
+        m_statusLabel->move(s, height() - s - m_statusLabel->height());
+    }
 }
 
 void MainWindow::readSettings()

@@ -192,7 +192,6 @@ private:
 
     void setProjectActionsEnabled(bool enabled);
     void recordDockVisibility();
-    void showStatus(const QString &message, int duration = 5000, int importance = 1);
     QString markerFileName() const;
 
     std::unique_ptr<Project> m_project;

@@ -6,6 +6,7 @@
 #include "ui/mainwindow/cellbinding.h"
 #include "ui/mainwindow/collapsibledockwidgets.h"
 #include "ui/mainwindow/projectpage.h"
+#include "ui/style/aboutdialog.h"
 #include "ui/welcome/welcome.h"
 
 #include <QAction>
@@ -64,6 +65,11 @@ void MainWindow::setupUi()
     connect(actForward, &QAction::triggered, this, &MainWindow::navigateForward);
     connect(actModeSimple, &QAction::triggered, this, [this] { setMode(true); });
     connect(actModeFiction, &QAction::triggered, this, [this] { setMode(false); });
+    connect(actAbout, &QAction::triggered, this, [this] {
+        auto *about = new aboutDialog(this);
+        about->setAttribute(Qt::WA_DeleteOnClose);
+        about->showCentred(this);
+    });
     connect(actSearch, &QAction::triggered, this, [this] {
         dckSearch->show();
         dckSearch->raise();

@@ -8,6 +8,7 @@
 #include "core/models/project.h"
 #include "core/models/worldmodel.h"
 #include "ui/mainwindow/cellbinding.h"
+#include "ui/style/helplabel.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -28,9 +29,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const char *const helpStyle = "QLabel { background: lightyellow; border: 1px solid lightgrey;"
-                              " border-radius: 10px; margin: 3px; padding: 10px; color: grey; }";
-
 QIcon tabIcon(const QString &programName, const QString &themeName)
 {
     if (!programName.isEmpty()) {
@@ -86,11 +84,7 @@ ProjectPage::ProjectPage(QWidget *parent) : QWidget(parent)
 
 QLabel *ProjectPage::addHelp(const QString &text)
 {
-    auto *label = new QLabel(text);
-    label->setStyleSheet(QString::fromLatin1(helpStyle));
-    label->setWordWrap(true);
-    label->setStatusTip(tr("If you don't wanna see me, you can hide me in Help menu."));
-    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    auto *label = new helpLabel(text);
     label->hide();
     m_helpLabels.append(label);
     return label;

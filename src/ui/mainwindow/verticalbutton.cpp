@@ -1,6 +1,6 @@
 #include "ui/mainwindow/verticalbutton.h"
 
-#include "ui/mainwindow/dockstyle.h"
+#include "ui/style/style.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -8,7 +8,7 @@
 verticalButton::verticalButton(QWidget *parent) : QToolButton(parent)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
-    setStyleSheet(verticalToolButtonStyleSheet());
+    setStyleSheet(style::verticalToolButtonSS());
 }
 
 QSize verticalButton::sizeHint() const

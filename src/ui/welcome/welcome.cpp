@@ -5,7 +5,9 @@
 #include "core/settings/settings.h"
 #include "core/storage/loadsave.h"
 #include "core/templates/templates.h"
+#include "ui/style/style.h"
 #include "ui/welcome/dialogprovider.h"
+#include "ui/welcome/shippedprojects.h"
 #include "ui/welcome/welcomehost.h"
 
 #include <QApplication>
@@ -159,11 +161,8 @@ void welcome::setupUi()
 
 void welcome::fillTree()
 {
-    const QPalette palette = QApplication::palette();
-    const QColor background = mixColors(palette.color(QPalette::Highlight),
-                                        palette.color(QPalette::Window), 0.3);
-    const QColor foreground = mixColors(palette.color(QPalette::Highlight),
-                                        palette.color(QPalette::Text), 0.3);
+    const QColor background(style::highlightLight());
+    const QColor foreground(style::highlightedTextDark());
     const auto header = [&](const QString &text) {
         auto *item = new QTreeWidgetItem(tree, {text});
         QFont font = item->font(0);
@@ -187,7 +186,7 @@ void welcome::fillTree()
     }
 
     QTreeWidgetItem *demos = header(tr("Demo projects"));
-    const QDir folder(appPath(QStringLiteral("sample-projects")));
+    const QDir folder(shippedProjectsFolder());
     const QStringList files = folder.entryList({QStringLiteral("*.plq")}, QDir::Files, QDir::Name);
     for (const QString &file : files) {
         auto *item = new QTreeWidgetItem(demos, {file.left(file.size() - 4)});
@@ -209,7 +208,7 @@ void welcome::itemClicked(QTreeWidgetItem *item)
         return; // a header
     chooseTemplate(0);
     btnCreate->setText(tr("Open %1").arg(demo));
-    m_host->loadProject(QDir(appPath(QStringLiteral("sample-projects"))).filePath(demo));
+    m_host->loadProject(QDir(shippedProjectsFolder()).filePath(demo));
 }
 
 void welcome::chooseTemplate(int index)

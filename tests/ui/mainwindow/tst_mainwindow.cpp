@@ -2,7 +2,12 @@
 #include "core/models/project.h"
 #include "core/settings/settings.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/mainwindow/collapsibledockwidgets.h"
 #include "ui/mainwindow/projectpage.h"
+#include "ui/style/aboutdialog.h"
+#include "ui/style/helplabel.h"
+#include "ui/style/statuslabel.h"
+#include "ui/style/style.h"
 #include "ui/welcome/scripteddialogprovider.h"
 #include "ui/welcome/welcome.h"
 
@@ -14,6 +19,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QMenu>
+#include <QListWidget>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -292,6 +299,47 @@ private Q_SLOTS:
         window.tabMain->setCurrentIndex(MainWindow::TabRedac);
         QVERIFY(window.actCut->isEnabled());
         QVERIFY(window.menuOrganize->menuAction()->isEnabled());
+    }
+
+    void helpAboutShowsTheAboutBoxCentredOnTheWindow()
+    {
+        MainWindow window;
+        window.setGeometry(100, 80, 1000, 700);
+        window.show();
+        createProject(window, projectPath());
+        QVERIFY(window.findChildren<aboutDialog *>().isEmpty());
+        window.actAbout->trigger();
+        const auto boxes = window.findChildren<aboutDialog *>();
+        QCOMPARE(boxes.size(), 1);
+        aboutDialog *about = boxes.first();
+        QVERIFY(about->isVisible());
+        QCOMPARE(about->windowModality(), Qt::ApplicationModal);
+        // Window frames may shift it by a few pixels.
+        const QPoint offset = about->geometry().center() - window.geometry().center();
+        QVERIFY2(offset.manhattanLength() <= 8, qPrintable(u"%1,%2"_qs.arg(offset.x()).arg(offset.y())));
+        // Closed, the box goes away rather than piling up one per opening.
+        QPointer<aboutDialog> guard(about);
+        about->close();
+        QTRY_VERIFY(guard.isNull());
+    }
+
+    void theWindowUsesTheSharedStatusLineHelpTextsAndStyles()
+    {
+        MainWindow window;
+        QVERIFY(qobject_cast<statusLabel *>(window.statusLabel()));
+        QCOMPARE(window.statusLabel()->objectName(), u"statusLabel"_qs);
+        QVERIFY(window.statusLabel()->autoFillBackground());
+        QVERIFY(window.statusLabel()->isHidden());
+        const auto helps = window.projectPage()->findChildren<helpLabel *>();
+        QVERIFY(!helps.isEmpty());
+        window.actShowHelp->setChecked(true);
+        for (helpLabel *help : helps)
+            QVERIFY(!help->isHidden());
+        QCOMPARE(window.styleSheet(), style::mainWindowSS());
+        QCOMPARE(window.lstTabs->styleSheet(), style::navigationListSS());
+        QCOMPARE(window.dockToolbar()->styleSheet(), style::toolBarSS());
+        for (QDockWidget *dock : {window.dckNavigation, window.dckCheatSheet, window.dckSearch})
+            QCOMPARE(dock->styleSheet(), style::dockSS());
     }
 
     void quittingFromTheWelcomePageKeepsTheDockMapOfTheLastProject()
