@@ -41,8 +41,18 @@ static void printHelp()
     out << "\nExit status: 0 success, 1 a problem with the project or a failed save, 2 usage.\n";
 }
 
+// The commands report problems themselves, one line each; Qt's own notices (such as the
+// missing runtime folder when run as root) would only clutter the output of scripts.
+static void cliMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const bool ours = context.category && qstrncmp(context.category, "pellucidan", 10) == 0;
+    if (type == QtCriticalMsg || type == QtFatalMsg || (ours && type == QtWarningMsg))
+        QTextStream(stderr) << "pellucidan-cli: " << message << '\n';
+}
+
 int main(int argc, char *argv[])
 {
+    qInstallMessageHandler(cliMessageHandler);
     // The story models paint colour swatches and read the palette, which needs a GUI application;
     // without a display the offscreen platform serves.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
