@@ -146,6 +146,7 @@ icons[("actions", "view-cards")] = svg(f'<rect x="3" y="4" width="7.5" height="7
 icons[("actions", "view-outline")] = svg(f'<path d="M4 6h2M9 6h11M7 12h2M12 12h8M7 18h2M12 18h8" {LINE}/>')
 icons[("actions", "view-list-tree")] = svg(f'<path d="M4 5h5M7 10h5M7 15h5M10 20h5M5.5 5v10.5M5.5 10H7M5.5 15H7M8.5 15v5H10" {LINE}/><path d="M15 10h5M15 15h5" {LINE}/>')
 icons[("actions", "view-list")] = svg(f'<path d="M4 6h16M4 12h16M4 18h16" {LINE}/>')
+icons[("actions", "view-list-details")] = svg(f'<path d="M4 6h3M10 6h10M4 12h3M10 12h10M4 18h3M10 18h10" {LINE}/>')
 icons[("actions", "split-vertical")] = svg(f'<rect x="3" y="4" width="18" height="16" rx="1.5" {LINE}/><path d="M12 4v16" {LINE}/>')
 icons[("actions", "split-horizontal")] = svg(f'<rect x="3" y="4" width="18" height="16" rx="1.5" {LINE}/><path d="M3 12h18" {LINE}/>')
 icons[("actions", "split-close")] = svg(f'<rect x="3" y="4" width="18" height="16" rx="1.5" {LINE}/><path d="M9.5 9.5l5 5M14.5 9.5l-5 5" {LINE}/>')

@@ -44,6 +44,7 @@ const char *const namedIcons[] = {
     "preferences-desktop-theme", "text-plain", "text-x-markdown", "text-html", "text-x-opml+xml",
     "text-x-tex", "application-epub+zip", "application-vnd.oasis.opendocument.text",
     "application-vnd.openxmlformats-officedocument.wordprocessingml.document", "application-pdf",
+    "dialog-ok", "system-users", "view-list-details", "applications-internet",
 };
 
 QString themesRootFor(const QString &theme)
