@@ -84,6 +84,10 @@ for name, (color, text) in {
     "gnome-settings": ("#6d7a8a", "&#9881;"), "stock_view-details": ("#546e7a", "i"),
 }.items():
     icons[("apps", name)] = tile(color, letter(text, 12))
+# The editor tab: a pencil on a tile, drawn to match the other tabs at any size.
+icons[("actions", "gtk-edit")] = tile("#2e8b7a", '<path d="M7.2 15.3l8.4-8.4 2.5 2.5-8.4 8.4-3.3.8z" fill="#fff"/>'
+                                      '<path d="M14.6 7.9l2.5 2.5" stroke="#2e8b7a" stroke-width="0.9"/>'
+                                      '<path d="M6 19.2h12" stroke="#fff" stroke-width="1.3" stroke-linecap="round" opacity="0.8"/>')
 
 # Emblems: coloured badges.
 for name, (color, glyph) in {
