@@ -34,6 +34,13 @@ collapsibleDockWidgets::collapsibleDockWidgets(Qt::DockWidgetArea area, QMainWin
     setMovable(false);
     parent->addToolBar(toolBarArea(area), this);
 
+    // Qt applies a tool bar's style sheet margin to all four sides, which would put a wide
+    // empty band beside the buttons; the room above them is an empty widget instead.
+    auto *top = new QWidget(this);
+    top->setFixedHeight(40);
+    top->setAttribute(Qt::WA_TransparentForMouseEvents);
+    addWidget(top);
+
     const auto docks = parent->findChildren<QDockWidget *>(QString(), Qt::FindDirectChildrenOnly);
     for (QDockWidget *dock : docks) {
         auto *button = new verticalButton(this);
@@ -42,7 +49,7 @@ collapsibleDockWidgets::collapsibleDockWidgets(Qt::DockWidgetArea area, QMainWin
         dock->setStyleSheet(style::dockSS());
     }
     addSeparator();
-    setStyleSheet(style::toolBarSS());
+    setStyleSheet(style::toolBarSS() + QStringLiteral("QToolBar { margin: 0px; }"));
     layout()->setContentsMargins(0, 0, 0, 0);
 }
 

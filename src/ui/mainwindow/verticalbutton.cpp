@@ -18,7 +18,9 @@ QSize verticalButton::sizeHint() const
 
 QSize verticalButton::minimumSizeHint() const
 {
-    return QToolButton::minimumSizeHint().transposed();
+    // The tool button's minimum is its (already turned) size hint; turning it again would
+    // make the button as wide as its text is long.
+    return sizeHint();
 }
 
 void verticalButton::paintEvent(QPaintEvent *)

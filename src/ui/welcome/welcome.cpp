@@ -106,6 +106,13 @@ void welcome::setupUi()
     body->addWidget(tree);
 
     auto *right = new QVBoxLayout;
+    // Until a template is chosen the right side would be blank; say what to do there.
+    m_hint = new QLabel(tr("Choose a template on the left to see its parts and word goals, "
+                           "or open a demo project to look around."), m_frame);
+    m_hint->setObjectName(QStringLiteral("lblHint"));
+    m_hint->setWordWrap(true);
+    m_hint->setStyleSheet(QStringLiteral("color: %1;").arg(style::textLight()));
+    right->addWidget(m_hint);
     templateLayout = new QGridLayout;
     templateLayout->setColumnStretch(2, 1);
     right->addLayout(templateLayout);
@@ -191,6 +198,8 @@ void welcome::fillTree()
     for (const QString &file : files) {
         auto *item = new QTreeWidgetItem(demos, {file.left(file.size() - 4)});
         item->setData(0, DemoFileRole, file);
+        // Long names are cut short in the narrow tree.
+        item->setToolTip(0, item->text(0));
     }
     tree->expandAll();
 }
@@ -227,6 +236,7 @@ void welcome::updateTemplateRows()
         }
     }
 
+    m_hint->setVisible(m_currentTemplate < 0);
     if (m_currentTemplate < 0) {
         btnAddLevel->setEnabled(false);
         btnAddWC->setEnabled(false);

@@ -73,4 +73,5 @@ private:
     std::unique_ptr<QList<ProjectTemplate>> m_templates;
     int m_currentTemplate = -1;
     QFrame *m_frame = nullptr;
+    QLabel *m_hint = nullptr;
 };

@@ -1,9 +1,11 @@
+#include "core/app/functions.h"
 #include "core/models/outlinemodel.h"
 #include "core/models/project.h"
 #include "core/settings/settings.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/mainwindow/collapsibledockwidgets.h"
 #include "ui/mainwindow/projectpage.h"
+#include "ui/mainwindow/verticalbutton.h"
 #include "ui/style/aboutdialog.h"
 #include "ui/style/helplabel.h"
 #include "ui/style/statuslabel.h"
@@ -337,9 +339,42 @@ private Q_SLOTS:
             QVERIFY(!help->isHidden());
         QCOMPARE(window.styleSheet(), style::mainWindowSS());
         QCOMPARE(window.lstTabs->styleSheet(), style::navigationListSS());
-        QCOMPARE(window.dockToolbar()->styleSheet(), style::toolBarSS());
+        QVERIFY(window.dockToolbar()->styleSheet().startsWith(style::toolBarSS()));
         for (QDockWidget *dock : {window.dckNavigation, window.dckCheatSheet, window.dckSearch})
             QCOMPARE(dock->styleSheet(), style::dockSS());
+    }
+
+    void theDockToolbarIsANarrowStripOfUprightButtons()
+    {
+        MainWindow window;
+        window.resize(1100, 800);
+        window.show();
+        createProject(window, projectPath());
+        window.tabMain->setCurrentIndex(MainWindow::TabRedac);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto buttons = window.dockToolbar()->findChildren<verticalButton *>();
+        QVERIFY(!buttons.isEmpty());
+        for (verticalButton *button : buttons) {
+            if (!button->isVisible())
+                continue;
+            QVERIFY2(button->width() < button->height(), qPrintable(button->text()));
+        }
+        // The buttons still start below the top of the window's edge.
+        QVERIFY(buttons.first()->y() >= 40);
+        QVERIFY(window.dockToolbar()->width() < 60);
+    }
+
+    void everyNavigationIconFillsItsPlace()
+    {
+        useIconTheme();
+        MainWindow window;
+        for (int row = 0; row < window.lstTabs->count(); ++row) {
+            const QListWidgetItem *item = window.lstTabs->item(row);
+            if (item->isHidden())
+                continue;
+            // A theme that only has small pictures of a name leaves a speck in the list.
+            QCOMPARE(item->icon().actualSize(window.lstTabs->iconSize()), window.lstTabs->iconSize());
+        }
     }
 
     void quittingFromTheWelcomePageKeepsTheDockMapOfTheLastProject()
