@@ -63,11 +63,11 @@ QList<QPair<QString, QString>> formatAliases()
     };
 }
 
-FormatLookup findFormat(const QString &spec)
+FormatLookup findFormat(const QString &formatName)
 {
-    QString full = spec;
+    QString full = formatName;
     for (const auto &[alias, target] : formatAliases()) {
-        if (spec.compare(alias, Qt::CaseInsensitive) == 0) {
+        if (formatName.compare(alias, Qt::CaseInsensitive) == 0) {
             full = target;
             break;
         }

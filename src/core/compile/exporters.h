@@ -19,6 +19,6 @@ struct FormatLookup
     basicExporter *exporter = nullptr;
     basicFormat *format = nullptr;
 };
-FormatLookup findFormat(const QString &spec);
+FormatLookup findFormat(const QString &formatName);
 // The aliases and what each stands for, in listing order.
 QList<QPair<QString, QString>> formatAliases();

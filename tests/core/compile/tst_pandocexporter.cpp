@@ -103,7 +103,7 @@ private Q_SLOTS:
 
     void formatsAreFoundByFullNameOrAlias_data()
     {
-        QTest::addColumn<QString>("spec");
+        QTest::addColumn<QString>("formatName");
         QTest::addColumn<QString>("exporter");
         QTest::addColumn<QString>("format");
         QTest::newRow("txt is the built-in plain text") << "txt" << "Pellucidan" << "Plain text";
@@ -116,10 +116,10 @@ private Q_SLOTS:
     }
     void formatsAreFoundByFullNameOrAlias()
     {
-        QFETCH(QString, spec);
+        QFETCH(QString, formatName);
         QFETCH(QString, exporter);
         QFETCH(QString, format);
-        const FormatLookup found = findFormat(spec);
+        const FormatLookup found = findFormat(formatName);
         QCOMPARE(found.exporter ? found.exporter->name : QString(), exporter);
         QCOMPARE(found.format ? found.format->name : QString(), format);
     }
