@@ -24,6 +24,8 @@
 #include <QStandardItemModel>
 #include <QTextStream>
 
+#include <optional>
+
 namespace {
 
 const char *const infoNames[] = {"Title", "Subtitle", "Serie", "Volume", "Genre", "License", "Author", "Email"};
@@ -71,6 +73,27 @@ int reportSave(const ProjectSaveResult &saved, const QString &path)
     return cliError(QStringLiteral("project %1 not saved").arg(path));
 }
 
+// Moves past a value-taking option to its value; false when the option ends the line.
+bool takeOptionValue(const QStringList &arguments, qsizetype &i, QString &value)
+{
+    if (++i >= arguments.size())
+        return false;
+    value = arguments.at(i);
+    return true;
+}
+
+// An argument no option of the command matched: the one project path. Holds the usage status
+// when the argument cannot be taken.
+std::optional<int> takeProjectPath(const QString &argument, QString &path)
+{
+    if (argument.startsWith(QLatin1String("--")))
+        return cliUsage(QStringLiteral("unknown option %1").arg(argument));
+    if (!path.isEmpty())
+        return cliUsage(QStringLiteral("too many arguments"));
+    path = argument;
+    return std::nullopt;
+}
+
 // --- new ------------------------------------------------------------------------------------
 
 int runNew(const QStringList &arguments)
@@ -84,15 +107,10 @@ int runNew(const QStringList &arguments)
         if (argument == u"--zip") {
             zip = true;
         } else if (argument == u"--template") {
-            if (++i >= arguments.size())
+            if (!takeOptionValue(arguments, i, templateName))
                 return cliUsage(QStringLiteral("--template needs a name"));
-            templateName = arguments.at(i);
-        } else if (argument.startsWith(QLatin1String("--"))) {
-            return cliUsage(QStringLiteral("unknown option %1").arg(argument));
-        } else if (path.isEmpty()) {
-            path = argument;
-        } else {
-            return cliUsage(QStringLiteral("too many arguments"));
+        } else if (const std::optional<int> status = takeProjectPath(argument, path)) {
+            return *status;
         }
     }
     if (path.isEmpty())
@@ -330,15 +348,10 @@ int runSave(const QStringList &arguments)
                 return cliUsage(QStringLiteral("--zip and --folder exclude each other"));
             form = wanted;
         } else if (argument == u"--to") {
-            if (++i >= arguments.size())
+            if (!takeOptionValue(arguments, i, target))
                 return cliUsage(QStringLiteral("--to needs a path"));
-            target = arguments.at(i);
-        } else if (argument.startsWith(QLatin1String("--"))) {
-            return cliUsage(QStringLiteral("unknown option %1").arg(argument));
-        } else if (path.isEmpty()) {
-            path = argument;
-        } else {
-            return cliUsage(QStringLiteral("too many arguments"));
+        } else if (const std::optional<int> status = takeProjectPath(argument, path)) {
+            return *status;
         }
     }
     if (path.isEmpty())
