@@ -234,15 +234,9 @@ void abstractItem::clearID(bool recursive)
 
 std::unique_ptr<abstractItem> abstractItem::removeChild(int row)
 {
-    if (row < 0 || row >= childCount())
-        return nullptr;
-    std::unique_ptr<abstractItem> child = std::move(m_children[size_t(row)]);
-    m_children.erase(m_children.begin() + row);
-    renumberFrom(row);
-    child->m_parent = nullptr;
-    child->m_row = -1;
-    child->setModel(nullptr);
-    afterChildrenChanged();
+    std::unique_ptr<abstractItem> child = takeChild(row);
+    if (child)
+        afterChildrenChanged();
     return child;
 }
 
