@@ -21,6 +21,25 @@ using namespace Enums;
 namespace {
 using Row = std::vector<std::unique_ptr<QStandardItem>>;
 
+// Visits the name cell of every row below root in display order, depth first; an explicit
+// stack keeps very deep trees from exhausting the call stack.
+template<typename Visit>
+void forEachNameCell(const QStandardItem *root, Visit visit)
+{
+    std::vector<QStandardItem *> stack;
+    for (int r = root->rowCount() - 1; r >= 0; --r)
+        stack.push_back(root->child(r, 0));
+    while (!stack.empty()) {
+        QStandardItem *item = stack.back();
+        stack.pop_back();
+        if (!item)
+            continue;
+        visit(item);
+        for (int r = item->rowCount() - 1; r >= 0; --r)
+            stack.push_back(item->child(r, 0));
+    }
+}
+
 // A deep copy of one row: every cell, and the child rows hanging below its name cell
 // (leaving out the rows in skip, which travel on their own).
 Row cloneRow(const QStandardItem *parent, int row)
@@ -330,20 +349,11 @@ QString worldModel::path(const QStandardItem *item) const
 QList<worldModel::Entry> worldModel::listAll() const
 {
     QList<Entry> list;
-    std::vector<QStandardItem *> stack;
-    for (int r = invisibleRootItem()->rowCount() - 1; r >= 0; --r)
-        stack.push_back(invisibleRootItem()->child(r, 0));
-    while (!stack.empty()) {
-        QStandardItem *item = stack.back();
-        stack.pop_back();
-        if (!item)
-            continue;
+    forEachNameCell(invisibleRootItem(), [&](QStandardItem *item) {
         const QString id = itemID(item);
         if (!item->text().isEmpty() && !id.isEmpty())
             list.append({item->text(), id, path(item)});
-        for (int r = item->rowCount() - 1; r >= 0; --r)
-            stack.push_back(item->child(r, 0));
-    }
+    });
     return list;
 }
 
@@ -466,17 +476,8 @@ bool worldModel::setEmptyData(const QString &name)
 QList<std::shared_ptr<const searchableItem>> worldModel::searchableItems() const
 {
     QList<std::shared_ptr<const searchableItem>> list;
-    std::vector<QStandardItem *> stack;
-    for (int r = invisibleRootItem()->rowCount() - 1; r >= 0; --r)
-        stack.push_back(invisibleRootItem()->child(r, 0));
-    while (!stack.empty()) {
-        QStandardItem *item = stack.back();
-        stack.pop_back();
-        if (!item)
-            continue;
+    forEachNameCell(invisibleRootItem(), [&](QStandardItem *item) {
         list.append(std::make_shared<WorldItemSearchWrapper>(this, item));
-        for (int r = item->rowCount() - 1; r >= 0; --r)
-            stack.push_back(item->child(r, 0));
-    }
+    });
     return list;
 }
