@@ -49,6 +49,13 @@ QString withSuffix(QString path)
         path += QLatin1String(".plq");
     return path;
 }
+
+// Asks where a project file should go; empty when the writer cancels.
+QString askProjectSavePath(QWidget *parent, const QString &caption, const QString &folder)
+{
+    return dialogProvider().getSaveFileName(parent, caption, folder,
+                                            welcome::tr("Pellucidan project (*.plq)"));
+}
 } // namespace
 
 welcome::welcome(WelcomeHost *host, QWidget *parent)
@@ -406,9 +413,7 @@ void welcome::openFile()
 
 void welcome::saveAsFile()
 {
-    QString file = dialogProvider().getSaveFileName(this, tr("Save project as..."),
-                                                    lastAccessedDirectory(),
-                                                    tr("Pellucidan project (*.plq)"));
+    QString file = askProjectSavePath(this, tr("Save project as..."), lastAccessedDirectory());
     if (file.isEmpty())
         return;
     setLastAccessedDirectory(file);
@@ -426,9 +431,7 @@ void welcome::createFile(const QString &filename, bool overwrite)
 {
     QString file = filename;
     if (file.isEmpty()) {
-        file = dialogProvider().getSaveFileName(this, tr("Create New Project"),
-                                                lastAccessedDirectory(),
-                                                tr("Pellucidan project (*.plq)"));
+        file = askProjectSavePath(this, tr("Create New Project"), lastAccessedDirectory());
         if (file.isEmpty())
             return;
     }
