@@ -91,6 +91,8 @@ void BasicDictionary::loadCustomWords(const QString &path)
             if (!word.isEmpty())
                 m_customWords.insert(word);
         }
+        for (const QString &word : std::as_const(m_customWords))
+            customWordAdded(word);
         return;
     }
     if (QFileInfo::exists(path)) {

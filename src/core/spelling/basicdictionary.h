@@ -33,8 +33,9 @@ public:
     QString customWordsPath() const { return m_customWordsPath; }
 
 protected:
-    // Reads the custom words; a missing or damaged file is written anew from the words known so
-    // far (a damaged one is first kept aside so the user's words are not lost).
+    // Reads the custom words and hands each to customWordAdded(); a missing or damaged file is
+    // written anew from the words known so far (a damaged one is first kept aside so the user's
+    // words are not lost).
     void loadCustomWords(const QString &path);
     bool saveCustomWords() const;
     QSet<QString> customWords() const { return m_customWords; }

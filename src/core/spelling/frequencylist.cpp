@@ -18,6 +18,16 @@ QStringList defaultFolders(const QString &libraryId)
     return allPaths(QStringLiteral("resources/dictionaries/") + libraryId);
 }
 
+QStringList foldersOrDefault(const QStringList &folders, const QString &libraryId)
+{
+    return folders.isEmpty() ? defaultFolders(libraryId) : folders;
+}
+
+QString customWordsPath(const QString &folder, const QString &language)
+{
+    return QDir(folder).filePath(language + QStringLiteral(".json.gz"));
+}
+
 QStringList languages(const QStringList &folders)
 {
     QStringList result;

@@ -49,7 +49,7 @@ GrammarBackend::GrammarBackend(const QStringList &folders) : m_folders(folders) 
 
 QStringList GrammarBackend::folders() const
 {
-    return m_folders.isEmpty() ? frequencylist::defaultFolders(libraryId()) : m_folders;
+    return frequencylist::foldersOrDefault(m_folders, libraryId());
 }
 
 QString GrammarBackend::libraryId() const
@@ -118,7 +118,7 @@ std::shared_ptr<BasicDictionary> GrammarBackend::createDictionary(const QString 
     const QString writable = folders().constLast();
     QDir().mkpath(writable);
     return std::make_shared<GrammarDictionary>(name, m_jar,
-                                               QDir(writable).filePath(name + QStringLiteral(".json.gz")));
+                                               frequencylist::customWordsPath(writable, name));
 }
 
 QList<BasicMatch> GrammarBackend::parseReport(const QByteArray &json)

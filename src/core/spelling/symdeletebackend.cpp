@@ -21,13 +21,12 @@ SymDeleteBackend::SymDeleteBackend(const QStringList &folders, const QStringList
 
 QStringList SymDeleteBackend::folders() const
 {
-    return m_folders.isEmpty() ? frequencylist::defaultFolders(libraryId()) : m_folders;
+    return frequencylist::foldersOrDefault(m_folders, libraryId());
 }
 
 QStringList SymDeleteBackend::frequencyFolders() const
 {
-    return m_frequencyFolders.isEmpty() ? frequencylist::defaultFolders(Spellchecker::WordFreqId)
-                                        : m_frequencyFolders;
+    return frequencylist::foldersOrDefault(m_frequencyFolders, Spellchecker::WordFreqId);
 }
 
 QString SymDeleteBackend::libraryId() const
@@ -99,7 +98,7 @@ std::shared_ptr<BasicDictionary> SymDeleteBackend::createDictionary(const QStrin
         }
     }
     return std::make_shared<SymDeleteDictionary>(
-        name, std::move(corrector), QDir(writable).filePath(name + QStringLiteral(".json.gz")));
+        name, std::move(corrector), frequencylist::customWordsPath(writable, name));
 }
 
 SymDeleteDictionary::SymDeleteDictionary(const QString &name,
@@ -108,8 +107,6 @@ SymDeleteDictionary::SymDeleteDictionary(const QString &name,
     : BasicDictionary(name), m_corrector(std::move(corrector))
 {
     loadCustomWords(customWordsPath);
-    for (const QString &word : customWords())
-        customWordAdded(word);
 }
 
 bool SymDeleteDictionary::isMisspelled(const QString &word)

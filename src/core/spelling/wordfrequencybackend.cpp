@@ -12,7 +12,7 @@ WordFrequencyBackend::WordFrequencyBackend(const QStringList &folders) : m_folde
 
 QStringList WordFrequencyBackend::folders() const
 {
-    return m_folders.isEmpty() ? frequencylist::defaultFolders(libraryId()) : m_folders;
+    return frequencylist::foldersOrDefault(m_folders, libraryId());
 }
 
 QString WordFrequencyBackend::libraryId() const
@@ -52,7 +52,7 @@ std::shared_ptr<BasicDictionary> WordFrequencyBackend::createDictionary(const QS
         return nullptr;
     QDir().mkpath(all.constLast());
     return std::make_shared<WordFrequencyDictionary>(
-        name, std::move(*counts), QDir(all.constLast()).filePath(name + QStringLiteral(".json.gz")));
+        name, std::move(*counts), frequencylist::customWordsPath(all.constLast(), name));
 }
 
 WordFrequencyDictionary::WordFrequencyDictionary(const QString &name,
@@ -74,8 +74,6 @@ WordFrequencyDictionary::WordFrequencyDictionary(const QString &name,
         m_alphabet.append(ranked.at(i).second);
 
     loadCustomWords(customWordsPath);
-    for (const QString &word : customWords())
-        customWordAdded(word);
 }
 
 bool WordFrequencyDictionary::isMisspelled(const QString &word)
