@@ -7,6 +7,8 @@ function(pellucidan_add_test name)
   endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+  # Shared test helpers: #include "common/testhelpers.h".
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     PELLUCIDAN_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
     PELLUCIDAN_BIN_DIR="${CMAKE_BINARY_DIR}/bin")

@@ -4,6 +4,7 @@
 #include "core/models/project.h"
 #include "core/settings/settings.h"
 #include "core/storage/loadsave.h"
+#include "common/testhelpers.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -30,25 +31,13 @@ QProcessEnvironment cliEnvironment()
     return environment;
 }
 
-struct Run
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = testhelpers::CliRun;
+using testhelpers::readFile;
+using testhelpers::writeFile;
 
 Run cli(const QStringList &arguments, const QByteArray &input = QByteArray())
 {
-    QProcess process;
-    process.setProcessEnvironment(cliEnvironment());
-    process.start(QStringLiteral(PELLUCIDAN_BIN_DIR "/pellucidan-cli"), arguments);
-    process.waitForStarted();
-    if (!input.isEmpty())
-        process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(60000);
-    return Run{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-               process.readAllStandardError()};
+    return testhelpers::runCli(arguments, cliEnvironment(), input);
 }
 
 QJsonObject info(const QString &path)
@@ -57,20 +46,6 @@ QJsonObject info(const QString &path)
     if (run.status != 0)
         qWarning() << run.err;
     return QJsonDocument::fromJson(run.out).object();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 QMap<QString, QByteArray> tree(const QString &root)

@@ -4,6 +4,7 @@
 #include "core/settings/settings.h"
 #include "core/storage/loadsave.h"
 #include "outlinebuilder.h"
+#include "common/testhelpers.h"
 
 #include <QFile>
 #include <QProcess>
@@ -30,23 +31,15 @@ private:
 
     Run cli(const QStringList &arguments, const QByteArray &path = QByteArray())
     {
-        QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         // The user's own exporter.ini must not leak into the tests.
         env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
         if (!path.isNull())
             env.insert(QStringLiteral("PATH"), QString::fromLocal8Bit(path));
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(PELLUCIDAN_BIN_DIR "/pellucidan-cli"),
-                      QStringList{QStringLiteral("compile")} + arguments);
-        Run run;
-        if (!process.waitForFinished(120000))
-            return run;
-        run.status = process.exitCode();
-        run.out = QString::fromUtf8(process.readAllStandardOutput());
-        run.err = QString::fromUtf8(process.readAllStandardError());
-        return run;
+        const testhelpers::CliRun run = testhelpers::runCli(
+            QStringList{QStringLiteral("compile")} + arguments, env, QByteArray(), 120000);
+        return Run{run.status, QString::fromUtf8(run.out), QString::fromUtf8(run.err)};
     }
 
     QString writeProject(const QString &name, bool withTexts)

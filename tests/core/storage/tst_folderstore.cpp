@@ -1,5 +1,7 @@
 #include "core/storage/folderstore.h"
 
+#include "common/testhelpers.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,19 +14,8 @@
 
 namespace {
 
-void put(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray get(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
+const auto put = testhelpers::writeFile;
+const auto get = testhelpers::readFile;
 
 // A new inode means the file was written again (every write replaces the file).
 quint64 inode(const QString &path)

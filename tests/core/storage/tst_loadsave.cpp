@@ -5,6 +5,7 @@
 #include "core/storage/ziparchive.h"
 #include "sampleproject.h"
 #include "storagetesthelpers.h"
+#include "common/testhelpers.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -16,19 +17,8 @@ namespace {
 
 namespace O = Enums::Outline;
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using testhelpers::readFile;
+using testhelpers::writeFile;
 
 ProjectLoadResult load(Project &project, const QString &path)
 {

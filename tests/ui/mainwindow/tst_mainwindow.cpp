@@ -12,6 +12,7 @@
 #include "ui/style/style.h"
 #include "ui/welcome/scripteddialogprovider.h"
 #include "ui/welcome/welcome.h"
+#include "common/testhelpers.h"
 
 #include <QAction>
 #include <QDir>
@@ -67,8 +68,7 @@ private Q_SLOTS:
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir->filePath(u"config"_qs));
-        QSettings(u"pellucidan"_qs, u"pellucidan"_qs).clear();
+        testhelpers::isolateUserSettings(*m_dir);
         m_dialogs = std::make_unique<ScriptedDialogProvider>();
         settings().reset();
     }

@@ -1,5 +1,7 @@
 #include "ui/welcome/shippedprojects.h"
 
+#include "common/testhelpers.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -8,13 +10,7 @@
 #include <QTest>
 
 namespace {
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using testhelpers::writeFile;
 
 // Relative path -> content of every file under the folder.
 QMap<QString, QByteArray> contents(const QString &folder)

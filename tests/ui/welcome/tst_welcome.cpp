@@ -10,6 +10,7 @@
 #include "ui/welcome/scripteddialogprovider.h"
 #include "ui/welcome/shippedprojects.h"
 #include "ui/welcome/welcome.h"
+#include "common/testhelpers.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -92,8 +93,7 @@ private Q_SLOTS:
         m_dir = std::make_unique<QTemporaryDir>();
         // Copies of demo projects go to the data folder under the home folder.
         qputenv("HOME", QFile::encodeName(m_dir->path()));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path(u"config"_qs));
-        QSettings(u"pellucidan"_qs, u"pellucidan"_qs).clear();
+        testhelpers::isolateUserSettings(*m_dir);
         m_dialogs = std::make_unique<ScriptedDialogProvider>();
         settings().reset();
     }
