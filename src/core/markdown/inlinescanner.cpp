@@ -164,14 +164,15 @@ QList<Match> findVerbatim(const QString &w)
     return result;
 }
 
-QList<Match> findImages(const QString &w)
+namespace {
+// Spans from each opener through "](" to the next ")": the shape images and inline links share.
+QList<Match> findBracketThenTarget(const QString &w, QLatin1String opener)
 {
-    // "!\[(.*)\]\((.+)\)"
     QList<Match> result;
     auto middle = makeFinder(w, [&](qsizetype k) { return hasAt(w, k, QLatin1String("](")); });
     auto end = makeFinder(w, [&](qsizetype k) { return w.at(k) == QLatin1Char(')'); });
     qsizetype i = 0;
-    while ((i = w.indexOf(QLatin1String("!["), i)) >= 0) {
+    while ((i = w.indexOf(opener, i)) >= 0) {
         const qsizetype a = middle.find(i + 2);
         const qsizetype b = a < 0 ? -1 : end.find(a + 3);
         if (b < 0)
@@ -181,23 +182,18 @@ QList<Match> findImages(const QString &w)
     }
     return result;
 }
+} // namespace
+
+QList<Match> findImages(const QString &w)
+{
+    // "!\[(.*)\]\((.+)\)"
+    return findBracketThenTarget(w, QLatin1String("!["));
+}
 
 QList<Match> findInlineLinks(const QString &w)
 {
     // "\[(.+)\]\((.+)\)"
-    QList<Match> result;
-    auto middle = makeFinder(w, [&](qsizetype k) { return hasAt(w, k, QLatin1String("](")); });
-    auto end = makeFinder(w, [&](qsizetype k) { return w.at(k) == QLatin1Char(')'); });
-    qsizetype i = 0;
-    while ((i = w.indexOf(QLatin1Char('['), i)) >= 0) {
-        const qsizetype a = middle.find(i + 2);
-        const qsizetype b = a < 0 ? -1 : end.find(a + 3);
-        if (b < 0)
-            break;
-        result.append(span(i, b + 1));
-        i = b + 1;
-    }
-    return result;
+    return findBracketThenTarget(w, QLatin1String("["));
 }
 
 QList<Match> findReferenceLinks(const QString &w)
