@@ -89,7 +89,7 @@ private Q_SLOTS:
     {
         QTemporaryDir shipped;
         QTemporaryDir target;
-        writeFile(shipped.filePath(u"Zipped.plq"_qs), QByteArray("PK\x03\x04 archive bytes", 20));
+        writeFile(shipped.filePath(u"Zipped.plq"_qs), QByteArrayLiteral("PK\x03\x04 archive bytes"));
         const ShippedCopyResult copy = copyShippedProject(shipped.filePath(u"Zipped.plq"_qs), target.path());
         QVERIFY2(copy.ok, qPrintable(copy.error));
         QCOMPARE(contents(QFileInfo(copy.path).absolutePath()), contents(shipped.path()));
