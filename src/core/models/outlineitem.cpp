@@ -323,10 +323,11 @@ QString outlineItem::stats() const
     const QString words = locale.toString(wordCount());
     QString text;
     if (goal > 0) {
+        // 64 bits: a text far above a small goal would overflow an int percentage.
         const double progress = storedValue(Outline::goalPercentage).toDouble();
         text = QCoreApplication::translate("outlineItem", "{} words / {} ({})");
         const QStringList args = {words, locale.toString(goal),
-                                  locale.toString(int(progress * 100)) + QLatin1Char('%')};
+                                  locale.toString(qint64(progress * 100)) + QLatin1Char('%')};
         for (const QString &arg : args) {
             const qsizetype at = text.indexOf(QLatin1String("{}"));
             if (at < 0)
