@@ -206,13 +206,9 @@ bool MainWindow::loadProject(const QString &project, bool loadFromFile)
     m_saveTimerNoChanges->stop();
     m_saveTimerNoChanges->setInterval(settings().autoSaveNoChangesDelay() * 1000);
 
-    // Every change of any model marks the project dirty; models() lists them in creation
-    // order, watched here as flat data, outline, characters, plots, world, status, labels.
-    const QList<QAbstractItemModel *> models = m_project->models();
-    for (int i : {0, 5, 1, 4, 6, 3, 2})
-        if (QAbstractItemModel *model = models.value(i))
-            m_projectConnections.append(connect(model, &QAbstractItemModel::dataChanged, this,
-                                                &MainWindow::startTimerNoChanges));
+    // Every change of any model (values and rows alike) marks the project dirty.
+    m_projectConnections.append(connect(m_project.get(), &Project::modified, this,
+                                        &MainWindow::startTimerNoChanges));
 
     setProjectActionsEnabled(true);
     Q_EMIT tabMain->currentChanged(tabMain->currentIndex());

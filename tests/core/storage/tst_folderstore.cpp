@@ -125,7 +125,7 @@ private Q_SLOTS:
         QCOMPARE(cache.keys(), QStringList{QStringLiteral("infos.txt")});
     }
 
-    void freshSaveKeepsForeignFilesAndDotEntries()
+    void freshSaveKeepsEveryFileItDidNotWrite()
     {
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("P"));
@@ -140,7 +140,7 @@ private Q_SLOTS:
         QCOMPARE(get(folder + "/.git/HEAD"), QByteArray("ref"));
         QCOMPARE(get(folder + "/notes.odt"), QByteArray("mine"));
         QCOMPARE(get(folder + "/outline/.hidden"), QByteArray("dot"));
-        QVERIFY(!QFileInfo::exists(folder + "/outline/3-Stale.md"));
+        QCOMPARE(get(folder + "/outline/3-Stale.md"), QByteArray("old project"));
         QCOMPARE(inode(folder + "/infos.txt"), infos);
         QCOMPARE(get(folder + "/outline/0-A.md"), QByteArray("A"));
     }
