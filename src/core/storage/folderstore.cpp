@@ -495,9 +495,11 @@ FolderSaveResult saveProjectFolder(const QString &folder, const QList<ProjectMem
         cache.insert(it.key(), it.value());
 
     QSet<QString> vacated;
+    QSet<QString> unmoved; // sources of failed renames: the only copy of their content may be there
     for (const auto &[source, problem] : RenamePlanner(folder, cache, touchedDirs, vacated).run(ownRenames)) {
         result.problems.append(problem);
         result.unsavedFiles.append(source);
+        unmoved.insert(QDir(folder).relativeFilePath(source));
     }
 
     QSet<QString> memberPaths;
@@ -534,7 +536,12 @@ FolderSaveResult saveProjectFolder(const QString &folder, const QList<ProjectMem
     // Stale members: files we own that this save did not produce.
     QStringList stale;
     for (auto it = cache.cbegin(); it != cache.cend(); ++it) {
-        if (!memberPaths.contains(it.key()) && !keep.contains(it.key()))
+        if (memberPaths.contains(it.key()) || keep.contains(it.key()))
+            continue;
+        bool underUnmoved = false;
+        for (const QString &source : std::as_const(unmoved))
+            underUnmoved = underUnmoved || isUnder(it.key(), source);
+        if (!underUnmoved)
             stale.append(it.key());
     }
     std::sort(stale.begin(), stale.end());
