@@ -231,6 +231,7 @@ ProjectSaveResult saveProject(Project &project, bool zip, ClashPolicy policy)
     if (saved.refused) {
         // Nothing was touched: the items keep their last paths for the next attempt.
         result.error = saved.problems.join(QStringLiteral("; "));
+        result.unsavedFiles = saved.clashes;
         qCCritical(lcLoadSave).noquote() << result.error;
         return result;
     }

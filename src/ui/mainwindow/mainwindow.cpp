@@ -242,6 +242,7 @@ bool MainWindow::saveDatas(const QString &projectName)
         qCWarning(lcMainWindow).noquote() << "Refusing to write into the shipped projects folder:" << target;
         return false;
     }
+    const QString previousProject = m_currentProject;
     if (!projectName.isEmpty()) {
         m_currentProject = projectName;
         m_project->setPath(projectName);
@@ -272,6 +273,12 @@ bool MainWindow::saveDatas(const QString &projectName)
     statusMessage(tr("WARNING: Project %1 not saved.").arg(name), 5000, 3);
     qCWarning(lcMainWindow).noquote() << QStringLiteral("Project %1 not saved.").arg(name)
                                       << result.error;
+    if (!projectName.isEmpty() && projectName != previousProject) {
+        // A failed save under a new name leaves the project where it was.
+        m_currentProject = previousProject;
+        m_project->setPath(previousProject);
+        applicationSettings().setValue(QStringLiteral("lastProject"), previousProject);
+    }
     return false;
 }
 
