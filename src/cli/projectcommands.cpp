@@ -13,6 +13,7 @@
 #include "core/models/worldmodel.h"
 #include "core/settings/settings.h"
 #include "core/storage/loadsave.h"
+#include "core/storage/projectformat.h"
 #include "core/templates/templates.h"
 
 #include <QFile>
@@ -27,9 +28,6 @@
 #include <optional>
 
 namespace {
-
-const char *const infoNames[] = {"Title", "Subtitle", "Serie", "Volume", "Genre", "License", "Author", "Email"};
-const char *const summaryNames[] = {"Situation", "Sentence", "Paragraph", "Page", "Full"};
 
 // The commands report problems themselves, one line each; the storage's log lines stay quiet.
 void quietLogging()
@@ -58,12 +56,23 @@ void reportLoadErrors(const ProjectLoadResult &result)
 {
     for (const QString &error : result.errors)
         cliError(QStringLiteral("%1 wasn't found in project file.").arg(error), 0);
+    for (const QString &warning : result.warnings)
+        cliError(QStringLiteral("warning: %1").arg(warning), 0);
 }
 
 int reportSave(const ProjectSaveResult &saved, const QString &path)
 {
+    for (const QString &moved : saved.movedAside)
+        cliError(QStringLiteral("moved aside: %1").arg(moved), 0);
     if (saved.ok)
         return 0;
+    if (!saved.clashes.isEmpty()) {
+        return cliError(QStringLiteral("project %1 not saved: %2 %3 not part of the project and would be overwritten "
+                                       "(use --force to move %4 aside)")
+                            .arg(path, saved.clashes.join(QStringLiteral(", ")),
+                                 saved.clashes.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
+                                 saved.clashes.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
+    }
     if (!saved.unsavedFiles.isEmpty()) {
         for (const QString &file : saved.unsavedFiles)
             cliError(QStringLiteral("%1 was not saved").arg(file), 0);
@@ -102,10 +111,13 @@ int runNew(const QStringList &arguments)
     QString path;
     QString templateName;
     bool zip = false;
+    bool force = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         if (argument == u"--zip") {
             zip = true;
+        } else if (argument == u"--force") {
+            force = true;
         } else if (argument == u"--template") {
             if (!takeOptionValue(arguments, i, templateName))
                 return cliUsage(QStringLiteral("--template needs a name"));
@@ -138,7 +150,7 @@ int runNew(const QStringList &arguments)
     settings().setSaveToZip(zip);
     project.setPath(path);
     clearSaveCache(project);
-    return reportSave(saveProject(project, zip), path);
+    return reportSave(saveProject(project, zip, force ? ClashPolicy::MoveAside : ClashPolicy::Refuse), path);
 }
 
 // --- info -----------------------------------------------------------------------------------
@@ -287,13 +299,17 @@ int runInfo(const QStringList &arguments)
     root.insert(QStringLiteral("version"), loaded.version);
     root.insert(QStringLiteral("zip"), loaded.zip);
     root.insert(QStringLiteral("loadErrors"), QJsonArray::fromStringList(loaded.errors));
+    root.insert(QStringLiteral("loadWarnings"), QJsonArray::fromStringList(loaded.warnings));
+    root.insert(QStringLiteral("memberFiles"), QJsonArray::fromStringList(loaded.memberFiles));
     QJsonObject info;
-    for (int column = 0; column < 8; ++column)
-        info.insert(QLatin1String(infoNames[column]), flatData::value(project.mdlFlatData(), flatData::infoRow, column));
+    const QStringList &infoKeys = projectFormat::infoKeys();
+    for (int column = 0; column < infoKeys.size(); ++column)
+        info.insert(infoKeys.at(column), flatData::value(project.mdlFlatData(), flatData::infoRow, column));
     root.insert(QStringLiteral("info"), info);
     QJsonObject summary;
-    for (int column = 0; column < 5; ++column)
-        summary.insert(QLatin1String(summaryNames[column]), flatData::value(project.mdlFlatData(), flatData::summaryRow, column));
+    const QStringList &summaryKeys = projectFormat::summaryKeys();
+    for (int column = 0; column < summaryKeys.size(); ++column)
+        summary.insert(summaryKeys.at(column), flatData::value(project.mdlFlatData(), flatData::summaryRow, column));
     root.insert(QStringLiteral("summary"), summary);
     QJsonArray labels;
     for (int row = 1; row < project.mdlLabels()->rowCount(); ++row)
@@ -329,7 +345,7 @@ int runCheck(const QStringList &arguments)
     if (!openProject(project, arguments.first(), loaded))
         return 1;
     reportLoadErrors(loaded);
-    return loaded.errors.isEmpty() ? 0 : 1;
+    return loaded.errors.isEmpty() && loaded.warnings.isEmpty() ? 0 : 1;
 }
 
 // --- save -----------------------------------------------------------------------------------
@@ -340,9 +356,12 @@ int runSave(const QStringList &arguments)
     QString path;
     QString target;
     int form = -1; // -1 as found, 0 folder, 1 archive
+    bool force = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
-        if (argument == u"--zip" || argument == u"--folder") {
+        if (argument == u"--force") {
+            force = true;
+        } else if (argument == u"--zip" || argument == u"--folder") {
             const int wanted = argument == u"--zip" ? 1 : 0;
             if (form != -1 && form != wanted)
                 return cliUsage(QStringLiteral("--zip and --folder exclude each other"));
@@ -368,7 +387,8 @@ int runSave(const QStringList &arguments)
         clearSaveCache(project);
         project.setPath(target);
     }
-    return reportSave(saveProject(project), project.path());
+    return reportSave(saveProject(project, settings().saveToZip(), force ? ClashPolicy::MoveAside : ClashPolicy::Refuse),
+                      project.path());
 }
 
 // --- set ------------------------------------------------------------------------------------
@@ -399,6 +419,9 @@ int runSet(const QStringList &arguments)
     }
     if (column < 0)
         return cliError(QStringLiteral("unknown outline column \"%1\"").arg(columnName));
+    if (column == Enums::Outline::type && !projectFormat::isWritableItemType(value))
+        return cliError(QStringLiteral("type \"%1\" cannot be stored (one of: %2)")
+                            .arg(value, projectFormat::writableItemTypes().join(QStringLiteral(", "))));
     if (value == u"-") {
         QFile in;
         if (!in.open(stdin, QIODevice::ReadOnly))
@@ -410,11 +433,11 @@ int runSet(const QStringList &arguments)
 }
 
 const CliCommandRegistration newCommand({QStringLiteral("new"),
-                                         QStringLiteral("new PATH.plq [--template NAME] [--zip]"), runNew});
+                                         QStringLiteral("new PATH.plq [--template NAME] [--zip] [--force]"), runNew});
 const CliCommandRegistration infoCommand({QStringLiteral("info"), QStringLiteral("info PATH.plq"), runInfo});
 const CliCommandRegistration checkCommand({QStringLiteral("check"), QStringLiteral("check PATH.plq"), runCheck});
 const CliCommandRegistration saveCommand({QStringLiteral("save"),
-                                          QStringLiteral("save PATH.plq [--to NEW.plq] [--zip | --folder]"), runSave});
+                                          QStringLiteral("save PATH.plq [--to NEW.plq] [--zip | --folder] [--force]"), runSave});
 const CliCommandRegistration setCommand({QStringLiteral("set"),
                                          QStringLiteral("set PATH.plq ID COLUMN VALUE   (VALUE - reads standard input)"), runSet});
 

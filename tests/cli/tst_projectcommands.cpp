@@ -135,8 +135,16 @@ private Q_SLOTS:
         QCOMPARE(cli({QStringLiteral("save"), path, QStringLiteral("--to"), copy}).status, 0);
         QCOMPARE(cli({QStringLiteral("save"), copy, QStringLiteral("--zip")}).status, 0);
         QVERIFY(readFile(copy).startsWith("PK"));
-        QCOMPARE(cli({QStringLiteral("save"), copy, QStringLiteral("--folder")}).status, 0);
+        // The folder still holds the members of the earlier folder save, which this archive
+        // project does not own; identical ones are taken over, the others need --force.
+        const QString firstID = info(copy).value(QStringLiteral("outline")).toObject().value(QStringLiteral("children"))
+                                    .toArray().at(0).toObject().value(QStringLiteral("ID")).toString();
+        QCOMPARE(cli({QStringLiteral("set"), copy, firstID, QStringLiteral("summarySentence"), QStringLiteral("Changed.")}).status, 0);
+        QCOMPARE(cli({QStringLiteral("save"), copy, QStringLiteral("--folder")}).status, 1);
+        QVERIFY(readFile(copy).startsWith("PK"));
+        QCOMPARE(cli({QStringLiteral("save"), copy, QStringLiteral("--folder"), QStringLiteral("--force")}).status, 0);
         QCOMPARE(readFile(copy), QByteArray("1"));
+        QVERIFY(!QDir(dir.filePath(QStringLiteral("Copy/outline"))).entryList({QStringLiteral("*.old")}).isEmpty());
         for (const QString &name : {QStringLiteral("Book"), QStringLiteral("Copy")}) {
             QVERIFY(QFileInfo::exists(dir.filePath(name + QStringLiteral("/.git/HEAD"))));
             QVERIFY(QFileInfo::exists(dir.filePath(name + QStringLiteral("/notes.odt"))));

@@ -230,6 +230,16 @@ void outlineItem::setData(int column, const QVariant &value, int role)
 {
     if (column == Outline::text && isFolder())
         return;
+    if (column == Outline::type) {
+        // Only types the project files can hold (and the older ones read from XML forms, which
+        // are converted at once) are kept; anything else is a text, so no words are lost.
+        static const QStringList known = {QStringLiteral("folder"), QStringLiteral("md"), QStringLiteral("txt"),
+                                          QStringLiteral("t2t"), QStringLiteral("html")};
+        if (!known.contains(value.toString())) {
+            setData(column, QStringLiteral("md"), role);
+            return;
+        }
+    }
     if (column == Outline::goal) {
         const int goal = toInt(value);
         storeValue(Outline::setGoal, goal > 0 ? QVariant(goal) : QVariant());

@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 #include <QLoggingCategory>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -288,9 +289,13 @@ void outlineItem::readXmlNode(_xmlNode *node)
             const QVariant v = storedValue(column);
             if (v.isNull())
                 continue;
+            // One paragraph per block, blank lines between them, so Markdown keeps them apart.
             QTextDocument doc;
             doc.setHtml(v.toString());
-            setData(column, doc.toPlainText());
+            QStringList paragraphs;
+            for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+                paragraphs.append(block.text());
+            setData(column, paragraphs.join(QStringLiteral("\n\n")));
         }
     }
     for (xmlNodePtr n = xmlform::firstElement(node); n; n = xmlform::nextElement(n)) {

@@ -23,6 +23,20 @@ void collectDescendantIDs(const abstractItem *item, QSet<QString> &ids)
     }
 }
 
+// Where an item was last stored is the storage's own knowledge: a drop or a paste (which may
+// come from another program or project) never brings any.
+void forgetStoragePaths(abstractItem *item)
+{
+    std::vector<abstractItem *> stack{item};
+    while (!stack.empty()) {
+        abstractItem *current = stack.back();
+        stack.pop_back();
+        current->setLastPath(QString());
+        for (int i = 0; i < current->childCount(); ++i)
+            stack.push_back(current->child(i));
+    }
+}
+
 // True when the target lies in one of the items (compared by ID along its chain).
 bool targetInsideItems(const abstractItem *target,
                        const std::vector<std::unique_ptr<outlineItem>> &items)
@@ -74,6 +88,7 @@ outlineModel::decodeMimeData(const QMimeData *data) const
             continue;
         auto item = std::make_unique<outlineItem>();
         item->readXmlNode(n);
+        forgetStoragePaths(item.get());
         items.push_back(std::move(item));
     }
     // An item that travels inside another decoded item is not carried a second time.

@@ -17,6 +17,17 @@ Project::Project(QObject *parent) : QObject(parent)
     m_outline = new outlineModel(this);
     m_world = new worldModel(this);
     m_outline->setLookupModels(m_character, m_labels, m_status);
+
+    for (QAbstractItemModel *model : models()) {
+        connect(model, &QAbstractItemModel::dataChanged, this, &Project::modified);
+        connect(model, &QAbstractItemModel::rowsInserted, this, &Project::modified);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &Project::modified);
+        connect(model, &QAbstractItemModel::rowsMoved, this, &Project::modified);
+        connect(model, &QAbstractItemModel::columnsInserted, this, &Project::modified);
+        connect(model, &QAbstractItemModel::columnsRemoved, this, &Project::modified);
+        connect(model, &QAbstractItemModel::modelReset, this, &Project::modified);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &Project::modified);
+    }
 }
 
 Project::~Project() = default;

@@ -4,7 +4,11 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class QAbstractItemModel;
 class QStandardItemModel;
@@ -33,10 +37,23 @@ public:
     worldModel *mdlWorld() const { return m_world; }
     QList<QAbstractItemModel *> models() const;
 
+    // Asked by a save that finds files not belonging to the project where it must write
+    // (full paths); true moves them aside, false (or no question) saves nothing.
+    using ClashQuestion = std::function<bool(const QStringList &files)>;
+    void setClashQuestion(ClashQuestion question) { m_clashQuestion = std::move(question); }
+    const ClashQuestion &clashQuestion() const { return m_clashQuestion; }
+
     QString path() const { return m_path; }
     void setPath(const QString &markerPath) { m_path = markerPath; }
     // Member path -> content last written or read (folder form).
     QHash<QString, QByteArray> &saveCache() { return m_saveCache; }
+    // Entries of an archive project that are not members, written back unchanged.
+    QList<QPair<QString, QByteArray>> &archiveExtras() { return m_archiveExtras; }
+
+Q_SIGNALS:
+    // Any change of any of the seven models: values, rows inserted, removed or moved, resets
+    // and layout changes. Everything that must follow "the project changed" listens here.
+    void modified();
 
 private:
     QStandardItemModel *m_flatData = nullptr;
@@ -48,4 +65,6 @@ private:
     worldModel *m_world = nullptr;
     QString m_path;
     QHash<QString, QByteArray> m_saveCache;
+    QList<QPair<QString, QByteArray>> m_archiveExtras;
+    ClashQuestion m_clashQuestion;
 };

@@ -7,6 +7,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <algorithm>
+#include <cmath>
 #include <QJsonParseError>
 #include <QLoggingCategory>
 #include <QStyleHints>
@@ -350,9 +353,12 @@ bool ProjectSettings::autoSave() const
     return value(QStringLiteral("autoSave")).toBool(false);
 }
 
+// The delays come from a file anyone can edit: 0 would save without pause and huge values
+// overflow the timers, so they are held to sane ranges (minutes up to a day, seconds up to an hour).
 int ProjectSettings::autoSaveDelay() const
 {
-    return value(QStringLiteral("autoSaveDelay")).toInt(5);
+    const double minutes = value(QStringLiteral("autoSaveDelay")).toDouble(5);
+    return std::isfinite(minutes) ? int(std::clamp(minutes, 1.0, 24.0 * 60.0)) : 5;
 }
 
 bool ProjectSettings::autoSaveNoChanges() const
@@ -362,7 +368,8 @@ bool ProjectSettings::autoSaveNoChanges() const
 
 int ProjectSettings::autoSaveNoChangesDelay() const
 {
-    return value(QStringLiteral("autoSaveNoChangesDelay")).toInt(5);
+    const double seconds = value(QStringLiteral("autoSaveNoChangesDelay")).toDouble(5);
+    return std::isfinite(seconds) ? int(std::clamp(seconds, 1.0, 3600.0)) : 5;
 }
 
 bool ProjectSettings::saveOnQuit() const

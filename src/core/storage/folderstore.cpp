@@ -1,6 +1,7 @@
 #include "core/storage/folderstore.h"
 
 #include "core/app/atomicfile.h"
+#include "core/storage/projectformat.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -21,53 +22,6 @@ Q_LOGGING_CATEGORY(lcFolderStore, "pellucidan.storage.folderstore")
 
 namespace {
 
-const QStringList &knownTopLevelMembers()
-{
-    static const QStringList names = {
-        QStringLiteral("PELLUCIDAN"),   QStringLiteral("infos.txt"),  QStringLiteral("summary.txt"),
-        QStringLiteral("status.txt"),   QStringLiteral("labels.txt"), QStringLiteral("revisions.xml"),
-        QStringLiteral("world.opml"),   QStringLiteral("plots.xml"),  QStringLiteral("settings.txt"),
-    };
-    return names;
-}
-
-const QStringList &memberTrees()
-{
-    static const QStringList trees = {QStringLiteral("outline"), QStringLiteral("characters")};
-    return trees;
-}
-
-// Relative paths of the files of one member tree, dot-entries (and what they hold) left out.
-void listTree(const QString &folder, const QString &relative, QStringList &out)
-{
-    QDir dir(folder + QLatin1Char('/') + relative);
-    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System,
-                                                    QDir::Name);
-    for (const QFileInfo &info : entries) {
-        if (info.fileName().startsWith(QLatin1Char('.')))
-            continue;
-        const QString path = relative + QLatin1Char('/') + info.fileName();
-        if (info.isDir() && !info.isSymLink())
-            listTree(folder, path, out);
-        else if (info.isFile())
-            out.append(path);
-    }
-}
-
-QStringList listMembersOnDisk(const QString &folder)
-{
-    QStringList paths;
-    for (const QString &name : knownTopLevelMembers()) {
-        if (QFileInfo(folder + QLatin1Char('/') + name).isFile())
-            paths.append(name);
-    }
-    for (const QString &tree : memberTrees()) {
-        if (QFileInfo(folder + QLatin1Char('/') + tree).isDir())
-            listTree(folder, tree, paths);
-    }
-    return paths;
-}
-
 bool isUnder(const QString &path, const QString &prefix)
 {
     return path == prefix || (path.startsWith(prefix) && path.size() > prefix.size() && path.at(prefix.size()) == u'/');
@@ -83,6 +37,87 @@ QString parentOf(const QString &path)
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     return slash < 0 ? QString() : path.left(slash);
 }
+
+// Relative paths of the member files of the outline/ tree; dot-entries, symbolic links and
+// files that are not members by name are left out (and what dot-folders hold).
+void listOutlineTree(const QString &folder, const QString &relative, QStringList &out)
+{
+    QDir dir(folder + QLatin1Char('/') + relative);
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System
+                                                        | QDir::Hidden,
+                                                    QDir::Name);
+    for (const QFileInfo &info : entries) {
+        if (info.fileName().startsWith(QLatin1Char('.')) || info.isSymLink())
+            continue;
+        const QString path = relative + QLatin1Char('/') + info.fileName();
+        if (info.isDir())
+            listOutlineTree(folder, path, out);
+        else if (info.isFile() && projectFormat::isOutlineMemberPath(path))
+            out.append(path);
+    }
+}
+
+QStringList listMembersOnDisk(const QString &folder)
+{
+    QStringList paths;
+    for (const QString &name : projectFormat::topLevelMembers()) {
+        const QFileInfo info(folder + QLatin1Char('/') + name);
+        if (info.isFile() && !info.isSymLink())
+            paths.append(name);
+    }
+    const QFileInfo outline(folder + QStringLiteral("/outline"));
+    if (outline.isDir() && !outline.isSymLink())
+        listOutlineTree(folder, QStringLiteral("outline"), paths);
+    const QFileInfo characters(folder + QStringLiteral("/characters"));
+    if (characters.isDir() && !characters.isSymLink()) {
+        const QFileInfoList entries = QDir(characters.filePath()).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+        for (const QFileInfo &info : entries) {
+            const QString path = QStringLiteral("characters/") + info.fileName();
+            if (!info.isSymLink() && projectFormat::isCharacterMemberPath(path))
+                paths.append(path);
+        }
+    }
+    return paths;
+}
+
+// Decides whether a relative path stays inside the project folder on disk: it must be a safe
+// relative path, and its deepest existing ancestor must resolve (symbolic links followed) to
+// the folder or below it, so no link inside the folder can lead a write elsewhere.
+class PathGuard
+{
+public:
+    explicit PathGuard(const QString &folder) : m_folder(folder)
+    {
+        m_canonical = QFileInfo(folder).canonicalFilePath();
+    }
+
+    bool inside(const QString &relative)
+    {
+        if (!projectFormat::isSafeRelativePath(relative) || m_canonical.isEmpty())
+            return false;
+        QString parent = parentOf(relative);
+        while (!parent.isEmpty()) {
+            const auto known = m_checked.constFind(parent);
+            if (known != m_checked.constEnd())
+                return *known;
+            const QFileInfo info(m_folder + QLatin1Char('/') + parent);
+            if (info.exists() || info.isSymLink()) {
+                const QString resolved = info.canonicalFilePath();
+                const bool ok = !resolved.isEmpty()
+                    && (resolved == m_canonical || resolved.startsWith(m_canonical + QLatin1Char('/')));
+                m_checked.insert(parent, ok);
+                return ok;
+            }
+            parent = parentOf(parent);
+        }
+        return true; // directly in the folder
+    }
+
+private:
+    QString m_folder;
+    QString m_canonical;
+    QHash<QString, bool> m_checked;
+};
 
 // rename(2) replaces a file target atomically, which QFile::rename refuses to do.
 bool renamePath(const QString &from, const QString &to, QString *error)
@@ -100,14 +135,16 @@ bool renamePath(const QString &from, const QString &to, QString *error)
 class RenamePlanner
 {
 public:
-    RenamePlanner(const QString &folder, QHash<QString, QByteArray> &cache, QSet<QString> &touchedDirs)
-        : m_folder(folder), m_cache(cache), m_touchedDirs(touchedDirs)
+    RenamePlanner(const QString &folder, QHash<QString, QByteArray> &cache, QSet<QString> &touchedDirs,
+                  QSet<QString> &vacated)
+        : m_folder(folder), m_cache(cache), m_touchedDirs(touchedDirs), m_vacated(vacated)
     {
     }
 
-    QStringList run(const QList<MemberRename> &renames)
+    // Problems as (full path, message) pairs.
+    QList<QPair<QString, QString>> run(const QList<MemberRename> &renames)
     {
-        QStringList problems;
+        QList<QPair<QString, QString>> problems;
         for (qsizetype i = 0; i < renames.size(); ++i) {
             m_pendingAt.insert(renames.at(i).from, i);
             m_locationOf.insert(i, renames.at(i).from);
@@ -125,20 +162,21 @@ public:
                 if (neededLater(target) || targetInfo.isDir()) {
                     QString error;
                     if (!move(target, asideName(target), targetInfo.isDir(), &error)) {
-                        problems.append(QStringLiteral("Cannot move %1 aside: %2").arg(full(target), error));
+                        problems.append({full(source), QStringLiteral("Cannot move %1 aside: %2").arg(full(target), error)});
                         continue;
                     }
                 }
             }
             const QString targetParent = parentOf(target);
             if (!m_madeDirs.contains(targetParent)) {
-                QDir().mkpath(full(targetParent));
+                if (!QFileInfo(full(targetParent)).isDir())
+                    QDir().mkpath(full(targetParent));
                 m_madeDirs.insert(targetParent);
             }
             qCDebug(lcFolderStore).noquote() << "* Renaming/moving" << source << "to" << target;
             QString error;
             if (!move(source, target, sourceInfo.isDir(), &error))
-                problems.append(QStringLiteral("Cannot rename %1 to %2: %3").arg(full(source), full(target), error));
+                problems.append({full(source), QStringLiteral("Cannot rename %1 to %2: %3").arg(full(source), full(target), error)});
         }
         return problems;
     }
@@ -183,6 +221,7 @@ private:
             return false;
         m_touchedDirs.insert(full(parentOf(from)));
         m_touchedDirs.insert(full(parentOf(to)));
+        m_vacated.insert(parentOf(from));
 
         // Pending sources at or below the old place move with it.
         QList<QPair<QString, qsizetype>> pending;
@@ -225,25 +264,89 @@ private:
     QString m_folder;
     QHash<QString, QByteArray> &m_cache;
     QSet<QString> &m_touchedDirs;
+    QSet<QString> &m_vacated;
     QMap<QString, qsizetype> m_pendingAt; // current place of each pending source
     QHash<qsizetype, QString> m_locationOf;
     QSet<QString> m_madeDirs;
 };
 
-void removeEmptyFolders(const QString &path, QSet<QString> &touchedDirs)
+// Removes the folders under outline/ that this save emptied (by moving or removing our files
+// out of them), with each parent that becomes empty in turn; folders the writer made or keeps
+// for itself are never in the list, and a folder that still holds anything stays.
+void removeVacatedFolders(const QString &folder, const QSet<QString> &vacated, QSet<QString> &touchedDirs)
 {
-    QDir dir(path);
-    const QFileInfoList entries = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
-    for (const QFileInfo &info : entries) {
-        if (info.isDir() && !info.isSymLink() && !info.fileName().startsWith(QLatin1Char('.'))) {
-            removeEmptyFolders(info.filePath(), touchedDirs);
-            if (QDir(info.filePath()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
-                && dir.rmdir(info.fileName())) {
-                qCDebug(lcFolderStore).noquote() << "* Removing empty directory:" << info.filePath();
-                touchedDirs.insert(path);
-            }
+    QStringList candidates(vacated.cbegin(), vacated.cend());
+    // Deepest first, so a parent is looked at after its children.
+    std::sort(candidates.begin(), candidates.end(),
+              [](const QString &a, const QString &b) { return a.count(QLatin1Char('/')) > b.count(QLatin1Char('/')); });
+    QSet<QString> seen;
+    for (QString path : std::as_const(candidates)) {
+        while (path.startsWith(QLatin1String("outline/")) && !seen.contains(path)) {
+            seen.insert(path);
+            const QString full = folder + QLatin1Char('/') + path;
+            const QFileInfo info(full);
+            if (!info.isDir() || info.isSymLink()
+                || !QDir(full).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+                break;
+            if (!QDir().rmdir(full))
+                break;
+            qCDebug(lcFolderStore).noquote() << "* Removing empty directory:" << full;
+            path = parentOf(path);
+            touchedDirs.insert(folder + QLatin1Char('/') + path);
         }
     }
+}
+
+// A free name beside `path` to move a file that is not ours out of the way: "name.old",
+// "name.old-2"... (never a member name, so the next load leaves it alone).
+QString asideNameFor(const QString &fullPath)
+{
+    QString candidate = fullPath + QStringLiteral(".old");
+    for (int n = 2; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink(); ++n)
+        candidate = fullPath + QStringLiteral(".old-%1").arg(n);
+    return candidate;
+}
+
+bool holdsExactly(const QString &fullPath, const QByteArray &content)
+{
+    const QFileInfo info(fullPath);
+    if (!info.isFile() || info.isSymLink() || info.size() != content.size())
+        return false;
+    QFile file(fullPath);
+    return file.open(QIODevice::ReadOnly) && file.readAll() == content;
+}
+
+// The owned paths as they will be once the renames are carried out.
+QSet<QString> ownedAfterRenames(const QHash<QString, QByteArray> &cache, const QList<MemberRename> &renames)
+{
+    QMap<QString, bool> owned;
+    for (auto it = cache.cbegin(); it != cache.cend(); ++it)
+        owned.insert(it.key(), true);
+    for (const MemberRename &rename : renames) {
+        QStringList moving;
+        if (owned.contains(rename.from))
+            moving.append(rename.from);
+        const QString prefix = rename.from + QLatin1Char('/');
+        for (auto it = owned.lowerBound(prefix); it != owned.end() && it.key().startsWith(prefix); ++it)
+            moving.append(it.key());
+        for (const QString &path : std::as_const(moving)) {
+            owned.remove(path);
+            owned.insert(replacePrefix(path, rename.from, rename.to), true);
+        }
+    }
+    QSet<QString> result;
+    for (auto it = owned.cbegin(); it != owned.cend(); ++it)
+        result.insert(it.key());
+    return result;
+}
+
+bool ownsPathOrBelow(const QHash<QString, QByteArray> &cache, const QMap<QString, bool> &sortedOwned, const QString &path)
+{
+    if (cache.contains(path))
+        return true;
+    const QString prefix = path + QLatin1Char('/');
+    const auto it = sortedOwned.lowerBound(prefix);
+    return it != sortedOwned.end() && it.key().startsWith(prefix);
 }
 
 } // namespace
@@ -253,11 +356,6 @@ QString projectFolderForMarker(const QString &markerPath)
     if (markerPath.endsWith(QLatin1String(".plq"), Qt::CaseInsensitive))
         return markerPath.chopped(4);
     return markerPath + QStringLiteral("_files");
-}
-
-bool isKnownTopLevelMember(const QString &name)
-{
-    return knownTopLevelMembers().contains(name);
 }
 
 void syncDirectory(const QString &path)
@@ -287,26 +385,121 @@ FolderReadResult readProjectFolder(const QString &folder)
 }
 
 FolderSaveResult saveProjectFolder(const QString &folder, const QList<ProjectMember> &members,
-                                   const QList<MemberRename> &renames, QHash<QString, QByteArray> &cache)
+                                   const QList<MemberRename> &renames, QHash<QString, QByteArray> &cache,
+                                   ClashPolicy policy, const QSet<QString> &keep)
 {
     FolderSaveResult result;
     QSet<QString> touchedDirs;
     qCDebug(lcFolderStore).noquote() << "Saving to folder" << QFileInfo(folder).fileName();
-    if (!QFileInfo(folder).isDir()) {
-        QDir().mkpath(folder);
+    auto full = [&folder](const QString &relative) -> QString { return folder + QLatin1Char('/') + relative; };
+    auto refuse = [&result](const QString &problem) {
+        result.refused = true;
+        result.problems.append(problem);
+        qCWarning(lcFolderStore).noquote() << problem;
+        return result;
+    };
+
+    const QFileInfo folderInfo(folder);
+    if (folderInfo.exists() && !folderInfo.isDir())
+        return refuse(QStringLiteral("%1 is a file, not a project folder").arg(folder));
+    if (!folderInfo.exists()) {
+        if (!QDir().mkpath(folder))
+            return refuse(QStringLiteral("Cannot create the project folder %1").arg(folder));
         touchedDirs.insert(QFileInfo(folder).absolutePath());
     }
 
-    QSet<QString> staleCandidates;
-    if (cache.isEmpty()) {
-        // Nothing is known about this folder: learn which format members are already there
-        // instead of wiping the folder, and leave the renames alone (they describe another place).
-        const FolderReadResult existing = readProjectFolder(folder);
-        cache = existing.files;
-        for (const QString &path : existing.errors)
-            staleCandidates.insert(path);
-    } else {
-        result.problems += RenamePlanner(folder, cache, touchedDirs).run(renames);
+    // Only renames of files we own are carried out: a last path that came from anywhere else
+    // (another folder, an older format) describes nothing of ours.
+    QMap<QString, bool> sortedOwned;
+    for (auto it = cache.cbegin(); it != cache.cend(); ++it)
+        sortedOwned.insert(it.key(), true);
+    QList<MemberRename> ownRenames;
+    QSet<QString> renameSources;
+    for (const MemberRename &rename : renames) {
+        if (rename.from != rename.to && ownsPathOrBelow(cache, sortedOwned, rename.from)) {
+            ownRenames.append(rename);
+            renameSources.insert(rename.from);
+        }
+    }
+
+    // Every path this save may touch stays inside the folder, or nothing is done.
+    PathGuard guard(folder);
+    for (const ProjectMember &member : members) {
+        if (!guard.inside(member.path))
+            return refuse(QStringLiteral("Refusing to save: %1 lies outside the project folder").arg(member.path));
+    }
+    for (const MemberRename &rename : std::as_const(ownRenames)) {
+        if (!guard.inside(rename.from) || !guard.inside(rename.to))
+            return refuse(QStringLiteral("Refusing to save: the move of %1 to %2 leaves the project folder")
+                              .arg(rename.from, rename.to));
+    }
+    for (auto it = cache.cbegin(); it != cache.cend(); ++it) {
+        if (!guard.inside(it.key()))
+            return refuse(QStringLiteral("Refusing to save: %1 lies outside the project folder").arg(it.key()));
+    }
+
+    // Files that are not ours where a member, a folder of members or a rename target must go.
+    const QSet<QString> ownedAfter = ownedAfterRenames(cache, ownRenames);
+    QSet<QString> checkedParents;
+    QStringList clashPaths;
+    auto standsThere = [&](const QString &relative) {
+        const QFileInfo info(full(relative));
+        return info.exists() || info.isSymLink();
+    };
+    QHash<QString, QByteArray> identical; // files already holding exactly what we would write
+    for (const ProjectMember &member : members) {
+        if (!ownedAfter.contains(member.path) && !ownsPathOrBelow(cache, sortedOwned, member.path)
+            && standsThere(member.path)) {
+            if (holdsExactly(full(member.path), member.content))
+                identical.insert(member.path, member.content);
+            else
+                clashPaths.append(member.path);
+            continue;
+        }
+        for (QString parent = parentOf(member.path); !parent.isEmpty(); parent = parentOf(parent)) {
+            if (checkedParents.contains(parent))
+                break;
+            checkedParents.insert(parent);
+            const QFileInfo info(full(parent));
+            if ((info.isSymLink() || (info.exists() && !info.isDir())) && !ownedAfter.contains(parent)
+                && !cache.contains(parent))
+                clashPaths.append(parent);
+        }
+    }
+    for (const MemberRename &rename : std::as_const(ownRenames)) {
+        if (standsThere(rename.to) && !ownsPathOrBelow(cache, sortedOwned, rename.to) && !renameSources.contains(rename.to))
+            clashPaths.append(rename.to);
+    }
+    clashPaths.removeDuplicates();
+    for (const QString &path : std::as_const(clashPaths))
+        result.clashes.append(full(path));
+    if (!clashPaths.isEmpty()) {
+        if (policy == ClashPolicy::Refuse)
+            return refuse(QStringLiteral("Refusing to save: files that are not part of the project stand where it "
+                                         "must write: %1")
+                              .arg(result.clashes.join(QStringLiteral(", "))));
+        for (const QString &path : std::as_const(clashPaths)) {
+            const QString from = full(path);
+            const QString to = asideNameFor(from);
+            QString error;
+            if (!renamePath(from, to, &error))
+                return refuse(QStringLiteral("Cannot move %1 aside: %2").arg(from, error));
+            qCInfo(lcFolderStore).noquote() << "Moved" << from << "aside to" << to;
+            result.movedAside.append(from + QStringLiteral(" -> ") + to);
+            touchedDirs.insert(QFileInfo(from).absolutePath());
+        }
+    }
+
+    // Nothing is lost by taking over a file that already holds our bytes.
+    for (auto it = identical.cbegin(); it != identical.cend(); ++it)
+        cache.insert(it.key(), it.value());
+
+    QSet<QString> vacated;
+    QSet<QString> unmoved; // sources of failed renames: the only copy of their content may be there
+    for (const auto &[source, problem] : RenamePlanner(folder, cache, touchedDirs, vacated).run(ownRenames)) {
+        result.problems.append(problem);
+        result.unsavedFiles.append(source);
+        unmoved.insert(QDir(folder).relativeFilePath(source));
     }
 
     QSet<QString> memberPaths;
@@ -315,7 +508,7 @@ FolderSaveResult saveProjectFolder(const QString &folder, const QList<ProjectMem
     for (const ProjectMember &member : members) {
         memberPaths.insert(member.path);
         const auto cached = cache.constFind(member.path);
-        const QString fullPath = folder + QLatin1Char('/') + member.path;
+        const QString fullPath = full(member.path);
         // A file removed behind our back is written again even though the cache knows it.
         if (cached != cache.constEnd() && *cached == member.content && QFileInfo::exists(fullPath))
             continue;
@@ -332,6 +525,7 @@ FolderSaveResult saveProjectFolder(const QString &folder, const QList<ProjectMem
         const WriteResult written = writeFileAtomically(fullPath, member.content);
         if (!written.ok) {
             qCWarning(lcFolderStore).noquote() << "Cannot open file " + fullPath + " for writing: " + written.error;
+            result.problems.append(written.error);
             result.unsavedFiles.append(fullPath);
             continue;
         }
@@ -339,26 +533,40 @@ FolderSaveResult saveProjectFolder(const QString &folder, const QList<ProjectMem
         cache.insert(member.path, member.content);
     }
 
-    // Stale members: what the cache knows but this save did not produce.
-    for (auto it = cache.cbegin(); it != cache.cend(); ++it)
-        staleCandidates.insert(it.key());
-    for (const QString &path : std::as_const(staleCandidates)) {
-        if (memberPaths.contains(path))
+    // Stale members: files we own that this save did not produce.
+    QStringList stale;
+    for (auto it = cache.cbegin(); it != cache.cend(); ++it) {
+        if (memberPaths.contains(it.key()) || keep.contains(it.key()))
             continue;
-        const QString fullPath = folder + QLatin1Char('/') + path;
+        bool underUnmoved = false;
+        for (const QString &source : std::as_const(unmoved))
+            underUnmoved = underUnmoved || isUnder(it.key(), source);
+        if (!underUnmoved)
+            stale.append(it.key());
+    }
+    std::sort(stale.begin(), stale.end());
+    for (const QString &path : std::as_const(stale)) {
+        const QString fullPath = full(path);
         qCDebug(lcFolderStore).noquote() << "* Removing" << path;
         const QFileInfo info(fullPath);
+        if (info.isDir() && !info.isSymLink()) {
+            // Our file was replaced by someone's folder: that folder is not ours to remove.
+            result.problems.append(QStringLiteral("Cannot remove %1: a folder stands there").arg(fullPath));
+            result.unsavedFiles.append(fullPath);
+            cache.remove(path);
+            continue;
+        }
         if ((info.exists() || info.isSymLink()) && !QFile::remove(fullPath)) {
             result.problems.append(QStringLiteral("Cannot remove %1").arg(fullPath));
+            result.unsavedFiles.append(fullPath);
             continue; // kept in the cache, so the next save tries again
         }
         touchedDirs.insert(info.absolutePath());
+        vacated.insert(parentOf(path));
         cache.remove(path);
     }
 
-    const QString outline = folder + QStringLiteral("/outline");
-    if (QFileInfo(outline).isDir())
-        removeEmptyFolders(outline, touchedDirs);
+    removeVacatedFolders(folder, vacated, touchedDirs);
 
     for (const QString &dir : std::as_const(touchedDirs))
         syncDirectory(dir);

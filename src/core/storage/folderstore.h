@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -24,9 +25,6 @@ struct MemberRename
 // The folder that holds the members of the marker "Novel.plq": "Novel" beside it.
 QString projectFolderForMarker(const QString &markerPath);
 
-// True for the names the format owns at the top of a project folder.
-bool isKnownTopLevelMember(const QString &name);
-
 struct FolderReadResult
 {
     QHash<QString, QByteArray> files; // member path -> bytes as stored
@@ -34,23 +32,35 @@ struct FolderReadResult
     QStringList unreadableFiles;      // their full paths
 };
 
-// Reads the format's members (the known top-level files and the outline/ and characters/
-// trees); dot-named files and folders and anything foreign are neither read nor listed.
+// Reads the files that are members by their names (see projectFormat::isMemberPath); dot-named
+// files and folders, symbolic links and anything foreign are neither read nor listed.
 FolderReadResult readProjectFolder(const QString &folder);
+
+// What a save does with a file it does not own standing where a member must be written.
+enum class ClashPolicy {
+    Refuse,    // write nothing at all and report the clashes
+    MoveAside, // rename each such file to a free "<name>.old" name first, then save
+};
 
 struct FolderSaveResult
 {
-    QStringList unsavedFiles; // full paths that could not be written
-    QStringList problems;     // other failures (a stale member that could not be removed...)
+    bool refused = false;     // nothing was touched (clashes under Refuse, or an unsafe path)
+    QStringList unsavedFiles; // full paths not written, renamed or removed as they should be
+    QStringList problems;     // one line per failure, for the log and the caller
+    QStringList clashes;      // full paths of files not ours at the places of members
+    QStringList movedAside;   // "old -> new" for each clash moved aside
 };
 
-// Writes `members` into `folder`, carrying out `renames` first and updating `cache` (member
-// path -> content on disk). With an empty cache, the members already on disk are read first,
-// so that unchanged ones are not rewritten and stale ones are removed without touching
-// foreign files or dot-entries.
+// Writes `members` into `folder`. `cache` (member path -> content on disk) is the set of files
+// this project owns: only they are renamed (`renames` whose source is owned) or removed (owned
+// paths no longer among the members, except those in `keep`). Every path is checked to lie
+// inside the folder before anything is touched. A file the project does not own is never
+// overwritten, renamed or removed; at a member's place it is a clash, handled by `policy`.
 FolderSaveResult saveProjectFolder(const QString &folder, const QList<ProjectMember> &members,
                                    const QList<MemberRename> &renames,
-                                   QHash<QString, QByteArray> &cache);
+                                   QHash<QString, QByteArray> &cache,
+                                   ClashPolicy policy = ClashPolicy::Refuse,
+                                   const QSet<QString> &keep = {});
 
 // Flushes a folder's entry list to disk, so that renames and removals in it survive a crash.
 void syncDirectory(const QString &path);

@@ -5,6 +5,7 @@
 #include "core/settings/settings.h"
 #include "core/storage/folderstore.h"
 #include "core/storage/legacyreader.h"
+#include "core/storage/projectformat.h"
 #include "core/storage/projectreader.h"
 #include "core/storage/projectwriter.h"
 #include "core/storage/ziparchive.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QJsonValue>
 #include <QLoggingCategory>
+#include <QSet>
 #include <QStringDecoder>
 
 Q_LOGGING_CATEGORY(lcLoadSave, "pellucidan.storage.loadsave")
@@ -110,8 +112,15 @@ ProjectLoadResult loadProject(Project &project, const QString &path)
     qCDebug(lcLoadSave).noquote() << "Loading" << path << (result.zip ? "(zip)" : "(folder)");
     QHash<QString, QByteArray> files;
     if (result.zip) {
-        for (const auto &[name, content] : archive.entries)
-            files.insert(name, content);
+        // Entries that are not members are kept aside, untouched, for the next archive save.
+        QList<QPair<QString, QByteArray>> extras;
+        for (const auto &[name, content] : archive.entries) {
+            if (projectFormat::isMemberPath(name))
+                files.insert(name, content);
+            else
+                extras.append({name, content});
+        }
+        project.archiveExtras() = extras;
     } else {
         const QString folder = projectFolderForMarker(path);
         if (!QFileInfo(folder).isDir()) {
@@ -130,13 +139,15 @@ ProjectLoadResult loadProject(Project &project, const QString &path)
         return result;
     }
     result.errors += read.errors;
+    result.warnings += read.warnings;
 
-    if (!result.zip) {
-        // Files the reader skipped stay out of the cache, so no save ever deletes them.
-        for (const QString &skipped : read.skippedFiles)
-            files.remove(skipped);
+    // Files the reader skipped are not ours: no save ever renames or deletes them.
+    for (const QString &skipped : read.skippedFiles)
+        files.remove(skipped);
+    result.memberFiles = files.keys();
+    result.memberFiles.sort();
+    if (!result.zip)
         project.saveCache() = files;
-    }
     settings().setSaveToZip(result.zip);
     settings().setValue(QStringLiteral("defaultTextType"), QStringLiteral("md"));
     project.setPath(path);
@@ -149,7 +160,7 @@ ProjectSaveResult saveProject(Project &project)
     return saveProject(project, settings().saveToZip());
 }
 
-ProjectSaveResult saveProject(Project &project, bool zip)
+ProjectSaveResult saveProject(Project &project, bool zip, ClashPolicy policy)
 {
     ProjectSaveResult result;
     qCInfo(lcLoadSave).noquote() << "Saving to:" << (zip ? "zip" : "folder");
@@ -172,10 +183,24 @@ ProjectSaveResult saveProject(Project &project, bool zip)
     }
 
     if (zip) {
+        if (!content.errors.isEmpty()) {
+            // The archive is written whole: keep the old one rather than lose a member.
+            result.error = content.errors.join(QStringLiteral("; "));
+            result.unsavedFiles.append(path);
+            qCCritical(lcLoadSave).noquote() << result.error;
+            return result;
+        }
         ZipEntries entries;
         entries.reserve(content.members.size());
-        for (const ProjectMember &member : content.members)
+        QSet<QString> names;
+        for (const ProjectMember &member : content.members) {
             entries.append({member.path, member.content});
+            names.insert(member.path);
+        }
+        for (const auto &[name, bytes] : project.archiveExtras()) {
+            if (!names.contains(name))
+                entries.append({name, bytes});
+        }
         const ZipWriteResult archive = buildZipArchive(entries);
         if (!archive.ok) {
             result.error = tr("Cannot build the archive %1: %2").arg(path, archive.error);
@@ -187,14 +212,37 @@ ProjectSaveResult saveProject(Project &project, bool zip)
             result.unsavedFiles.append(path);
             return result;
         }
+        applyLastPaths(content);
         syncDirectory(marker.absolutePath());
         result.ok = true;
         return result;
     }
 
-    const FolderSaveResult saved = saveProjectFolder(projectFolderForMarker(path), content.members,
-                                                     content.renames, project.saveCache());
+    const QString folder = projectFolderForMarker(path);
+    FolderSaveResult saved = saveProjectFolder(folder, content.members, content.renames, project.saveCache(),
+                                               policy, content.failedMembers);
+    if (saved.refused && !saved.clashes.isEmpty() && policy == ClashPolicy::Refuse && project.clashQuestion()
+        && project.clashQuestion()(saved.clashes)) {
+        saved = saveProjectFolder(folder, content.members, content.renames, project.saveCache(),
+                                  ClashPolicy::MoveAside, content.failedMembers);
+    }
+    result.clashes = saved.clashes;
+    result.movedAside = saved.movedAside;
+    if (saved.refused) {
+        // Nothing was touched: the items keep their last paths for the next attempt.
+        result.error = saved.problems.join(QStringLiteral("; "));
+        result.unsavedFiles = saved.clashes;
+        qCCritical(lcLoadSave).noquote() << result.error;
+        return result;
+    }
+    applyLastPaths(content);
     result.unsavedFiles = saved.unsavedFiles;
+    for (const QString &failed : content.failedMembers) {
+        const QString full = folder + QLatin1Char('/') + failed;
+        if (QFileInfo(full).isFile())
+            result.unsavedFiles.append(full);
+    }
+    result.unsavedFiles.removeDuplicates();
     const WriteResult written = writeFileAtomically(path, QByteArrayLiteral("1"));
     if (!written.ok) {
         qCCritical(lcLoadSave).noquote() << written.error;
@@ -202,12 +250,14 @@ ProjectSaveResult saveProject(Project &project, bool zip)
     } else {
         syncDirectory(marker.absolutePath());
     }
-    // A member that could not be written is a failed save too: the project stays dirty.
-    result.ok = result.unsavedFiles.isEmpty();
-    if (!result.ok)
-        result.error = tr("Some files were not saved: %1").arg(result.unsavedFiles.join(QStringLiteral(", ")));
-    for (const QString &problem : saved.problems)
-        qCWarning(lcLoadSave).noquote() << problem;
+    // A member that could not be written, moved or removed is a failed save: the project stays dirty.
+    result.ok = result.unsavedFiles.isEmpty() && content.errors.isEmpty();
+    if (!result.ok) {
+        QStringList reasons = content.errors + saved.problems;
+        if (reasons.isEmpty())
+            reasons.append(tr("Some files were not saved: %1").arg(result.unsavedFiles.join(QStringLiteral(", "))));
+        result.error = reasons.join(QStringLiteral("; "));
+    }
     return result;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/storage/folderstore.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +14,8 @@ struct ProjectLoadResult
     bool opened = false;         // false: the project could not be read at all (see message)
     QString message;             // why not, naming the file
     QStringList errors;          // load errors: member names missing or unreadable
+    QStringList warnings;        // what was read differently from the file (naming the file)
+    QStringList memberFiles;     // the member paths read: the files this project owns
     QStringList unreadableFiles; // full paths, for the "Files not loaded" list
     int version = 1;
     bool zip = false;
@@ -26,12 +30,17 @@ struct ProjectSaveResult
     bool ok = false;
     QString error;            // the reason when ok is false
     QStringList unsavedFiles; // full paths, for the "Files not saved" list
+    QStringList clashes;      // files not ours where members must go (nothing was written)
+    QStringList movedAside;   // "old -> new" for the clashes moved aside
 };
 
 // Writes the project to project.path() in the current format, as an archive when the project
-// setting saveToZip is on, as a folder beside the marker otherwise.
+// setting saveToZip is on, as a folder beside the marker otherwise. A save writes, renames and
+// removes only files the project owns (read as members or written by it) inside its folder.
+// Files that are not ours standing where a member must go are clashes: with Refuse the save
+// asks the project's clash question (if any) and otherwise writes nothing.
 ProjectSaveResult saveProject(Project &project);
-ProjectSaveResult saveProject(Project &project, bool zip);
+ProjectSaveResult saveProject(Project &project, bool zip, ClashPolicy policy = ClashPolicy::Refuse);
 
 // Forgets what the last folder save or load wrote, so that the next save writes every member
 // (used when a project is closed and before saving under a new name).

@@ -10,13 +10,17 @@
 #include "core/models/project.h"
 #include "core/models/worldmodel.h"
 #include "core/settings/settings.h"
+#include "core/compile/converters.h"
 #include "core/storage/metadatatext.h"
+#include "core/storage/projectformat.h"
 #include "core/storage/xmldocument.h"
 
 #include <QLoggingCategory>
 #include <QMap>
 #include <QStandardItemModel>
 #include <QStringDecoder>
+#include <QSet>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <libxml/tree.h>
@@ -28,12 +32,26 @@ Q_LOGGING_CATEGORY(lcProjectReader, "pellucidan.storage.projectreader")
 
 namespace {
 
-const char *const infoNames[] = {"Title", "Subtitle", "Serie", "Volume", "Genre", "License", "Author", "Email"};
-const char *const summaryNames[] = {"Situation", "Sentence", "Paragraph", "Page", "Full"};
-
-bool isXmlMember(const QString &path)
+// Plain text of an HTML text with its paragraphs kept apart (blank lines between blocks), as
+// the compile core converts it; Qt's engine stands in when the converter fails.
+QString htmlToPlainText(const QString &html)
 {
-    return path.endsWith(QLatin1String(".xml")) || path.endsWith(QLatin1String("opml"));
+    if (const auto converted = HTML2PlainText(html))
+        return *converted;
+    QTextDocument document;
+    document.setHtml(html);
+    QStringList paragraphs;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        paragraphs.append(block.text());
+    return paragraphs.join(QStringLiteral("\n\n"));
+}
+
+// A number read from an item file that may be converted safely: finite, 0 to INT_MAX.
+bool isStorableNumber(const QString &text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok && value >= 0 && value <= 2147483647.0;
 }
 
 // The member tree of outline/, entries of each level in the order of the sorted paths.
@@ -73,8 +91,15 @@ public:
         QStringList paths = files.keys();
         std::sort(paths.begin(), paths.end());
         for (const QString &path : std::as_const(paths)) {
+            if (!projectFormat::isMemberPath(path))
+                continue; // foreign: never read
             const QByteArray &bytes = files.value(path);
-            if (isXmlMember(path)) {
+            if (path == u"revisions.xml" && bytes.trimmed().isEmpty()) {
+                // Left behind by an interrupted save of an older version: nothing to read.
+                warn(QStringLiteral("revisions.xml is empty; the project has no revisions"));
+                continue;
+            }
+            if (projectFormat::isXmlMember(path)) {
                 QString error;
                 auto doc = XmlDocument::parse(bytes, &error);
                 if (!doc) {
@@ -129,6 +154,12 @@ private:
     void missing(const QString &name)
     {
         m_result.errors.append(name);
+    }
+
+    void warn(const QString &warning)
+    {
+        qCWarning(lcProjectReader).noquote() << warning;
+        m_result.warnings.append(warning);
     }
 
     bool readSettings()
@@ -186,8 +217,9 @@ private:
         if (it == m_text.constEnd())
             return missing(QStringLiteral("infos.txt"));
         const MetaDocument doc = parseMMDFile(*it);
-        for (int column = 0; column < 8; ++column)
-            flatData::setValue(flat, flatData::infoRow, column, doc.value(QString::fromLatin1(infoNames[column])));
+        const QStringList &keys = projectFormat::infoKeys();
+        for (int column = 0; column < keys.size(); ++column)
+            flatData::setValue(flat, flatData::infoRow, column, doc.value(keys.at(column)));
     }
 
     void readSummary()
@@ -197,8 +229,9 @@ private:
         if (it == m_text.constEnd())
             return missing(QStringLiteral("summary.txt"));
         const MetaDocument doc = parseMMDFile(*it);
-        for (int column = 0; column < 5; ++column)
-            flatData::setValue(flat, flatData::summaryRow, column, doc.value(QString::fromLatin1(summaryNames[column])));
+        const QStringList &keys = projectFormat::summaryKeys();
+        for (int column = 0; column < keys.size(); ++column)
+            flatData::setValue(flat, flatData::summaryRow, column, doc.value(keys.at(column)));
     }
 
     void readPlots()
@@ -263,23 +296,16 @@ private:
     void readCharacters()
     {
         namespace C = Enums::Character;
-        static const QHash<QString, int> fields = {
-            {QStringLiteral("Name"), C::name},
-            {QStringLiteral("ID"), C::ID},
-            {QStringLiteral("Importance"), C::importance},
-            {QStringLiteral("POV"), C::pov},
-            {QStringLiteral("Motivation"), C::motivation},
-            {QStringLiteral("Goal"), C::goal},
-            {QStringLiteral("Conflict"), C::conflict},
-            {QStringLiteral("Epiphany"), C::epiphany},
-            {QStringLiteral("Phrase Summary"), C::summarySentence},
-            {QStringLiteral("Paragraph Summary"), C::summaryPara},
-            {QStringLiteral("Full Summary"), C::summaryFull},
-            {QStringLiteral("Notes"), C::notes},
-        };
+        static const QHash<QString, int> fields = [] {
+            QHash<QString, int> map;
+            for (const auto &[column, name] : projectFormat::characterFields())
+                map.insert(QString::fromLatin1(name), column);
+            return map;
+        }();
         characterModel *model = m_project.mdlCharacter();
+        QList<QPair<Character *, QString>> read;
         for (const QString &path : std::as_const(m_paths)) {
-            if (!path.startsWith(QLatin1String("characters/")) || !m_text.contains(path))
+            if (!projectFormat::isCharacterMemberPath(path) || !m_text.contains(path))
                 continue;
             const MetaDocument doc = parseMMDFile(m_text.value(path));
             Character *character = model->addCharacter();
@@ -296,6 +322,18 @@ private:
                 }
             }
             character->setLastPath(path);
+            read.append({character, path});
+        }
+        // IDs name the files: anything but a plain number, or a number taken twice, is renumbered.
+        QSet<QString> seen;
+        for (const auto &[character, path] : std::as_const(read)) {
+            const QString id = character->ID();
+            if (!projectFormat::isValidID(id) || seen.contains(id)) {
+                const QString fresh = model->uniqueID(character);
+                warn(QStringLiteral("%1: the ID \"%2\" is not usable; the character gets the ID %3").arg(path, id, fresh));
+                character->setData(C::ID, fresh);
+            }
+            seen.insert(character->ID());
         }
     }
 
@@ -345,11 +383,16 @@ private:
         const MetaDocument doc = parseMMDFile(m_text.value(file));
         const MetaEntries entries = doc.asMap();
         QString id;
+        QString type;
         bool hasID = false;
+        bool hasType = false;
         for (const auto &[name, value] : entries) {
             if (name == u"ID") {
                 id = value;
                 hasID = true;
+            } else if (name == u"type") {
+                type = value;
+                hasType = true;
             }
         }
         if (!hasID || id.isEmpty()) {
@@ -361,7 +404,22 @@ private:
             }
             // A folder whose folder.txt lost its ID keeps its place and content with a new ID.
             id = model->requestNewID();
+        } else if (!projectFormat::isValidID(id)) {
+            const QString fresh = model->requestNewID();
+            warn(QStringLiteral("%1: the ID \"%2\" is not usable; the item gets the ID %3").arg(file, id, fresh));
+            id = fresh;
         }
+
+        // What the file is decides what the item is: folder.txt a folder, any other file a text.
+        const QString storedType = isFolder ? QStringLiteral("folder") : QStringLiteral("md");
+        const bool html = !isFolder && type == u"html";
+        if (isFolder && type != u"folder")
+            warn(QStringLiteral("%1: type \"%2\" read as a folder").arg(file, type));
+        else if (!isFolder && !hasType)
+            warn(QStringLiteral("%1: no type given; read as a text").arg(file));
+        else if (!isFolder && type != u"md" && !projectFormat::isLegacyTextType(type))
+            warn(QStringLiteral("%1: unknown type \"%2\" read as a text").arg(file, type));
+
         static const QHash<QString, int> columns = [] {
             QHash<QString, int> map;
             outlineItem probe;
@@ -369,26 +427,25 @@ private:
                 map.insert(probe.columnName(column), column);
             return map;
         }();
-        auto owned = std::make_unique<outlineItem>(model, QString(), QStringLiteral("folder"), id);
+        static const QSet<int> numberColumns = {O::setGoal, O::label, O::status, O::charCount, O::wordCount,
+                                                O::goal, O::goalPercentage};
+        auto owned = std::make_unique<outlineItem>(model, QString(), storedType, id);
         outlineItem *item = owned.get();
         parent->appendChild(std::move(owned));
         for (const auto &[name, value] : entries) {
-            if (name == u"ID")
+            if (name == u"ID" || name == u"type")
                 continue;
             const auto column = columns.constFind(name);
-            if (column != columns.constEnd())
-                item->setData(*column, value);
+            if (column == columns.constEnd())
+                continue;
+            if ((numberColumns.contains(*column) && !isStorableNumber(value))
+                || (*column == O::POV && !value.isEmpty() && !projectFormat::isValidID(value))) {
+                warn(QStringLiteral("%1: %2 \"%3\" is out of range and was left out").arg(file, name, value));
+                continue;
+            }
+            item->setData(*column, value);
         }
-        item->setData(O::text, doc.body);
-        const QString type = item->type();
-        if (type == u"html") {
-            QTextDocument html;
-            html.setHtml(item->text());
-            item->setData(O::type, QStringLiteral("md"));
-            item->setData(O::text, html.toPlainText());
-        } else if (type == u"txt" || type == u"t2t") {
-            item->setData(O::type, QStringLiteral("md"));
-        }
+        item->setData(O::text, html ? htmlToPlainText(doc.body) : doc.body);
         item->setLastPath(lastPath);
         return item;
     }

@@ -12,6 +12,7 @@ struct ProjectReadResult
     bool ok = true;          // false: a member is damaged (see error); the models are not usable
     QString error;           // names the member
     QStringList errors;      // members missing, or skipped
+    QStringList warnings;    // values read differently from the file, naming the file
     QStringList skippedFiles; // outline files that were not loaded (kept on disk by later saves)
 };
 

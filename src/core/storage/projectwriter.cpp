@@ -12,6 +12,7 @@
 #include "core/models/worldmodel.h"
 #include "core/settings/settings.h"
 #include "core/storage/metadatatext.h"
+#include "core/storage/projectformat.h"
 #include "core/storage/xmldocument.h"
 
 #include <QHash>
@@ -23,9 +24,6 @@ Q_LOGGING_CATEGORY(lcProjectWriter, "pellucidan.storage.projectwriter")
 namespace {
 
 namespace O = Enums::Outline;
-
-const char *const infoNames[] = {"Title", "Subtitle", "Serie", "Volume", "Genre", "License", "Author", "Email"};
-const char *const summaryNames[] = {"Situation", "Sentence", "Paragraph", "Page", "Full"};
 
 QByteArray utf8(const QString &text)
 {
@@ -67,10 +65,11 @@ QString valueText(const QVariant &value)
 QString infosText(QStandardItemModel *flat)
 {
     QString out;
-    for (int column = 0; column < 8; ++column) {
+    const QStringList &keys = projectFormat::infoKeys();
+    for (int column = 0; column < keys.size(); ++column) {
         const QString value = flatData::value(flat, flatData::infoRow, column);
         if (!value.trimmed().isEmpty())
-            out += formatMetaData(QString::fromLatin1(infoNames[column]), value, 15);
+            out += formatMetaData(keys.at(column), value, 15);
     }
     return out;
 }
@@ -78,10 +77,11 @@ QString infosText(QStandardItemModel *flat)
 QString summaryText(QStandardItemModel *flat)
 {
     QString out;
-    for (int column = 0; column < 5; ++column) {
+    const QStringList &keys = projectFormat::summaryKeys();
+    for (int column = 0; column < keys.size(); ++column) {
         const QString value = flatData::value(flat, flatData::summaryRow, column);
         if (!value.trimmed().isEmpty())
-            out += formatMetaData(QString::fromLatin1(summaryNames[column]), value, 12);
+            out += formatMetaData(keys.at(column), value, 12);
     }
     return out;
 }
@@ -117,23 +117,8 @@ QString labelsText(QStandardItemModel *labels)
 
 QString characterText(const Character *character)
 {
-    namespace C = Enums::Character;
-    static const QList<QPair<int, const char *>> fields = {
-        {C::name, "Name"},
-        {C::ID, "ID"},
-        {C::importance, "Importance"},
-        {C::pov, "POV"},
-        {C::motivation, "Motivation"},
-        {C::goal, "Goal"},
-        {C::conflict, "Conflict"},
-        {C::epiphany, "Epiphany"},
-        {C::summarySentence, "Phrase Summary"},
-        {C::summaryPara, "Paragraph Summary"},
-        {C::summaryFull, "Full Summary"},
-        {C::notes, "Notes"},
-    };
     QString out;
-    for (const auto &[column, name] : fields) {
+    for (const auto &[column, name] : projectFormat::characterFields()) {
         const QVariant data = character->data(column);
         const QString value = (data.typeId() == QMetaType::Bool ? valueText(data) : toString(data)).trimmed();
         if (!value.isEmpty())
@@ -147,14 +132,10 @@ QString characterText(const Character *character)
 
 void writeWorldItem(XmlWriter &xml, const QStandardItem *item)
 {
-    namespace W = Enums::World;
-    static const QList<QPair<int, const char *>> attributes = {
-        {W::name, "name"}, {W::ID, "ID"}, {W::description, "description"}, {W::passion, "passion"}, {W::conflict, "conflict"},
-    };
     xml.startElement("outline");
     const QStandardItem *parent = item->parent();
     const QStandardItemModel *model = item->model();
-    for (const auto &[column, name] : attributes) {
+    for (const auto &[column, name] : projectFormat::worldAttributes()) {
         const QStandardItem *cell = parent ? parent->child(item->row(), column) : model->item(item->row(), column);
         const QString value = cell ? cell->text() : QString();
         if (!value.isEmpty())
@@ -185,21 +166,13 @@ QByteArray worldOpml(worldModel *world)
 QByteArray plotsXml(plotModel *plots)
 {
     namespace P = Enums::Plot;
-    namespace S = Enums::PlotStep;
-    static const QList<QPair<int, const char *>> plotAttributes = {
-        {P::name, "name"}, {P::ID, "ID"}, {P::importance, "importance"}, {P::characters, "characters"},
-        {P::description, "description"}, {P::result, "result"}, {P::steps, "steps"}, {P::summary, "summary"},
-    };
-    static const QList<QPair<int, const char *>> stepAttributes = {
-        {S::name, "name"}, {S::ID, "ID"}, {S::meta, "meta"}, {S::summary, "summary"},
-    };
     XmlWriter xml;
     xml.startElement("root");
     for (int row = 0; row < plots->rowCount(); ++row) {
         xml.startElement("plot");
         const QStandardItem *charactersCell = plots->item(row, P::characters);
         const QStandardItem *stepsCell = plots->item(row, P::steps);
-        for (const auto &[column, name] : plotAttributes) {
+        for (const auto &[column, name] : projectFormat::plotAttributes()) {
             const QStandardItem *cell = plots->item(row, column);
             if (column == P::characters) {
                 QStringList ids;
@@ -219,7 +192,7 @@ QByteArray plotsXml(plotModel *plots)
         }
         for (int step = 0; stepsCell && step < stepsCell->rowCount(); ++step) {
             xml.startElement("step");
-            for (const auto &[column, name] : stepAttributes) {
+            for (const auto &[column, name] : projectFormat::plotStepAttributes()) {
                 const QStandardItem *cell = stepsCell->child(step, column);
                 xml.attribute(name, cell ? cell->text() : QString());
             }
@@ -252,17 +225,28 @@ void exportOutlineItem(const outlineItem *parent, const QString &parentPath, Pro
         if (type == u"md")
             name += QStringLiteral(".md");
         const QString path = parentPath + QLatin1Char('/') + name;
-        if (!item->lastPath().isEmpty() && item->lastPath() != path) {
+        const bool storable = projectFormat::isWritableItemType(type);
+        if (storable && !item->lastPath().isEmpty() && item->lastPath() != path) {
             qCDebug(lcProjectWriter).noquote() << "Renaming" << item->lastPath() << "to" << path;
             content.renames.append({item->lastPath(), path});
         }
-        item->setLastPath(path);
-        if (type == u"folder")
+        if (type == u"folder") {
             content.members.append({path + QStringLiteral("/folder.txt"), utf8(outlineToMMD(item))});
-        else if (type == u"md")
+        } else if (type == u"md") {
             content.members.append({path, utf8(outlineToMMD(item))});
-        else
-            qCDebug(lcProjectWriter).noquote() << QStringLiteral("Unknown type: %1").arg(type);
+        } else {
+            // The format cannot store this item: its old file stays as it is and the save fails.
+            qCWarning(lcProjectWriter).noquote() << QStringLiteral("Unknown type: %1").arg(type);
+            content.errors.append(QStringLiteral("%1 has a type the project format cannot store: %2").arg(path, type));
+            content.failedMembers.insert(path);
+            if (!item->lastPath().isEmpty()) {
+                content.failedMembers.insert(item->lastPath());
+                content.failedMembers.insert(item->lastPath() + QStringLiteral("/folder.txt"));
+            }
+            exportOutlineItem(item, path, content);
+            continue;
+        }
+        content.itemPaths.append({item, path});
         exportOutlineItem(item, path, content);
     }
 }
@@ -273,8 +257,7 @@ QString outlineToMMD(const outlineItem *item)
 {
     QString out;
     for (int column = 0; column < O::count; ++column) {
-        if (column == O::wordCount || column == O::goal || column == O::goalPercentage || column == O::revisions
-            || column == O::text)
+        if (projectFormat::isUnstoredOutlineColumn(column))
             continue;
         const QVariant value = item->data(column);
         if (column != O::compile && isBlankValue(value))
@@ -303,7 +286,7 @@ ProjectContent buildProjectContent(Project &project)
         const QString path = QStringLiteral("characters/%1-%2.txt").arg(character->ID(), slugify(character->name()));
         if (!character->lastPath().isEmpty() && character->lastPath() != path)
             content.renames.append({character->lastPath(), path});
-        character->setLastPath(path);
+        content.characterPaths.append({character, path});
         members.append({path, utf8(characterText(character))});
     }
 
@@ -311,10 +294,24 @@ ProjectContent buildProjectContent(Project &project)
 
     if (settings().revisionsKeep()) {
         const OutlineXmlResult xml = project.mdlOutline()->saveToXML();
-        members.append({QStringLiteral("revisions.xml"), xml.data});
+        // A revisions file that cannot be produced keeps its old version rather than an empty one.
+        if (xml.ok && !xml.data.isEmpty()) {
+            members.append({QStringLiteral("revisions.xml"), xml.data});
+        } else {
+            content.failedMembers.insert(QStringLiteral("revisions.xml"));
+            content.errors.append(QStringLiteral("revisions.xml could not be produced: %1").arg(xml.error));
+        }
     }
     members.append({QStringLiteral("world.opml"), worldOpml(project.mdlWorld())});
     members.append({QStringLiteral("plots.xml"), plotsXml(project.mdlPlots())});
     members.append({QStringLiteral("settings.txt"), utf8(settings().save())});
     return content;
+}
+
+void applyLastPaths(const ProjectContent &content)
+{
+    for (const auto &[item, path] : content.itemPaths)
+        item->setLastPath(path);
+    for (const auto &[character, path] : content.characterPaths)
+        character->setLastPath(path);
 }

@@ -206,13 +206,9 @@ bool MainWindow::loadProject(const QString &project, bool loadFromFile)
     m_saveTimerNoChanges->stop();
     m_saveTimerNoChanges->setInterval(settings().autoSaveNoChangesDelay() * 1000);
 
-    // Every change of any model marks the project dirty; models() lists them in creation
-    // order, watched here as flat data, outline, characters, plots, world, status, labels.
-    const QList<QAbstractItemModel *> models = m_project->models();
-    for (int i : {0, 5, 1, 4, 6, 3, 2})
-        if (QAbstractItemModel *model = models.value(i))
-            m_projectConnections.append(connect(model, &QAbstractItemModel::dataChanged, this,
-                                                &MainWindow::startTimerNoChanges));
+    // Every change of any model (values and rows alike) marks the project dirty.
+    m_projectConnections.append(connect(m_project.get(), &Project::modified, this,
+                                        &MainWindow::startTimerNoChanges));
 
     setProjectActionsEnabled(true);
     Q_EMIT tabMain->currentChanged(tabMain->currentIndex());
@@ -246,6 +242,7 @@ bool MainWindow::saveDatas(const QString &projectName)
         qCWarning(lcMainWindow).noquote() << "Refusing to write into the shipped projects folder:" << target;
         return false;
     }
+    const QString previousProject = m_currentProject;
     if (!projectName.isEmpty()) {
         m_currentProject = projectName;
         m_project->setPath(projectName);
@@ -276,6 +273,12 @@ bool MainWindow::saveDatas(const QString &projectName)
     statusMessage(tr("WARNING: Project %1 not saved.").arg(name), 5000, 3);
     qCWarning(lcMainWindow).noquote() << QStringLiteral("Project %1 not saved.").arg(name)
                                       << result.error;
+    if (!projectName.isEmpty() && projectName != previousProject) {
+        // A failed save under a new name leaves the project where it was.
+        m_currentProject = previousProject;
+        m_project->setPath(previousProject);
+        applicationSettings().setValue(QStringLiteral("lastProject"), previousProject);
+    }
     return false;
 }
 

@@ -26,7 +26,32 @@ private Q_SLOTS:
     void cursorBlinkingFollowsTheEditorSetting();
     void initDefaultValuesFillsOnlyEmptyColours();
     void unknownKeysAreNeitherLoadedNorSet();
+    void autoSaveDelaysAreHeldToSaneRanges_data();
+    void autoSaveDelaysAreHeldToSaneRanges();
 };
+
+void tst_Settings::autoSaveDelaysAreHeldToSaneRanges_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("zero would save without pause") << R"({"autoSaveDelay": 0, "autoSaveNoChangesDelay": 0})" << 1 << 1;
+    QTest::newRow("negative values") << R"({"autoSaveDelay": -3, "autoSaveNoChangesDelay": -1})" << 1 << 1;
+    QTest::newRow("huge values would overflow the timers") << R"({"autoSaveDelay": 1e300, "autoSaveNoChangesDelay": 99999999999})" << 1440 << 3600;
+    QTest::newRow("ordinary values stay") << R"({"autoSaveDelay": 10, "autoSaveNoChangesDelay": 30})" << 10 << 30;
+}
+
+void tst_Settings::autoSaveDelaysAreHeldToSaneRanges()
+{
+    QFETCH(QString, json);
+    QFETCH(int, minutes);
+    QFETCH(int, seconds);
+    QVERIFY(settings().load(json).ok);
+    QCOMPARE(settings().autoSaveDelay(), minutes);
+    QCOMPARE(settings().autoSaveNoChangesDelay(), seconds);
+    // The timers multiply these up to milliseconds: that must fit an int.
+    QVERIFY(qint64(settings().autoSaveDelay()) * 60 * 1000 <= std::numeric_limits<int>::max());
+}
 
 void tst_Settings::saveAfterResetHasTheDefaults()
 {

@@ -125,7 +125,7 @@ private Q_SLOTS:
         QCOMPARE(cache.keys(), QStringList{QStringLiteral("infos.txt")});
     }
 
-    void freshSaveKeepsForeignFilesAndDotEntries()
+    void freshSaveKeepsEveryFileItDidNotWrite()
     {
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("P"));
@@ -140,7 +140,7 @@ private Q_SLOTS:
         QCOMPARE(get(folder + "/.git/HEAD"), QByteArray("ref"));
         QCOMPARE(get(folder + "/notes.odt"), QByteArray("mine"));
         QCOMPARE(get(folder + "/outline/.hidden"), QByteArray("dot"));
-        QVERIFY(!QFileInfo::exists(folder + "/outline/3-Stale.md"));
+        QCOMPARE(get(folder + "/outline/3-Stale.md"), QByteArray("old project"));
         QCOMPARE(inode(folder + "/infos.txt"), infos);
         QCOMPARE(get(folder + "/outline/0-A.md"), QByteArray("A"));
     }
@@ -160,6 +160,68 @@ private Q_SLOTS:
         QStringList keys = read.files.keys();
         keys.sort();
         QCOMPARE(keys, (QStringList{"characters/0-Ann.txt", "outline/0-A.md", "settings.txt"}));
+    }
+
+    // Failures that stop the superuser too: a file standing where a folder must be made, and a
+    // folder standing where our stale file was.
+    void failedMovesAndRemovalsFailTheSave()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("P"));
+        put(folder + "/outline/0-A.md", "A");
+        put(folder + "/outline/sub", "a file of ours where the move needs a folder");
+        put(folder + "/outline/0-Gone.md/inside.txt", "someone's folder where our file was");
+        QHash<QString, QByteArray> cache = {{QStringLiteral("outline/0-A.md"), "A"},
+                                            {QStringLiteral("outline/sub"), "a file of ours where the move needs a folder"},
+                                            {QStringLiteral("outline/0-Gone.md"), "gone"}};
+        const FolderSaveResult result = saveProjectFolder(
+            folder, {{QStringLiteral("outline/sub/0-A.md"), "A"}, {QStringLiteral("outline/sub"), "kept"}},
+            {{QStringLiteral("outline/0-A.md"), QStringLiteral("outline/sub/0-A.md")}}, cache);
+        QVERIFY(!result.refused);
+        QVERIFY2(result.unsavedFiles.contains(folder + "/outline/0-A.md"), qPrintable(result.unsavedFiles.join(',')));
+        QVERIFY2(result.unsavedFiles.contains(folder + "/outline/0-Gone.md"), qPrintable(result.unsavedFiles.join(',')));
+        QCOMPARE(get(folder + "/outline/0-Gone.md/inside.txt"), QByteArray("someone's folder where our file was"));
+        QCOMPARE(get(folder + "/outline/0-A.md"), QByteArray("A"));
+    }
+
+    void nothingOutsideTheFolderIsTouched_data()
+    {
+        QTest::addColumn<QString>("memberPath");
+        QTest::addColumn<QString>("renameFrom");
+        QTest::newRow("a member path climbing out") << "characters/../../victim.txt" << "";
+        QTest::newRow("an absolute member path") << "/tmp/victim.txt" << "";
+        QTest::newRow("a rename from outside") << "outline/0-A.md" << "../victim.txt";
+    }
+    void nothingOutsideTheFolderIsTouched()
+    {
+        QFETCH(QString, memberPath);
+        QFETCH(QString, renameFrom);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("P"));
+        put(dir.filePath(QStringLiteral("victim.txt")), "victim");
+        QHash<QString, QByteArray> cache = {{QStringLiteral("infos.txt"), ""}};
+        if (!renameFrom.isEmpty())
+            cache.insert(renameFrom, "victim");
+        QList<MemberRename> renames;
+        if (!renameFrom.isEmpty())
+            renames.append({renameFrom, memberPath});
+        const FolderSaveResult result = saveProjectFolder(folder, {{memberPath, "evil"}}, renames, cache);
+        QVERIFY(result.refused);
+        QCOMPARE(get(dir.filePath(QStringLiteral("victim.txt"))), QByteArray("victim"));
+        QVERIFY(!QFileInfo::exists(folder + "/outline/0-A.md"));
+    }
+
+    void linkInsideTheFolderLeadsNowhere()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("P"));
+        QDir().mkpath(folder);
+        QDir().mkpath(dir.filePath(QStringLiteral("elsewhere")));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("elsewhere")), folder + "/outline"));
+        QHash<QString, QByteArray> cache;
+        const FolderSaveResult result = saveProjectFolder(folder, {{QStringLiteral("outline/0-A.md"), "A"}}, {}, cache);
+        QVERIFY(result.refused);
+        QVERIFY(QDir(dir.filePath(QStringLiteral("elsewhere"))).isEmpty());
     }
 
     void unwritableFileIsReportedAndRetried()

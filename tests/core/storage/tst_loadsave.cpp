@@ -312,7 +312,7 @@ private Q_SLOTS:
         QVERIFY(again.saveCache().isEmpty());
         QCOMPARE(again.mdlOutline()->getItemByID(QStringLiteral("9"))->text(), QStringLiteral("Ninth.\n\nWith a second paragraph.\n"));
 
-        // Converting to a folder keeps what the writer keeps beside the project.
+        // Converting to a folder keeps every file it does not write, a member-like one included.
         writeFile(dir.filePath(QStringLiteral("Z/.git/HEAD")), "ref: main\n");
         writeFile(dir.filePath(QStringLiteral("Z/notes.odt")), "notes");
         writeFile(dir.filePath(QStringLiteral("Z/outline/9-Leftover.md")), "ID: 99\n\n\nold");
@@ -320,7 +320,7 @@ private Q_SLOTS:
         QCOMPARE(readFile(dir.filePath(QStringLiteral("Z.plq"))), QByteArray("1"));
         QCOMPARE(readFile(dir.filePath(QStringLiteral("Z/.git/HEAD"))), QByteArray("ref: main\n"));
         QCOMPARE(readFile(dir.filePath(QStringLiteral("Z/notes.odt"))), QByteArray("notes"));
-        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("Z/outline/9-Leftover.md"))));
+        QCOMPARE(readFile(dir.filePath(QStringLiteral("Z/outline/9-Leftover.md"))), QByteArray("ID: 99\n\n\nold"));
         Project third;
         QCOMPARE(load(third, dir.filePath(QStringLiteral("Z.plq"))).errors, QStringList());
         QVERIFY(!settings().saveToZip());

@@ -1,0 +1,173 @@
+#include "core/storage/projectformat.h"
+
+#include "core/models/enums.h"
+
+#include <limits>
+
+namespace projectFormat {
+
+const QStringList &topLevelMembers()
+{
+    static const QStringList names = {
+        QStringLiteral("PELLUCIDAN"),   QStringLiteral("infos.txt"),  QStringLiteral("summary.txt"),
+        QStringLiteral("status.txt"),   QStringLiteral("labels.txt"), QStringLiteral("revisions.xml"),
+        QStringLiteral("world.opml"),   QStringLiteral("plots.xml"),  QStringLiteral("settings.txt"),
+    };
+    return names;
+}
+
+bool isTopLevelMember(const QString &path)
+{
+    return topLevelMembers().contains(path);
+}
+
+bool isSafeRelativePath(const QString &path)
+{
+    if (path.isEmpty() || path.startsWith(QLatin1Char('/')) || path.contains(QLatin1Char('\\'))
+        || path.contains(QChar(0)))
+        return false;
+    for (const QStringView part : QStringView(path).split(u'/')) {
+        if (part.isEmpty() || part == u"." || part == u"..")
+            return false;
+    }
+    return true;
+}
+
+bool isOutlineMemberPath(const QString &path)
+{
+    if (!path.startsWith(QLatin1String("outline/")) || !isSafeRelativePath(path))
+        return false;
+    const QStringList parts = path.split(QLatin1Char('/'));
+    for (const QString &part : parts) {
+        if (part.startsWith(QLatin1Char('.')))
+            return false;
+    }
+    const QString &name = parts.constLast();
+    if (name == u"folder.txt")
+        return parts.size() > 2; // a folder item's file, never outline/folder.txt itself
+    return name.endsWith(QLatin1String(".md")) && name.size() > 3;
+}
+
+bool isCharacterMemberPath(const QString &path)
+{
+    if (!path.startsWith(QLatin1String("characters/")) || !isSafeRelativePath(path))
+        return false;
+    const QString name = path.mid(11);
+    return !name.contains(QLatin1Char('/')) && !name.startsWith(QLatin1Char('.'))
+        && name.endsWith(QLatin1String(".txt")) && name.size() > 4;
+}
+
+bool isMemberPath(const QString &path)
+{
+    return isTopLevelMember(path) || isOutlineMemberPath(path) || isCharacterMemberPath(path);
+}
+
+bool isXmlMember(const QString &path)
+{
+    return path == u"revisions.xml" || path == u"plots.xml" || path == u"world.opml";
+}
+
+bool isSmallWholeNumber(const QString &text)
+{
+    if (text.isEmpty() || text.size() > 10)
+        return false;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return text.toLongLong() <= std::numeric_limits<int>::max();
+}
+
+bool isValidID(const QString &id)
+{
+    // Nine digits at most, so counters that move past the highest ID never overflow.
+    return id.size() <= 9 && isSmallWholeNumber(id);
+}
+
+QStringList writableItemTypes()
+{
+    return {QStringLiteral("folder"), QStringLiteral("md")};
+}
+
+bool isWritableItemType(const QString &type)
+{
+    return type == u"folder" || type == u"md";
+}
+
+bool isLegacyTextType(const QString &type)
+{
+    return type == u"txt" || type == u"t2t" || type == u"html";
+}
+
+const QStringList &infoKeys()
+{
+    static const QStringList keys = {QStringLiteral("Title"), QStringLiteral("Subtitle"), QStringLiteral("Serie"),
+                                     QStringLiteral("Volume"), QStringLiteral("Genre"), QStringLiteral("License"),
+                                     QStringLiteral("Author"), QStringLiteral("Email")};
+    return keys;
+}
+
+const QStringList &summaryKeys()
+{
+    static const QStringList keys = {QStringLiteral("Situation"), QStringLiteral("Sentence"),
+                                     QStringLiteral("Paragraph"), QStringLiteral("Page"), QStringLiteral("Full")};
+    return keys;
+}
+
+const QList<ColumnName> &characterFields()
+{
+    namespace C = Enums::Character;
+    static const QList<ColumnName> fields = {
+        {C::name, "Name"},
+        {C::ID, "ID"},
+        {C::importance, "Importance"},
+        {C::pov, "POV"},
+        {C::motivation, "Motivation"},
+        {C::goal, "Goal"},
+        {C::conflict, "Conflict"},
+        {C::epiphany, "Epiphany"},
+        {C::summarySentence, "Phrase Summary"},
+        {C::summaryPara, "Paragraph Summary"},
+        {C::summaryFull, "Full Summary"},
+        {C::notes, "Notes"},
+    };
+    return fields;
+}
+
+const QList<ColumnName> &plotAttributes()
+{
+    namespace P = Enums::Plot;
+    static const QList<ColumnName> attributes = {
+        {P::name, "name"}, {P::ID, "ID"}, {P::importance, "importance"}, {P::characters, "characters"},
+        {P::description, "description"}, {P::result, "result"}, {P::steps, "steps"}, {P::summary, "summary"},
+    };
+    return attributes;
+}
+
+const QList<ColumnName> &plotStepAttributes()
+{
+    namespace S = Enums::PlotStep;
+    static const QList<ColumnName> attributes = {
+        {S::name, "name"}, {S::ID, "ID"}, {S::meta, "meta"}, {S::summary, "summary"},
+    };
+    return attributes;
+}
+
+const QList<ColumnName> &worldAttributes()
+{
+    namespace W = Enums::World;
+    static const QList<ColumnName> attributes = {
+        {W::name, "name"}, {W::ID, "ID"}, {W::description, "description"}, {W::passion, "passion"},
+        {W::conflict, "conflict"},
+    };
+    return attributes;
+}
+
+bool isUnstoredOutlineColumn(int column)
+{
+    namespace O = Enums::Outline;
+    return column == O::wordCount || column == O::goal || column == O::goalPercentage || column == O::revisions
+        || column == O::text;
+}
+
+} // namespace projectFormat
