@@ -105,6 +105,74 @@ private Q_SLOTS:
         QCOMPARE(QDir(target.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
 
+    void reopeningADemoReusesOnlyAnUntouchedCopy_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("reused");
+        QTest::addColumn<bool>("firstKept");
+        QTest::newRow("nothing changed: the same copy again") << QString() << true << true;
+        QTest::newRow("the writer changed a text: a fresh copy, the changed one kept")
+            << u"copy text"_qs << false << true;
+        QTest::newRow("the writer added a file: a fresh copy, the changed one kept")
+            << u"copy new file"_qs << false << true;
+        QTest::newRow("the shipped demo was updated: a fresh copy, the stale one removed")
+            << u"shipped text"_qs << false << false;
+        QTest::newRow("a copy without its record is never touched")
+            << u"record gone"_qs << false << true;
+    }
+
+    void reopeningADemoReusesOnlyAnUntouchedCopy()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, reused);
+        QFETCH(bool, firstKept);
+        QTemporaryDir shipped;
+        QTemporaryDir target;
+        const QString demo = shipped.filePath(u"Demo.plq"_qs);
+        writeFile(demo, "1");
+        writeFile(shipped.filePath(u"Demo/outline/0-Scene.md"_qs), "title: Scene\n\nWords.\n");
+
+        const ShippedCopyResult first = openShippedProject(demo, target.path());
+        QVERIFY2(first.ok, qPrintable(first.error));
+        const QString firstFolder = QFileInfo(first.path).absolutePath();
+        if (change == u"copy text")
+            writeFile(firstFolder + u"/Demo/outline/0-Scene.md"_qs, "title: Scene\n\nMy own words.\n");
+        else if (change == u"copy new file")
+            writeFile(firstFolder + u"/Demo/outline/1-Mine.md"_qs, "title: Mine\n\n");
+        else if (change == u"shipped text")
+            writeFile(shipped.filePath(u"Demo/outline/0-Scene.md"_qs), "title: Scene\n\nNew edition.\n");
+        else if (change == u"record gone")
+            QVERIFY(QFile::remove(firstFolder + u"/.shipped-copy.json"_qs));
+
+        const ShippedCopyResult second = openShippedProject(demo, target.path());
+        QVERIFY2(second.ok, qPrintable(second.error));
+        QCOMPARE(second.path == first.path, reused);
+        QCOMPARE(QFileInfo::exists(first.path), firstKept);
+        QCOMPARE(contents(firstFolder).isEmpty(), !firstKept);
+        QVERIFY(QFileInfo::exists(second.path));
+        const int copies = int(QDir(target.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+        QCOMPARE(copies, reused || !firstKept ? 1 : 2);
+    }
+
+    void openingAnotherDemoRemovesUntouchedCopiesOnly()
+    {
+        QTemporaryDir shipped;
+        QTemporaryDir target;
+        writeFile(shipped.filePath(u"One.plq"_qs), "1");
+        writeFile(shipped.filePath(u"Two.plq"_qs), "2");
+        writeFile(shipped.filePath(u"Three.plq"_qs), "3");
+        const ShippedCopyResult one = openShippedProject(shipped.filePath(u"One.plq"_qs), target.path());
+        const ShippedCopyResult two = openShippedProject(shipped.filePath(u"Two.plq"_qs), target.path());
+        QVERIFY(one.ok && two.ok);
+        writeFile(two.path, "2, with the writer's changes");
+
+        const ShippedCopyResult three = openShippedProject(shipped.filePath(u"Three.plq"_qs), target.path());
+        QVERIFY(three.ok);
+        QVERIFY(!QFileInfo::exists(QFileInfo(one.path).absolutePath()));
+        QVERIFY(QFileInfo::exists(two.path));
+        QVERIFY(QFileInfo::exists(three.path));
+    }
+
     void shippedPathsAreRecognised_data()
     {
         QTest::addColumn<QString>("path");
