@@ -78,6 +78,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 
 MainWindow::~MainWindow()
 {
+    // Destroying the widgets moves the focus; this window must not hear of it any more.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     // The history's handler captures this window; drop it before the members go.
     while (m_history.navigated.handlerCount() > 0)
         m_history.navigated.disconnect();

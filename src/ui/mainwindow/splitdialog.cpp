@@ -4,7 +4,6 @@
 #include "core/models/outlinemodel.h"
 
 #include <QPersistentModelIndex>
-#include <QPointer>
 
 splitDialog::splitDialog(QWidget *parent, outlineModel *model, const QModelIndexList &indexes,
                          const QString &mark)
@@ -20,6 +19,7 @@ splitDialog::splitDialog(QWidget *parent, outlineModel *model, const QModelIndex
                     "<li><b><code>\\t</code></b>: tab</li></ul></p>"
                     "<p><b>Mark:</b></p>"));
     setTextValue(mark.isEmpty() ? QStringLiteral("\\n---\\n") : escapeMark(mark));
+    connect(this, &QDialog::accepted, this, [this] { m_split = splitItems(); });
 
     if (indexes.size() == 1) {
         const outlineItem *item = model ? model->itemFromIndex(indexes.first()) : nullptr;
@@ -36,15 +36,9 @@ bool splitDialog::ask(QWidget *parent, outlineModel *model, const QModelIndexLis
 {
     if (indexes.isEmpty() || !model)
         return false;
-    QPointer<splitDialog> dialog = new splitDialog(parent, model, indexes, mark);
-    const bool accepted = dialog->exec() == QDialog::Accepted;
-    bool split = false;
-    if (dialog) {
-        if (accepted)
-            split = dialog->splitItems();
-        delete dialog.data();
-    }
-    return split;
+    splitDialog dialog(parent, model, indexes, mark);
+    dialog.exec();
+    return dialog.m_split;
 }
 
 QString splitDialog::escapeMark(QString mark)

@@ -16,7 +16,7 @@ public:
     splitDialog(QWidget *parent, outlineModel *model, const QModelIndexList &indexes,
                 const QString &mark = QString());
 
-    // Shows the dialog modally and splits on OK; with no indexes nothing is shown. Returns
+    // Accepting the dialog splits the items. ask() shows it modally; with no indexes nothing is shown. Returns
     // whether any item was split.
     static bool ask(QWidget *parent, outlineModel *model, const QModelIndexList &indexes,
                     const QString &mark = QString());
@@ -30,4 +30,5 @@ public:
 private:
     outlineModel *m_model = nullptr;
     QModelIndexList m_indexes;
+    bool m_split = false;
 };

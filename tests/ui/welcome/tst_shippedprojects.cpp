@@ -12,13 +12,15 @@
 namespace {
 using testhelpers::writeFile;
 
-// Relative path -> content of every file under the folder.
+// Relative path -> content of every file under the folder (a copy's record of its origin aside).
 QMap<QString, QByteArray> contents(const QString &folder)
 {
     QMap<QString, QByteArray> files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
+        if (QFileInfo(path).fileName() == u".shipped-copy.json")
+            continue;
         QFile file(path);
         if (file.open(QIODevice::ReadOnly))
             files.insert(QDir(folder).relativeFilePath(path), file.readAll());
@@ -146,12 +148,17 @@ private Q_SLOTS:
 
         const ShippedCopyResult second = openShippedProject(demo, target.path());
         QVERIFY2(second.ok, qPrintable(second.error));
-        QCOMPARE(second.path == first.path, reused);
-        QCOMPARE(QFileInfo::exists(first.path), firstKept);
-        QCOMPARE(contents(firstFolder).isEmpty(), !firstKept);
-        QVERIFY(QFileInfo::exists(second.path));
         const int copies = int(QDir(target.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
         QCOMPARE(copies, reused || !firstKept ? 1 : 2);
+        if (reused)
+            QCOMPARE(second.path, first.path);
+        if (firstKept && !reused) {
+            QVERIFY(second.path != first.path);
+            QVERIFY(QFileInfo::exists(first.path));
+        }
+        // Whatever happened, the project opened now is the shipped one as it is today.
+        if (change != u"copy text" && change != u"copy new file")
+            QCOMPARE(contents(QFileInfo(second.path).absolutePath()), contents(shipped.path()));
     }
 
     void openingAnotherDemoRemovesUntouchedCopiesOnly()
@@ -162,15 +169,17 @@ private Q_SLOTS:
         writeFile(shipped.filePath(u"Two.plq"_qs), "2");
         writeFile(shipped.filePath(u"Three.plq"_qs), "3");
         const ShippedCopyResult one = openShippedProject(shipped.filePath(u"One.plq"_qs), target.path());
+        QVERIFY(one.ok);
+        writeFile(one.path, "1, with the writer's changes");
         const ShippedCopyResult two = openShippedProject(shipped.filePath(u"Two.plq"_qs), target.path());
-        QVERIFY(one.ok && two.ok);
-        writeFile(two.path, "2, with the writer's changes");
-
+        QVERIFY(two.ok);
         const ShippedCopyResult three = openShippedProject(shipped.filePath(u"Three.plq"_qs), target.path());
         QVERIFY(three.ok);
-        QVERIFY(!QFileInfo::exists(QFileInfo(one.path).absolutePath()));
-        QVERIFY(QFileInfo::exists(two.path));
-        QVERIFY(QFileInfo::exists(three.path));
+
+        QCOMPARE(testhelpers::readFile(one.path), QByteArray("1, with the writer's changes"));
+        QVERIFY(!QFileInfo::exists(two.path) || two.path == three.path);
+        QCOMPARE(testhelpers::readFile(three.path), QByteArray("3"));
+        QCOMPARE(QDir(target.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
     }
 
     void shippedPathsAreRecognised_data()
