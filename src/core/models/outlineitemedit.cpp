@@ -58,7 +58,8 @@ bool outlineItem::split(const QString &mark, bool recursive)
     std::vector<std::unique_ptr<outlineItem>> copies;
     for (qsizetype k = 1; k < pieces.size(); ++k) {
         std::unique_ptr<outlineItem> c = copy();
-        c->setData(Outline::title, QStringLiteral("%1_%2").arg(baseTitle).arg(k + 1));
+        // Concatenated: a title holding "%1" must not be substituted a second time.
+        c->setData(Outline::title, QString(baseTitle + u'_' + QString::number(k + 1)));
         c->setData(Outline::text, pieces.at(k));
         copies.push_back(std::move(c));
     }

@@ -107,7 +107,8 @@ void buildOutline(outlineItem *parent, const QList<TemplateLevel> &levels)
     const int goal = texts && levels.size() == 2 ? levels.at(1).count : 0;
     outlineModel *model = parent->model();
     for (int n = 1; n <= level.count; ++n) {
-        const QString title = QStringLiteral("%1 %2").arg(level.name).arg(n);
+        // Concatenated, not arg()-chained: a level name holding "%1" must stay literal.
+        const QString title = level.name + u' ' + QString::number(n);
         auto owned = std::make_unique<outlineItem>(model, title, texts ? QStringLiteral("md") : QStringLiteral("folder"));
         outlineItem *item = owned.get();
         parent->appendChild(std::move(owned));

@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -71,11 +72,14 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     switchToWelcome();
 
     setProjectActionsEnabled(false);
+    restorePageState();
     m_history.navigated.connect([this](const NavigatedEvent &event) { navigated(event); });
 }
 
 MainWindow::~MainWindow()
 {
+    // Destroying the widgets moves the focus; this window must not hear of it any more.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     // The history's handler captures this window; drop it before the members go.
     while (m_history.navigated.handlerCount() > 0)
         m_history.navigated.disconnect();
@@ -169,7 +173,7 @@ bool MainWindow::loadProject(const QString &project, bool loadFromFile)
         }
         // A shipped project (a demo) is never written to: the writer works on a fresh copy.
         if (isShippedProject(path)) {
-            const ShippedCopyResult copy = copyShippedProject(path);
+            const ShippedCopyResult copy = openShippedProject(path);
             if (!copy.ok) {
                 const QString message = tr("Project %1 could not be opened: %2")
                                             .arg(QFileInfo(path).fileName(), copy.error);
@@ -192,8 +196,19 @@ bool MainWindow::loadProject(const QString &project, bool loadFromFile)
         }
     }
     m_project->setPath(path);
+    m_projectOpen = true;
 
     makeConnections();
+    restorePageState();
+
+    generateViewMenu();
+    {
+        const QSignalBlocker blocker(actSpellcheck);
+        actSpellcheck->setChecked(settings().value(QStringLiteral("spellcheck")).toBool());
+    }
+    Q_EMIT spellcheckChanged(actSpellcheck->isChecked());
+    updateMenuDict();
+    applyProjectViewSettings();
 
     const int lastTab = qBound(0, settings().value(QStringLiteral("lastTab")).toInt(), int(TabRedac));
     tabMain->setCurrentIndex(lastTab);
@@ -221,6 +236,9 @@ bool MainWindow::loadProject(const QString &project, bool loadFromFile)
 
     setProjectTitle(projectName());
     m_history.reset();
+    // The history starts from the place shown, so the first move already has a way back.
+    m_previousSelectionEmpty = true;
+    recordCurrentTab(tabMain->currentIndex());
     switchToProject();
     return true;
 }
@@ -311,6 +329,8 @@ bool MainWindow::closeProject()
     if (!saved && !handleUnsavedChanges())
         return false;
 
+    savePageState();
+    m_projectOpen = false;
     m_currentProject.clear();
     m_projectDirty.reset();
     applicationSettings().setValue(QStringLiteral("lastProject"), QString());
@@ -345,9 +365,20 @@ void MainWindow::closeEvent(QCloseEvent *event)
         }
     }
 
+    if (m_projectOpen)
+        savePageState();
     QSettings app = applicationSettings();
     app.setValue(QStringLiteral("geometry"), saveGeometry());
     app.setValue(QStringLiteral("windowState"), saveState());
+    // Kept as read when the panels that own them were never shown.
+    if (!m_metadataState.isEmpty())
+        app.setValue(QStringLiteral("metadataState"), m_metadataState);
+    if (!m_revisionsState.isEmpty())
+        app.setValue(QStringLiteral("revisionsState"), m_revisionsState);
+    if (!m_splitterRedacH.isEmpty())
+        app.setValue(QStringLiteral("splitterRedacH"), m_splitterRedacH);
+    if (!m_splitterRedacV.isEmpty())
+        app.setValue(QStringLiteral("splitterRedacV"), m_splitterRedacV);
     app.setValue(QStringLiteral("toolbar"), m_dockToolbar->saveState());
     if (stack->currentIndex() == 1)
         recordDockVisibility();
@@ -389,6 +420,24 @@ void MainWindow::readSettings()
         }
     }
     m_storedToolbarState = app.value(QStringLiteral("toolbar")).toList();
+
+    // Settings files keep booleans as text: "false" is false, anything else true.
+    const auto flags = [](const QVariantList &stored) {
+        QVariantList result;
+        for (const QVariant &entry : stored)
+            result.append(entry.typeId() == QMetaType::QString ? entry.toString() != QLatin1String("false")
+                                                               : QVariant(entry.toBool()));
+        return result;
+    };
+    QVariantList metadata = app.value(QStringLiteral("metadataState")).toList();
+    // The fifth entry repeats the revisions options; only the four group states are flags.
+    const QVariant revisionsCopy = metadata.size() > 4 ? metadata.takeAt(4) : QVariant();
+    m_metadataState = flags(metadata);
+    if (revisionsCopy.isValid())
+        m_metadataState.append(revisionsCopy);
+    m_revisionsState = flags(app.value(QStringLiteral("revisionsState")).toList());
+    m_splitterRedacH = app.value(QStringLiteral("splitterRedacH")).toByteArray();
+    m_splitterRedacV = app.value(QStringLiteral("splitterRedacV")).toByteArray();
 }
 
 void MainWindow::recordDockVisibility()
@@ -435,8 +484,9 @@ void MainWindow::setProjectActionsEnabled(bool enabled)
     m_menuRecents->menuAction()->setEnabled(!enabled);
     for (QAction *action : {actSave, actSaveAs, actCloseProject, actImport, actCompile, actSettings})
         action->setEnabled(enabled);
-    for (QMenu *menu : {menuEdit, menuView, menuOrganize, menuNavigate, menuTools, menuHelp})
+    for (QMenu *menu : {menuEdit, menuView, menuNavigate, menuTools, menuHelp})
         menu->menuAction()->setEnabled(enabled);
+    updateTabDependentActions(tabMain->currentIndex());
 }
 
 // The one main window, found among the top-level widgets by its object name and cached.

@@ -6,11 +6,13 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QMetaObject>
+#include <QPointer>
 
 #include <memory>
 #include <optional>
 
 class QAbstractItemModel;
+class QAbstractItemView;
 class QAction;
 class QActionGroup;
 class QComboBox;
@@ -28,6 +30,8 @@ class plotModel;
 class outlineModel;
 class worldModel;
 class collapsibleDockWidgets;
+class FormatCommands;
+class OutlineCommands;
 class ProjectPage;
 class welcome;
 
@@ -108,6 +112,18 @@ public:
     QString takeProjectToOpen() override;
     void setProjectTitle(const QString &name) override;
 
+    // Menus and commands ----------------------------------------------------------------------
+    // Rebuilds the View menu from the project's view settings.
+    void generateViewMenu();
+    // Stores viewSettings[item][part] and refreshes the views of that kind.
+    void setViewSettings(const QString &item, const QString &part, const QString &value);
+    // Rebuilds the Dictionary menu (or the install hints) from the spell checker's back ends.
+    void updateMenuDict();
+    // The outline view and the Markdown editor the Edit/Organize and Format menus act on.
+    OutlineCommands *lastFocusedOutlineView() const;
+    FormatCommands *lastFocusedMarkdownEditor() const;
+    bool isSimpleMode() const { return m_simpleMode; }
+
     // Navigation history --------------------------------------------------------------------
     void pushHistory(const QString &kind, const QVariant &value, bool emptySelection);
     void navigateBack();
@@ -132,6 +148,8 @@ public:
     QMenu *menuMode = nullptr;
     QMenu *menuTools = nullptr;
     QMenu *menuHelp = nullptr;
+    QMenu *menuHeader = nullptr;
+    QMenu *menuDict = nullptr; // only while a spell-checking back end is installed
 
     QAction *actOpen = nullptr;
     QAction *actSave = nullptr;
@@ -149,6 +167,21 @@ public:
     QAction *actLabels = nullptr;
     QAction *actStatus = nullptr;
     QAction *actSettings = nullptr;
+    QAction *actHeaderSetextL1 = nullptr;
+    QAction *actHeaderSetextL2 = nullptr;
+    QAction *actHeaderAtx[6] = {}; // levels 1 to 6
+    QAction *actFormatBold = nullptr;
+    QAction *actFormatItalic = nullptr;
+    QAction *actFormatStrike = nullptr;
+    QAction *actFormatVerbatim = nullptr;
+    QAction *actFormatSuperscript = nullptr;
+    QAction *actFormatSubscript = nullptr;
+    QAction *actFormatCommentLines = nullptr;
+    QAction *actFormatList = nullptr;
+    QAction *actFormatOrderedList = nullptr;
+    QAction *actFormatBlockquote = nullptr;
+    QAction *actFormatCommentBlock = nullptr;
+    QAction *actFormatClear = nullptr;
     QAction *actMoveUp = nullptr;
     QAction *actMoveDown = nullptr;
     QAction *actMerge = nullptr;
@@ -171,6 +204,11 @@ Q_SIGNALS:
     void projectSaved(const QString &path);
     // On every change of any model of the open project.
     void projectModified();
+    // The views of one kind ("Tree", "Cork", "Outline") should repaint from the view settings.
+    void viewSettingsChanged(const QString &view);
+    // Every text editor follows the project's dictionary and spell-checking switch.
+    void dictionaryChanged(const QString &dict);
+    void spellcheckChanged(bool enabled);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -186,9 +224,26 @@ private:
     void createDockToolbar();
     void setMode(bool simple);
     void updateTabDependentActions(int index);
+    // Commands (mainwindowcommands.cpp).
+    void connectActions();
+    void focusChanged(QWidget *old, QWidget *now);
+    void showSearch();
+    void toggleSpellcheck(bool enabled);
+    void locateLogFile();
+    void dictChanged(QAction *action);
+    // The project page's parts that the window drives (mainwindowpage.cpp).
+    QAbstractItemView *projectTree() const;
+    QAbstractItemView *outlineTable() const;
+    void applyFictionModeToPage(bool fiction);
+    void applyProjectViewSettings();
+    void restorePageState();
+    void savePageState();
     // Navigation (mainwindownavigation.cpp).
     void tabChanged(int index);
+    // Records the shown tab (and its view's selection) as a place in the history.
+    void recordCurrentTab(int index);
     void navigated(const NavigatedEvent &event);
+    void showHistoryEntry(const QVariantList &entry);
 
     void setProjectActionsEnabled(bool enabled);
     void recordDockVisibility();
@@ -203,6 +258,9 @@ private:
 
     History m_history;
     bool m_previousSelectionEmpty = true;
+    bool m_goingBackOrForward = false; // back() or forward() is running
+    bool m_navigating = false;         // the window is moving to a history entry
+    bool m_projectOpen = false;        // set once the models are bound, before the tab shows
 
     QTimer *m_saveTimer = nullptr;
     QTimer *m_saveTimerNoChanges = nullptr;
@@ -217,6 +275,17 @@ private:
     QActionGroup *m_modeGroup = nullptr;
     QHash<QString, bool> m_dockVisibility;
     QList<QVariant> m_storedToolbarState;
+    QList<QMenu *> m_viewSubmenus;
+    QActionGroup *m_dictGroup = nullptr;
+    bool m_spellingMenusBuilt = false;
+    QPointer<QWidget> m_lastFocusedOutlineView;
+    QPointer<QWidget> m_lastFocusedMarkdownEditor;
+    // Remembered from the application settings and written back on quit, also while the
+    // widgets that use them do not exist.
+    QVariantList m_metadataState;
+    QVariantList m_revisionsState;
+    QByteArray m_splitterRedacH;
+    QByteArray m_splitterRedacV;
     bool m_firstWelcomeSwitch = true;
 };
 

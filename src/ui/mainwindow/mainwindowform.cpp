@@ -24,20 +24,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace {
-QAction *makeAction(QObject *parent, const QString &name, const QString &text,
-                    const QKeySequence &shortcut = QKeySequence(),
-                    const QString &icon = QString())
-{
-    auto *action = new QAction(text, parent);
-    action->setObjectName(name);
-    if (!shortcut.isEmpty())
-        action->setShortcut(shortcut);
-    if (!icon.isEmpty())
-        action->setIcon(QIcon::fromTheme(icon));
-    return action;
-}
-} // namespace
 
 void MainWindow::setupUi()
 {
@@ -56,150 +42,12 @@ void MainWindow::setupUi()
     createDocks();
     statusBar()->hide();
 
-    connect(actOpen, &QAction::triggered, m_welcome, [this] { m_welcome->openFile(); });
-    connect(actSave, &QAction::triggered, this, [this] { saveDatas(); });
-    connect(actSaveAs, &QAction::triggered, m_welcome, [this] { m_welcome->saveAsFile(); });
-    connect(actCloseProject, &QAction::triggered, this, [this] { closeProject(); });
-    connect(actQuit, &QAction::triggered, this, &QWidget::close);
-    connect(actBack, &QAction::triggered, this, &MainWindow::navigateBack);
-    connect(actForward, &QAction::triggered, this, &MainWindow::navigateForward);
-    connect(actModeSimple, &QAction::triggered, this, [this] { setMode(true); });
-    connect(actModeFiction, &QAction::triggered, this, [this] { setMode(false); });
-    connect(actAbout, &QAction::triggered, this, [this] {
-        auto *about = new aboutDialog(this);
-        about->setAttribute(Qt::WA_DeleteOnClose);
-        about->showCentred(this);
-    });
-    connect(actSearch, &QAction::triggered, this, [this] {
-        dckSearch->show();
-        dckSearch->raise();
-    });
+    connectActions();
     connect(tabMain, &QTabWidget::currentChanged, this, &MainWindow::tabChanged);
     connect(lstTabs, &QListWidget::currentRowChanged, tabMain, &QTabWidget::setCurrentIndex);
     connect(tabMain, &QTabWidget::currentChanged, lstTabs, [this](int index) { lstTabs->setCurrentRow(index); });
     actBack->setEnabled(false);
     actForward->setEnabled(false);
-}
-
-void MainWindow::createActions()
-{
-    actOpen = makeAction(this, u"actOpen"_qs, tr("&Open"), QKeySequence(u"Ctrl+O"_qs), u"document-open"_qs);
-    actSave = makeAction(this, u"actSave"_qs, tr("&Save"), QKeySequence(u"Ctrl+S"_qs), u"document-save"_qs);
-    actSaveAs = makeAction(this, u"actSaveAs"_qs, tr("Sa&ve as..."), QKeySequence(u"Ctrl+Shift+S"_qs),
-                           u"document-save-as"_qs);
-    actCloseProject = makeAction(this, u"actCloseProject"_qs, tr("&Close project"), {}, u"window-close"_qs);
-    actImport = makeAction(this, u"actImport"_qs, tr("&Import…"), QKeySequence(u"F7"_qs), u"document-import"_qs);
-    actCompile = makeAction(this, u"actCompile"_qs, tr("Co&mpile"), QKeySequence(u"F6"_qs), u"document-export"_qs);
-    actQuit = makeAction(this, u"actQuit"_qs, tr("&Quit"), QKeySequence(u"Ctrl+Q"_qs), u"application-exit"_qs);
-
-    actCut = makeAction(this, u"actCut"_qs, tr("C&ut"), QKeySequence(u"Ctrl+X"_qs), u"edit-cut"_qs);
-    actCopy = makeAction(this, u"actCopy"_qs, tr("&Copy"), QKeySequence(u"Ctrl+C"_qs), u"edit-copy"_qs);
-    actPaste = makeAction(this, u"actPaste"_qs, tr("&Paste"), QKeySequence(u"Ctrl+V"_qs), u"edit-paste"_qs);
-    actDelete = makeAction(this, u"actDelete"_qs, tr("&Delete"), QKeySequence(u"Del"_qs), u"edit-delete"_qs);
-    actSearch = makeAction(this, u"actSearch"_qs, tr("Search"), QKeySequence(u"Ctrl+F"_qs), u"edit-find"_qs);
-    actRename = makeAction(this, u"actRename"_qs, tr("&Rename"), QKeySequence(u"F2"_qs), u"edit-rename"_qs);
-    actLabels = makeAction(this, u"actLabels"_qs, tr("&Labels..."), {}, u"folder_color_picker"_qs);
-    actStatus = makeAction(this, u"actStatus"_qs, tr("&Status..."), {}, u"applications-development"_qs);
-    actSettings = makeAction(this, u"actSettings"_qs, tr("S&ettings"), QKeySequence(u"F8"_qs),
-                             u"preferences-system"_qs);
-
-    actMoveUp = makeAction(this, u"actMoveUp"_qs, tr("&Move Up"), QKeySequence(u"Ctrl+Shift+Up"_qs), u"arrow-up"_qs);
-    actMoveDown = makeAction(this, u"actMoveDown"_qs, tr("M&ove Down"), QKeySequence(u"Ctrl+Shift+Down"_qs),
-                             u"arrow-down"_qs);
-    actMerge = makeAction(this, u"actMerge"_qs, tr("M&erge"), QKeySequence(u"Ctrl+M"_qs), u"merge"_qs);
-    actSplitDialog = makeAction(this, u"actSplitDialog"_qs, tr("&Split…"), QKeySequence(u"Ctrl+Shift+K"_qs),
-                                u"split"_qs);
-    actSplitCursor = makeAction(this, u"actSplitCursor"_qs, tr("Sp&lit at cursor"), QKeySequence(u"Ctrl+K"_qs),
-                                u"split"_qs);
-
-    actBack = makeAction(this, u"actBack"_qs, tr("Go &back"), QKeySequence(u"Ctrl+<"_qs), u"arrow-left"_qs);
-    actForward = makeAction(this, u"actForward"_qs, tr("Go &forward"), QKeySequence(u"Ctrl+>"_qs),
-                            u"arrow-right"_qs);
-
-    actModeSimple = makeAction(this, u"actModeSimple"_qs, tr("&Simple"));
-    actModeFiction = makeAction(this, u"actModeFiction"_qs, tr("&Fiction"));
-    m_modeGroup = new QActionGroup(this);
-    for (QAction *action : {actModeSimple, actModeFiction}) {
-        action->setCheckable(true);
-        m_modeGroup->addAction(action);
-    }
-    actModeFiction->setChecked(true);
-
-    actSpellcheck = makeAction(this, u"actSpellcheck"_qs, tr("&Spellcheck"), QKeySequence(u"F9"_qs),
-                               u"tools-check-spelling"_qs);
-    actSpellcheck->setCheckable(true);
-    actToolFrequency = makeAction(this, u"actToolFrequency"_qs, tr("&Frequency Analyzer"));
-    actToolTargets = makeAction(this, u"actToolTargets"_qs, tr("&Targets"), QKeySequence(u"Ctrl+,"_qs));
-    actToolTargets->setToolTip(tr("Draft and session word count targets"));
-
-    actShowHelp = makeAction(this, u"actShowHelp"_qs, tr("&Show help texts"), QKeySequence(u"Ctrl+Shift+B"_qs),
-                             u"system-help"_qs);
-    actShowHelp->setCheckable(true);
-    actSupport = makeAction(this, u"actSupport"_qs, tr("&Technical Support"), QKeySequence(u"F1"_qs));
-    actSupport->setToolTip(tr("How to obtain technical support for Pellucidan."));
-    actLocateLog = makeAction(this, u"actLocateLog"_qs, tr("&Locate log file..."), QKeySequence(u"Shift+F1"_qs));
-    actLocateLog->setIconText(tr("Locate log file"));
-    actLocateLog->setToolTip(tr("Locate the diagnostic log file used for this session."));
-    actAbout = makeAction(this, u"actAbout"_qs, tr("&About"), {}, u"stock_view-details"_qs);
-    actAbout->setToolTip(tr("About Pellucidan"));
-}
-
-void MainWindow::createMenus()
-{
-    QMenuBar *bar = menuBar();
-    bar->setObjectName(QStringLiteral("menubar"));
-
-    menuFile = bar->addMenu(tr("&File"));
-    menuFile->setObjectName(QStringLiteral("menuFile"));
-    menuFile->addAction(actOpen);
-    m_menuRecents = menuFile->addMenu(QIcon::fromTheme(QStringLiteral("folder-recent")), tr("&Recent"));
-    m_menuRecents->setObjectName(QStringLiteral("menuRecents"));
-    menuFile->addAction(actSave);
-    menuFile->addAction(actSaveAs);
-    menuFile->addAction(actCloseProject);
-    menuFile->addSeparator();
-    menuFile->addAction(actImport);
-    menuFile->addAction(actCompile);
-    menuFile->addSeparator();
-    menuFile->addAction(actQuit);
-
-    menuEdit = bar->addMenu(tr("&Edit"));
-    menuEdit->setObjectName(QStringLiteral("menuEdit"));
-    menuEdit->addActions({actCut, actCopy, actPaste, actDelete, actSearch, actRename});
-    menuEdit->addSeparator();
-    mnuFormat = menuEdit->addMenu(QIcon::fromTheme(QStringLiteral("format-text-bold")), tr("&Format"));
-    mnuFormat->setObjectName(QStringLiteral("mnuFormat"));
-    menuEdit->addSeparator();
-    menuEdit->addActions({actLabels, actStatus, actSettings});
-
-    menuOrganize = bar->addMenu(tr("Organi&ze"));
-    menuOrganize->setObjectName(QStringLiteral("menuOrganize"));
-    menuOrganize->addActions({actMoveUp, actMoveDown});
-    menuOrganize->addSeparator();
-    menuOrganize->addActions({actMerge, actSplitDialog, actSplitCursor});
-
-    menuNavigate = bar->addMenu(tr("&Navigate"));
-    menuNavigate->setObjectName(QStringLiteral("menuNavigate"));
-    menuNavigate->addActions({actBack, actForward});
-
-    menuView = bar->addMenu(tr("&View"));
-    menuView->setObjectName(QStringLiteral("menuView"));
-    menuMode = menuView->addMenu(tr("&Mode"));
-    menuMode->setObjectName(QStringLiteral("menuMode"));
-    menuMode->addActions({actModeSimple, actModeFiction});
-    menuView->addSeparator();
-
-    menuTools = bar->addMenu(tr("&Tools"));
-    menuTools->setObjectName(QStringLiteral("menuTools"));
-    menuTools->addActions({actSpellcheck, actToolFrequency, actToolTargets});
-
-    menuHelp = bar->addMenu(tr("&Help"));
-    menuHelp->setObjectName(QStringLiteral("menuHelp"));
-    menuHelp->addAction(actShowHelp);
-    menuHelp->addSeparator();
-    menuHelp->addActions({actSupport, actLocateLog});
-    menuHelp->addSeparator();
-    menuHelp->addAction(actAbout);
 }
 
 void MainWindow::createDocks()
@@ -265,6 +113,7 @@ void MainWindow::createProjectPage()
 
 void MainWindow::setMode(bool simple)
 {
+    const bool wasSimple = m_simpleMode;
     settings().setValue(QStringLiteral("viewMode"), simple ? QStringLiteral("simple")
                                                            : QStringLiteral("fiction"));
     (simple ? actModeSimple : actModeFiction)->setChecked(true);
@@ -272,15 +121,22 @@ void MainWindow::setMode(bool simple)
     if (simple)
         tabMain->setCurrentIndex(TabRedac);
     // The navigation list is what offers the other tabs; simple mode takes it away together
-    // with its toolbar button.
-    if (stack->currentIndex() == 1)
-        m_dockToolbar->setDockVisibility(dckNavigation, !simple);
+    // with its toolbar button. Fiction mode brings the dock back as the writer last left it.
+    if (stack->currentIndex() == 1) {
+        const QString name = dckNavigation->objectName();
+        if (simple && !wasSimple)
+            m_dockVisibility.insert(name, dckNavigation->isVisible());
+        dckNavigation->setVisible(!simple && m_dockVisibility.value(name, true));
+        m_dockToolbar->setDockButtonVisible(dckNavigation, !simple);
+    }
+    applyFictionModeToPage(!simple);
 }
 
 void MainWindow::updateTabDependentActions(int index)
 {
-    const bool editor = index == TabRedac;
-    menuOrganize->menuAction()->setEnabled(editor && !m_currentProject.isEmpty());
+    // Cut, Copy, Paste, Delete, Rename and Organize act on the Editor tab's views only.
+    const bool editor = index == TabRedac && m_projectOpen;
+    menuOrganize->menuAction()->setEnabled(editor);
     for (QAction *action : {actCut, actCopy, actPaste, actDelete, actRename})
         action->setEnabled(editor);
 }

@@ -80,13 +80,17 @@ void MainWindow::breakConnections()
 void MainWindow::tabChanged(int index)
 {
     updateTabDependentActions(index);
-    if (m_currentProject.isEmpty())
-        return;
+    if (m_projectOpen)
+        recordCurrentTab(index);
+}
+
+void MainWindow::recordCurrentTab(int index)
+{
     int tab = 0;
     const QStringList kinds{u"character"_qs, u"plot"_qs, u"world"_qs, u"outline"_qs, u"redac"_qs};
     for (const QString &kind : kinds) {
         QAbstractItemView *view = viewForKind(m_projectPage, kind, &tab);
-        if (tab != index)
+        if (tab != index || !view)
             continue;
         const QModelIndex current = view->currentIndex();
         const bool selected = current.isValid() && view->selectionModel()
@@ -100,52 +104,83 @@ void MainWindow::tabChanged(int index)
 
 void MainWindow::pushHistory(const QString &kind, const QVariant &value, bool emptySelection)
 {
+    // Tab and selection changes made while going back or forward are the history's own doing.
+    if (m_history.isNavigating() || m_navigating)
+        return;
+    const QVariant entry = historyEntry(kind, value);
+    // A view that reports the same place twice (its current item, then its selection) makes
+    // one step, not two.
+    if (!m_previousSelectionEmpty && m_history.count() > 0
+        && m_history.entries().at(m_history.position()) == entry) {
+        m_previousSelectionEmpty = emptySelection;
+        return;
+    }
     // An entry standing for an empty selection is overwritten by whatever comes next.
     if (m_previousSelectionEmpty)
-        m_history.replace(historyEntry(kind, value));
+        m_history.replace(entry);
     else
-        m_history.next(historyEntry(kind, value));
+        m_history.next(entry);
     m_previousSelectionEmpty = emptySelection;
 }
 
 void MainWindow::navigateBack()
 {
+    m_goingBackOrForward = true;
     m_history.back();
+    m_goingBackOrForward = false;
 }
 
 void MainWindow::navigateForward()
 {
+    m_goingBackOrForward = true;
     m_history.forward();
+    m_goingBackOrForward = false;
 }
 
 void MainWindow::navigated(const NavigatedEvent &event)
 {
-    if (event.entry) {
-        const QVariantList entry = event.entry->toList();
-        const QString kind = entry.value(0).toString();
-        const QVariant value = entry.value(1);
-        int tab = 0;
-        if (kind == u"main") {
-            if (tabMain->currentIndex() != value.toInt())
-                lstTabs->setCurrentRow(value.toInt());
-        } else if (QAbstractItemView *view = viewForKind(m_projectPage, kind, &tab)) {
-            if (tabMain->currentIndex() != tab)
-                tabMain->setCurrentIndex(tab);
-            if (!value.isValid()) {
-                if (view->selectionModel())
-                    view->selectionModel()->clear();
-            } else if (view->model()
-                       && view->currentIndex().siblingAtColumn(1).data().toString()
-                              != value.toString()) {
-                // A place that no longer exists leaves the selection as it is.
-                const QModelIndex target = findById(view->model(), value, QModelIndex());
-                if (target.isValid()) {
-                    view->selectionModel()->clearSelection();
-                    view->setCurrentIndex(target);
-                }
-            }
-        }
+    // Only going back or forward moves the window: an entry that was just recorded already
+    // stands for what is shown, and acting on it again would undo the click that made it
+    // (clearing the selection of a view whose first click reported an empty place).
+    if (event.entry && m_goingBackOrForward) {
+        m_navigating = true;
+        showHistoryEntry(event.entry->toList());
+        m_navigating = false;
     }
     actBack->setEnabled(m_history.canGoBack());
     actForward->setEnabled(m_history.canGoForward());
+}
+
+void MainWindow::showHistoryEntry(const QVariantList &entry)
+{
+    const QString kind = entry.value(0).toString();
+    const QVariant value = entry.value(1);
+    int tab = 0;
+    if (kind == u"main") {
+        if (tabMain->currentIndex() != value.toInt())
+            lstTabs->setCurrentRow(value.toInt());
+        return;
+    }
+    QAbstractItemView *view = viewForKind(m_projectPage, kind, &tab);
+    if (!view)
+        return;
+    if (tabMain->currentIndex() != tab)
+        tabMain->setCurrentIndex(tab);
+    if (!value.isValid()) {
+        if (view->selectionModel()) {
+            view->selectionModel()->clearCurrentIndex();
+            view->selectionModel()->clearSelection();
+        }
+        return;
+    }
+    if (!view->model() || !view->selectionModel()
+        || view->currentIndex().siblingAtColumn(1).data().toString() == value.toString())
+        return;
+    // A place that no longer exists leaves the selection as it is.
+    const QModelIndex target = findById(view->model(), value, QModelIndex());
+    if (!target.isValid())
+        return;
+    view->selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect
+                                                        | QItemSelectionModel::Rows);
+    view->scrollTo(target);
 }

@@ -6,6 +6,20 @@ namespace {
 DialogProvider *g_provider = nullptr;
 }
 
+QMessageBox::StandardButton DialogProvider::information(QWidget *parent, const QString &title,
+                                                       const QString &text,
+                                                       QMessageBox::StandardButtons buttons)
+{
+    return QMessageBox::information(parent, title, text, buttons);
+}
+
+QMessageBox::StandardButton DialogProvider::critical(QWidget *parent, const QString &title,
+                                                    const QString &text,
+                                                    QMessageBox::StandardButtons buttons)
+{
+    return QMessageBox::critical(parent, title, text, buttons);
+}
+
 QMessageBox::StandardButton QtDialogProvider::question(QWidget *parent, const QString &title,
                                                        const QString &text,
                                                        QMessageBox::StandardButtons buttons,

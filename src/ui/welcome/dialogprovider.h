@@ -20,6 +20,13 @@ public:
                                                 const QString &text,
                                                 QMessageBox::StandardButtons buttons,
                                                 QMessageBox::StandardButton defaultButton) = 0;
+    // Messages that only need acknowledging; Qt's boxes unless a provider records them.
+    virtual QMessageBox::StandardButton information(QWidget *parent, const QString &title,
+                                                    const QString &text,
+                                                    QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+    virtual QMessageBox::StandardButton critical(QWidget *parent, const QString &title,
+                                                 const QString &text,
+                                                 QMessageBox::StandardButtons buttons = QMessageBox::Ok);
     virtual QString getOpenFileName(QWidget *parent, const QString &caption,
                                     const QString &dir, const QString &filter) = 0;
     virtual QString getSaveFileName(QWidget *parent, const QString &caption,

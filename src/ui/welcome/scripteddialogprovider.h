@@ -12,7 +12,7 @@ class ScriptedDialogProvider : public DialogProvider
 public:
     struct Call
     {
-        QString kind; // "question", "warning", "open", "save"
+        QString kind; // "question", "warning", "information", "critical", "open", "save"
         QString title;
         QString text; // message text, or the start folder of a file dialog
     };
@@ -39,6 +39,18 @@ public:
     {
         calls.append({QStringLiteral("warning"), title, text});
         return answers.isEmpty() ? QMessageBox::Cancel : answers.takeFirst();
+    }
+    QMessageBox::StandardButton information(QWidget *, const QString &title, const QString &text,
+                                            QMessageBox::StandardButtons) override
+    {
+        calls.append({QStringLiteral("information"), title, text});
+        return answers.isEmpty() ? QMessageBox::Ok : answers.takeFirst();
+    }
+    QMessageBox::StandardButton critical(QWidget *, const QString &title, const QString &text,
+                                         QMessageBox::StandardButtons) override
+    {
+        calls.append({QStringLiteral("critical"), title, text});
+        return answers.isEmpty() ? QMessageBox::Ok : answers.takeFirst();
     }
     QString getOpenFileName(QWidget *, const QString &caption, const QString &dir,
                             const QString &) override

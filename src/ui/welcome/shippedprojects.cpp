@@ -4,12 +4,17 @@
 #include "core/app/functions.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
+
+#include <optional>
 
 Q_LOGGING_CATEGORY(lcShipped, "pellucidan.welcome.shippedprojects")
 
@@ -75,6 +80,65 @@ bool copyFolder(const QString &from, const QString &to, QString *error)
     return true;
 }
 
+// Kept in the copy's own folder, beside (never inside) the project it holds.
+const QString manifestName = QStringLiteral(".shipped-copy.json");
+
+// A digest of a project as a copy holds it: the marker file and, for the folder form, every file
+// of its folder, each with its path relative to the marker's folder. Equal digests mean equal
+// projects, wherever they lie.
+QByteArray projectDigest(const QString &markerPath)
+{
+    const QFileInfo marker(markerPath);
+    if (!marker.isFile())
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const auto add = [&hash](const QString &relative, const QString &path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        hash.addData(relative.toUtf8());
+        hash.addData(QByteArrayView("\0", 1));
+        hash.addData(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256));
+        return true;
+    };
+    if (!add(marker.fileName(), marker.filePath()))
+        return {};
+    const QDir base = marker.dir();
+    const QString members = base.filePath(marker.completeBaseName());
+    if (QFileInfo(members).isDir()) {
+        QStringList files;
+        QDirIterator it(members, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files.append(base.relativeFilePath(it.next()));
+        files.sort();
+        for (const QString &relative : std::as_const(files))
+            if (!add(relative, base.filePath(relative)))
+                return {};
+    }
+    return hash.result().toHex();
+}
+
+struct Manifest
+{
+    QString source; // the shipped marker file the copy was made from
+    QString marker; // the copy's marker file name
+    QByteArray digest; // the project as copied
+};
+
+std::optional<Manifest> readManifest(const QString &copyFolder)
+{
+    QFile file(QDir(copyFolder).filePath(manifestName));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+    Manifest manifest{object.value(QStringLiteral("source")).toString(),
+                      object.value(QStringLiteral("marker")).toString(),
+                      object.value(QStringLiteral("digest")).toString().toLatin1()};
+    if (manifest.marker.isEmpty() || manifest.digest.isEmpty() || manifest.marker.contains(u'/'))
+        return std::nullopt;
+    return manifest;
+}
+
 // A new folder named after the moment, so every opening starts from the shipped state and
 // nothing the writer did to an earlier copy is touched.
 QString freshFolder(const QString &root, QString *error)
@@ -130,8 +194,53 @@ ShippedCopyResult copyShippedProject(const QString &markerPath, const QString &t
     if (members.isDir() && !copyFolder(members.filePath(), QDir(folder).filePath(name), &result.error))
         return result;
 
+    // Recorded last: a copy that failed half-way has no record and is never taken for untouched.
+    const QJsonObject manifest{{QStringLiteral("source"), resolved(marker.filePath())},
+                               {QStringLiteral("marker"), marker.fileName()},
+                               {QStringLiteral("digest"), QString::fromLatin1(projectDigest(copy))}};
+    const WriteResult recorded = writeFileAtomically(QDir(folder).filePath(manifestName),
+                                                     QJsonDocument(manifest).toJson());
+    if (!recorded.ok)
+        qCWarning(lcShipped).noquote() << "Cannot record the origin of" << copy << ":" << recorded.error;
+
     qCInfo(lcShipped).noquote() << "Copied" << marker.filePath() << "to" << copy;
     result.ok = true;
     result.path = copy;
     return result;
+}
+
+ShippedCopyResult openShippedProject(const QString &markerPath, const QString &targetRoot)
+{
+    const QString root = targetRoot.isEmpty() ? writablePath(QStringLiteral("demo-projects")) : targetRoot;
+    const QString source = resolved(markerPath);
+    const QByteArray shippedDigest = projectDigest(markerPath);
+    ShippedCopyResult reused;
+
+    const QDir rootDir(root);
+    const QStringList folders = rootDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &name : folders) {
+        const QString folder = rootDir.filePath(name);
+        const std::optional<Manifest> manifest = readManifest(folder);
+        if (!manifest)
+            continue; // not a copy we can vouch for: leave it alone
+        const QString copy = QDir(folder).filePath(manifest->marker);
+        const QByteArray digest = projectDigest(copy);
+        if (digest.isEmpty() || digest != manifest->digest)
+            continue; // the writer worked in it (or it is damaged): keep it
+        if (!reused.ok && manifest->source == source && digest == shippedDigest) {
+            reused.ok = true;
+            reused.path = copy;
+            continue;
+        }
+        // Never changed and not wanted now: it would only pile up.
+        if (QDir(folder).removeRecursively())
+            qCInfo(lcShipped).noquote() << "Removed the untouched copy" << folder;
+        else
+            qCWarning(lcShipped).noquote() << "Cannot remove the untouched copy" << folder;
+    }
+    if (reused.ok) {
+        qCInfo(lcShipped).noquote() << "Reusing the untouched copy" << reused.path;
+        return reused;
+    }
+    return copyShippedProject(markerPath, root);
 }

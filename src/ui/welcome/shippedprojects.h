@@ -20,5 +20,12 @@ struct ShippedCopyResult
 
 // Copies the project (its marker file and, for the folder form, its folder beside it) into a new
 // folder of its own under targetRoot (by default the "demo-projects" folder of the writer's data
-// folder). Every file of the copy is writable by the writer, whatever the originals allow.
+// folder). Every file of the copy is writable by the writer, whatever the originals allow. The
+// copy's folder also records where it came from and what it held, so an untouched copy can be
+// told from one the writer worked in.
 ShippedCopyResult copyShippedProject(const QString &markerPath, const QString &targetRoot = QString());
+
+// The copy to open for a shipped project: an earlier copy of it that nobody changed (and whose
+// original did not change either) is reused; otherwise a fresh copy is made. Copies of any demo
+// that were never changed are removed, except the one returned; changed copies are kept.
+ShippedCopyResult openShippedProject(const QString &markerPath, const QString &targetRoot = QString());

@@ -197,6 +197,23 @@ private Q_SLOTS:
         QCOMPARE(folder->wordCount(), 3);
     }
 
+    void splitTitlesKeepPercentSignsLiteral_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("a title holding a first placeholder") << QStringLiteral("Part %1");
+        QTest::newRow("a title holding a second placeholder") << QStringLiteral("Act %2");
+        QTest::newRow("a title with a percentage") << QStringLiteral("50% done");
+    }
+
+    void splitTitlesKeepPercentSignsLiteral()
+    {
+        QFETCH(QString, title);
+        outlineModel model;
+        auto *t = model.appendItem(text(title, QStringLiteral("A##B")));
+        QVERIFY(t->split(QStringLiteral("##")));
+        QCOMPARE(model.rootItem()->child(1)->title(), title + QStringLiteral("_2"));
+    }
+
     void shouldSplitAtPosition()
     {
         outlineModel model;

@@ -73,6 +73,27 @@ private Q_SLOTS:
         QCOMPARE(novel.totalWords(), 0);
     }
 
+    void levelNamesAreTakenLiterally_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a name holding a first placeholder") << QStringLiteral("Part %1");
+        QTest::newRow("a name holding a second placeholder") << QStringLiteral("Act %2");
+        QTest::newRow("a name with a percentage") << QStringLiteral("50% Chapter");
+    }
+
+    void levelNamesAreTakenLiterally()
+    {
+        QFETCH(QString, name);
+        ProjectTemplate custom{QStringLiteral("Custom"), QStringLiteral("Custom"),
+                               ProjectTemplate::Category::Fiction, {TemplateLevel{2, name, false}}};
+        Project project;
+        projectTemplates::loadDefaultDatas(project, &custom);
+        outlineItem *root = project.mdlOutline()->rootItem();
+        QCOMPARE(root->childCount(), 2);
+        QCOMPARE(root->child(0)->title(), name + QStringLiteral(" 1"));
+        QCOMPARE(root->child(1)->title(), name + QStringLiteral(" 2"));
+    }
+
     void addLevelAndWordCount()
     {
         ProjectTemplate novel = named(QStringLiteral("Novel"));

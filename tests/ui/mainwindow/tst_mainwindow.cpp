@@ -219,13 +219,15 @@ private Q_SLOTS:
 
         QSignalSpy saved(&window, &MainWindow::projectSaved);
         QStandardItemModel *flat = window.mdlFlatData();
+        // Each change comes when most of the quiet spell has passed, and starts it again.
         for (int i = 0; i < 4; ++i) {
             flat->setData(flat->index(1, 1), QString(u"Typing "_qs + QString::number(i)));
             QVERIFY(idle->isActive());
             QVERIFY(idle->remainingTime() > 900);
-            QTest::qWait(400);
+            QTRY_VERIFY_WITH_TIMEOUT(idle->remainingTime() < 600, 2000);
+            QCOMPARE(saved.count(), 0);
         }
-        QCOMPARE(saved.count(), 0); // 1.6 s of typing, never 1 s quiet
+        QCOMPARE(saved.count(), 0); // well over 1 s of typing, never 1 s quiet
         QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 3000);
         QVERIFY(!idle->isActive());
         QCOMPARE(window.projectDirty(), std::optional<bool>(false));
@@ -375,6 +377,29 @@ private Q_SLOTS:
             // A theme that only has small pictures of a name leaves a speck in the list.
             QCOMPARE(item->icon().actualSize(window.lstTabs->iconSize()), window.lstTabs->iconSize());
         }
+    }
+
+    void panelAndSplitterStatesAreReadAndWrittenBack()
+    {
+        {
+            QSettings app(u"pellucidan"_qs, u"pellucidan"_qs);
+            app.setValue(u"metadataState"_qs, QVariantList{u"false"_qs, u"true"_qs, u"false"_qs, u"true"_qs});
+            app.setValue(u"revisionsState"_qs, QVariantList{u"true"_qs, u"false"_qs, u"true"_qs, u"true"_qs});
+        }
+        {
+            MainWindow window;
+            createProject(window, projectPath());
+            QVERIFY(window.close());
+        }
+        QSettings app(u"pellucidan"_qs, u"pellucidan"_qs);
+        const auto flags = [&app](const QString &key) {
+            QList<bool> result;
+            for (const QVariant &entry : app.value(key).toList())
+                result << entry.toBool();
+            return result;
+        };
+        QCOMPARE(flags(u"metadataState"_qs), (QList<bool>{false, true, false, true}));
+        QCOMPARE(flags(u"revisionsState"_qs), (QList<bool>{true, false, true, true}));
     }
 
     void quittingFromTheWelcomePageKeepsTheDockMapOfTheLastProject()

@@ -12,13 +12,15 @@
 namespace {
 using testhelpers::writeFile;
 
-// Relative path -> content of every file under the folder.
+// Relative path -> content of every file under the folder (a copy's record of its origin aside).
 QMap<QString, QByteArray> contents(const QString &folder)
 {
     QMap<QString, QByteArray> files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
+        if (QFileInfo(path).fileName() == u".shipped-copy.json")
+            continue;
         QFile file(path);
         if (file.open(QIODevice::ReadOnly))
             files.insert(QDir(folder).relativeFilePath(path), file.readAll());
@@ -103,6 +105,81 @@ private Q_SLOTS:
         QVERIFY(copy.error.contains(u"Gone.plq"_qs));
         QVERIFY(copy.path.isEmpty());
         QCOMPARE(QDir(target.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    void reopeningADemoReusesOnlyAnUntouchedCopy_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("reused");
+        QTest::addColumn<bool>("firstKept");
+        QTest::newRow("nothing changed: the same copy again") << QString() << true << true;
+        QTest::newRow("the writer changed a text: a fresh copy, the changed one kept")
+            << u"copy text"_qs << false << true;
+        QTest::newRow("the writer added a file: a fresh copy, the changed one kept")
+            << u"copy new file"_qs << false << true;
+        QTest::newRow("the shipped demo was updated: a fresh copy, the stale one removed")
+            << u"shipped text"_qs << false << false;
+        QTest::newRow("a copy without its record is never touched")
+            << u"record gone"_qs << false << true;
+    }
+
+    void reopeningADemoReusesOnlyAnUntouchedCopy()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, reused);
+        QFETCH(bool, firstKept);
+        QTemporaryDir shipped;
+        QTemporaryDir target;
+        const QString demo = shipped.filePath(u"Demo.plq"_qs);
+        writeFile(demo, "1");
+        writeFile(shipped.filePath(u"Demo/outline/0-Scene.md"_qs), "title: Scene\n\nWords.\n");
+
+        const ShippedCopyResult first = openShippedProject(demo, target.path());
+        QVERIFY2(first.ok, qPrintable(first.error));
+        const QString firstFolder = QFileInfo(first.path).absolutePath();
+        if (change == u"copy text")
+            writeFile(firstFolder + u"/Demo/outline/0-Scene.md"_qs, "title: Scene\n\nMy own words.\n");
+        else if (change == u"copy new file")
+            writeFile(firstFolder + u"/Demo/outline/1-Mine.md"_qs, "title: Mine\n\n");
+        else if (change == u"shipped text")
+            writeFile(shipped.filePath(u"Demo/outline/0-Scene.md"_qs), "title: Scene\n\nNew edition.\n");
+        else if (change == u"record gone")
+            QVERIFY(QFile::remove(firstFolder + u"/.shipped-copy.json"_qs));
+
+        const ShippedCopyResult second = openShippedProject(demo, target.path());
+        QVERIFY2(second.ok, qPrintable(second.error));
+        const int copies = int(QDir(target.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+        QCOMPARE(copies, reused || !firstKept ? 1 : 2);
+        if (reused)
+            QCOMPARE(second.path, first.path);
+        if (firstKept && !reused) {
+            QVERIFY(second.path != first.path);
+            QVERIFY(QFileInfo::exists(first.path));
+        }
+        // Whatever happened, the project opened now is the shipped one as it is today.
+        if (change != u"copy text" && change != u"copy new file")
+            QCOMPARE(contents(QFileInfo(second.path).absolutePath()), contents(shipped.path()));
+    }
+
+    void openingAnotherDemoRemovesUntouchedCopiesOnly()
+    {
+        QTemporaryDir shipped;
+        QTemporaryDir target;
+        writeFile(shipped.filePath(u"One.plq"_qs), "1");
+        writeFile(shipped.filePath(u"Two.plq"_qs), "2");
+        writeFile(shipped.filePath(u"Three.plq"_qs), "3");
+        const ShippedCopyResult one = openShippedProject(shipped.filePath(u"One.plq"_qs), target.path());
+        QVERIFY(one.ok);
+        writeFile(one.path, "1, with the writer's changes");
+        const ShippedCopyResult two = openShippedProject(shipped.filePath(u"Two.plq"_qs), target.path());
+        QVERIFY(two.ok);
+        const ShippedCopyResult three = openShippedProject(shipped.filePath(u"Three.plq"_qs), target.path());
+        QVERIFY(three.ok);
+
+        QCOMPARE(testhelpers::readFile(one.path), QByteArray("1, with the writer's changes"));
+        QVERIFY(!QFileInfo::exists(two.path) || two.path == three.path);
+        QCOMPARE(testhelpers::readFile(three.path), QByteArray("3"));
+        QCOMPARE(QDir(target.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
     }
 
     void shippedPathsAreRecognised_data()

@@ -417,22 +417,34 @@ private Q_SLOTS:
         QCOMPARE(project.mdlFlatData()->index(1, 0).data().toString(), u"What if the glass could sing?"_qs);
     }
 
-    void openingADemoTwiceGivesTwoSeparateCopies()
+    void reopeningAnUntouchedDemoUsesTheSameCopy()
     {
         MainWindow window;
         QTreeWidgetItem *demos = window.welcomePage()->tree->topLevelItem(2);
         if (demos->childCount() == 0)
             QSKIP("No demo project in this build's data folder");
         const QString shipped = QDir(shippedProjectsFolder()).filePath(demos->child(0)->data(0, Qt::UserRole).toString());
+        settings().setValue(u"saveOnQuit"_qs, false);
         QVERIFY(window.loadProject(shipped));
         const QString first = window.currentProject();
+        QVERIFY(!isShippedProject(first));
+        QVERIFY(window.closeProject());
+        QVERIFY(window.loadProject(shipped));
+        QCOMPARE(window.currentProject(), first);
+
+        // Once the writer worked in it, the copy is theirs: the next opening starts afresh.
+        QStandardItemModel *flat = window.mdlFlatData();
+        flat->setData(flat->index(1, 0), u"What if the glass could sing?"_qs);
+        QVERIFY(window.saveDatas());
         QVERIFY(window.closeProject());
         QVERIFY(window.loadProject(shipped));
         const QString second = window.currentProject();
-        QVERIFY(!isShippedProject(first));
         QVERIFY(!isShippedProject(second));
         QVERIFY(QFileInfo(first).absolutePath() != QFileInfo(second).absolutePath());
         QVERIFY(QFileInfo::exists(first));
+        const QStringList copies = QDir(QFileInfo(first).absolutePath() + u"/.."_qs)
+                                       .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(copies.size(), 2);
     }
 };
 

@@ -1,0 +1,161 @@
+// What the window's actions do: the commands that act on the focused view or editor, search,
+// spell checking and the Help menu.
+#include "ui/mainwindow/mainwindow.h"
+
+#include "core/app/logging.h"
+#include "core/settings/settings.h"
+#include "ui/common/formatcommands.h"
+#include "ui/common/outlinecommands.h"
+#include "ui/common/uifunctions.h"
+#include "ui/mainwindow/projectpage.h"
+#include "ui/style/aboutdialog.h"
+#include "ui/welcome/dialogprovider.h"
+#include "ui/welcome/welcome.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLoggingCategory>
+#include <QTabWidget>
+
+Q_LOGGING_CATEGORY(lcCommands, "pellucidan.mainwindow.commands")
+
+namespace {
+// Where "Technical Support" leads.
+const char *const supportAddress = "https://pellucidan.org/support";
+} // namespace
+
+void MainWindow::connectActions()
+{
+    connect(actOpen, &QAction::triggered, m_welcome, [this] { m_welcome->openFile(); });
+    connect(actSave, &QAction::triggered, this, [this] { saveDatas(); });
+    connect(actSaveAs, &QAction::triggered, m_welcome, [this] { m_welcome->saveAsFile(); });
+    connect(actCloseProject, &QAction::triggered, this, [this] { closeProject(); });
+    connect(actQuit, &QAction::triggered, this, &QWidget::close);
+    connect(actBack, &QAction::triggered, this, &MainWindow::navigateBack);
+    connect(actForward, &QAction::triggered, this, &MainWindow::navigateForward);
+    connect(actModeSimple, &QAction::triggered, this, [this] { setMode(true); });
+    connect(actModeFiction, &QAction::triggered, this, [this] { setMode(false); });
+    connect(actAbout, &QAction::triggered, this, [this] {
+        auto *about = new aboutDialog(this);
+        about->setAttribute(Qt::WA_DeleteOnClose);
+        about->showCentred(this);
+    });
+    connect(actSearch, &QAction::triggered, this, &MainWindow::showSearch);
+    connect(actSupport, &QAction::triggered, this, [] { openURL(QString::fromLatin1(supportAddress)); });
+    connect(actLocateLog, &QAction::triggered, this, &MainWindow::locateLogFile);
+    connect(actSpellcheck, &QAction::toggled, this, &MainWindow::toggleSpellcheck);
+
+    // Edit and Organize act on the outline view that last had the focus.
+    const QList<std::pair<QAction *, void (OutlineCommands::*)()>> outlineCommands{
+        {actCut, &OutlineCommands::cut},           {actCopy, &OutlineCommands::copy},
+        {actPaste, &OutlineCommands::paste},       {actDelete, &OutlineCommands::deleteItems},
+        {actRename, &OutlineCommands::rename},     {actMoveUp, &OutlineCommands::moveUp},
+        {actMoveDown, &OutlineCommands::moveDown}, {actMerge, &OutlineCommands::merge},
+        {actSplitDialog, &OutlineCommands::splitDialog}, {actSplitCursor, &OutlineCommands::splitCursor}};
+    for (const auto &[action, command] : outlineCommands) {
+        const auto call = command;
+        connect(action, &QAction::triggered, this, [this, call] {
+            if (OutlineCommands *view = lastFocusedOutlineView())
+                (view->*call)();
+        });
+    }
+
+    // Format acts on the Markdown editor that had the focus last.
+    const auto format = [this](QAction *action, const std::function<void(FormatCommands &)> &command) {
+        connect(action, &QAction::triggered, this, [this, command] {
+            if (FormatCommands *editor = lastFocusedMarkdownEditor())
+                command(*editor);
+        });
+    };
+    format(actHeaderSetextL1, [](FormatCommands &e) { e.titleSetext(1); });
+    format(actHeaderSetextL2, [](FormatCommands &e) { e.titleSetext(2); });
+    for (int level = 1; level <= 6; ++level)
+        format(actHeaderAtx[level - 1], [level](FormatCommands &e) { e.titleATX(level); });
+    format(actFormatBold, [](FormatCommands &e) { e.bold(); });
+    format(actFormatItalic, [](FormatCommands &e) { e.italic(); });
+    format(actFormatStrike, [](FormatCommands &e) { e.strike(); });
+    format(actFormatVerbatim, [](FormatCommands &e) { e.verbatim(); });
+    format(actFormatSuperscript, [](FormatCommands &e) { e.superscript(); });
+    format(actFormatSubscript, [](FormatCommands &e) { e.subscript(); });
+    format(actFormatCommentLines, [](FormatCommands &e) { e.commentLine(); });
+    format(actFormatList, [](FormatCommands &e) { e.unorderedList(); });
+    format(actFormatOrderedList, [](FormatCommands &e) { e.orderedList(); });
+    format(actFormatBlockquote, [](FormatCommands &e) { e.blockquote(); });
+    format(actFormatCommentBlock, [](FormatCommands &e) { e.comment(); });
+    format(actFormatClear, [](FormatCommands &e) { e.clearFormat(); });
+
+    connect(qApp, &QApplication::focusChanged, this, &MainWindow::focusChanged);
+}
+
+void MainWindow::focusChanged(QWidget *old, QWidget *now)
+{
+    Q_UNUSED(old);
+    // Focus leaving the application (now null) is no choice of another editor: keep both.
+    if (!now)
+        return;
+    m_lastFocusedMarkdownEditor = dynamic_cast<FormatCommands *>(now) ? now : nullptr;
+    for (QWidget *widget = now; widget; widget = widget->parentWidget()) {
+        if (dynamic_cast<OutlineCommands *>(widget)) {
+            m_lastFocusedOutlineView = widget;
+            break;
+        }
+    }
+}
+
+OutlineCommands *MainWindow::lastFocusedOutlineView() const
+{
+    return dynamic_cast<OutlineCommands *>(m_lastFocusedOutlineView.data());
+}
+
+FormatCommands *MainWindow::lastFocusedMarkdownEditor() const
+{
+    return dynamic_cast<FormatCommands *>(m_lastFocusedMarkdownEditor.data());
+}
+
+void MainWindow::showSearch()
+{
+    dckSearch->show();
+    dckSearch->raise();
+    if (auto *input = dckSearch->findChild<QLineEdit *>(QStringLiteral("searchTextInput"))) {
+        input->setFocus();
+        input->selectAll();
+    }
+}
+
+void MainWindow::toggleSpellcheck(bool enabled)
+{
+    settings().setValue(QStringLiteral("spellcheck"), enabled);
+    Q_EMIT spellcheckChanged(enabled);
+}
+
+void MainWindow::locateLogFile()
+{
+    const QString path = logging::getLogFilePath();
+    if (path.isEmpty()) {
+        dialogProvider().information(this, tr("Sorry!"),
+                                     u"<p><b>"_qs + tr("This session is not being logged.") + u"</b></p>"_qs);
+        return;
+    }
+    const QString name = QFileInfo(path).fileName();
+    const QMessageBox::StandardButton answer = dialogProvider().information(
+        this, tr("A log file is a Work in Progress!"),
+        u"<p><b>"_qs + tr("The log file ") + u'"' + name + u'"'
+            + tr(" will continue to be written to until Pellucidan is closed.") + u"</b></p><p>"_qs
+            + tr("It will now be displayed in your file manager, but is of limited use until you "
+                 "close Pellucidan.")
+            + u"</p>"_qs);
+    if (answer != QMessageBox::Ok)
+        return;
+    if (!showInFolder(path)) {
+        qCWarning(lcCommands).noquote() << "Cannot show the log file" << path;
+        dialogProvider().critical(
+            this, tr("Error!"),
+            u"<p><b>"_qs
+                + tr("An error was encountered while trying to show the log file below in your file manager.")
+                + u"</b></p><p>"_qs + path.toHtmlEscaped() + u"</p>"_qs);
+    }
+}
