@@ -8,9 +8,11 @@
 class QAbstractItemModel;
 class QLineEdit;
 class QPlainTextEdit;
+class QWidget;
 
 // Ties a one-line or plain text field to one model cell: the field shows the cell and
-// writes user edits back; programmatic refreshes never write.
+// writes user edits back; programmatic refreshes never write, and a refresh never replaces
+// what the user is typing (the cursor stays where it was).
 class CellBinding : public QObject
 {
     Q_OBJECT
@@ -22,6 +24,13 @@ public:
     void bind(const QModelIndex &index);
     void unbind();
     QAbstractItemModel *model() const { return m_model; }
+    QModelIndex index() const { return m_index; }
+    bool isBound() const { return m_index.isValid(); }
+    QWidget *widget() const;
+
+Q_SIGNALS:
+    // The user changed the field and the cell now holds the new text.
+    void edited();
 
 private:
     void refresh();
@@ -35,5 +44,6 @@ private:
     QPersistentModelIndex m_index;
     QMetaObject::Connection m_dataChanged;
     QMetaObject::Connection m_reset;
+    QMetaObject::Connection m_removed;
     bool m_updating = false;
 };

@@ -1,8 +1,9 @@
-#include "ui/mainwindow/cellbinding.h"
+#include "ui/common/cellbinding.h"
 
 #include <QAbstractItemModel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 CellBinding::CellBinding(QLineEdit *edit, QObject *parent) : QObject(parent), m_line(edit)
 {
@@ -17,6 +18,13 @@ CellBinding::CellBinding(QPlainTextEdit *edit, QObject *parent) : QObject(parent
             write(m_plain->toPlainText());
     });
     edit->setEnabled(false);
+}
+
+QWidget *CellBinding::widget() const
+{
+    if (m_line)
+        return m_line;
+    return m_plain;
 }
 
 void CellBinding::bind(QAbstractItemModel *model, int row, int column)
@@ -41,11 +49,14 @@ void CellBinding::bind(const QModelIndex &index)
                                     && topLeft.parent() == m_index.parent())
                                     refresh();
                             });
-    m_reset = connect(model, &QAbstractItemModel::modelReset, this, &CellBinding::refresh);
-    if (m_line)
-        m_line->setEnabled(true);
-    if (m_plain)
-        m_plain->setEnabled(true);
+    m_reset = connect(model, &QAbstractItemModel::modelReset, this, &CellBinding::unbind);
+    // A removed row takes its cell with it: the field must not keep writing anywhere.
+    m_removed = connect(model, &QAbstractItemModel::rowsRemoved, this, [this] {
+        if (!m_index.isValid())
+            unbind();
+    });
+    if (QWidget *field = widget())
+        field->setEnabled(true);
     refresh();
 }
 
@@ -53,13 +64,12 @@ void CellBinding::unbind()
 {
     disconnect(m_dataChanged);
     disconnect(m_reset);
+    disconnect(m_removed);
     m_model = nullptr;
     m_index = QPersistentModelIndex();
     setFieldText(QString());
-    if (m_line)
-        m_line->setEnabled(false);
-    if (m_plain)
-        m_plain->setEnabled(false);
+    if (QWidget *field = widget())
+        field->setEnabled(false);
 }
 
 void CellBinding::refresh()
@@ -76,6 +86,7 @@ void CellBinding::write(const QString &text)
     m_updating = true;
     m_model->setData(m_index, text);
     m_updating = false;
+    Q_EMIT edited();
 }
 
 QString CellBinding::fieldText() const
@@ -87,10 +98,23 @@ QString CellBinding::fieldText() const
 
 void CellBinding::setFieldText(const QString &text)
 {
+    if (m_updating)
+        return; // our own write echoing back: the field already holds it
     m_updating = true;
-    if (m_line)
+    if (m_line) {
+        const int cursor = m_line->cursorPosition();
         m_line->setText(text);
-    else if (m_plain)
+        if (m_line->hasFocus())
+            m_line->setCursorPosition(qMin(cursor, int(text.size())));
+    } else if (m_plain) {
+        const int cursor = m_plain->textCursor().position();
+        const bool focused = m_plain->hasFocus();
         m_plain->setPlainText(text);
+        if (focused) {
+            QTextCursor restored = m_plain->textCursor();
+            restored.setPosition(qMin(cursor, int(text.size())));
+            m_plain->setTextCursor(restored);
+        }
+    }
     m_updating = false;
 }
