@@ -204,6 +204,13 @@ void PlotsTab::bind(Project *project)
                              });
     m_connections << connect(model, &plotModel::plotPersoMenuChanged, this,
                              &PlotsTab::updatePlotPersoButton);
+    // A character added or removed belongs in the menu at once, not after its next edit.
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        m_connections << connect(project->mdlCharacter(), signal, this,
+                                 [this](const QModelIndex &parent) {
+                                     if (!parent.isValid())
+                                         updatePlotPersoButton();
+                                 });
     updatePlotPersoButton();
     tabPlot->setEnabled(false);
 }
