@@ -26,11 +26,12 @@ public:
     // The current entry's plot ID (a step gives its plot's); none on a header.
     QString currentPlotID() const;
     QModelIndex currentPlotIndex() const;
+    // The dragged steps in the outline's drag format: one text per step.
+    QMimeData *mimeData(const QList<QTreeWidgetItem *> &items) const override;
 
 protected:
     void addEntries(QTreeWidgetItem *header, int importance) override;
     QStringList mimeTypes() const override;
-    QMimeData *mimeData(const QList<QTreeWidgetItem *> &items) const override;
 
 private:
     void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
