@@ -13,6 +13,7 @@
 #include "ui/mainwindow/tabs/characterstab.h"
 #include "ui/mainwindow/tabs/editortab.h"
 #include "ui/mainwindow/tabs/generaltab.h"
+#include "ui/mainwindow/tabs/itemstandin.h"
 #include "ui/mainwindow/tabs/outlinetab.h"
 #include "ui/mainwindow/tabs/plotstab.h"
 #include "ui/mainwindow/tabs/summarytab.h"
@@ -379,6 +380,18 @@ private Q_SLOTS:
         QCOMPARE(rows(second), 1);
     }
 
+    void simpleModeHidesThePointOfViewFields()
+    {
+        Fixture f;
+        f.showTab(5);
+        QLabel *pov = f.page.outlineTab->outlineItemEditor->lblPOV;
+        QVERIFY(pov->isVisible());
+        f.page.setFictionMode(false);
+        QVERIFY(!pov->isVisible());
+        f.page.setFictionMode(true);
+        QVERIFY(pov->isVisible());
+    }
+
     void theFirstClickInTheProjectTreeSelectsAndRecordsOnePlace()
     {
         QTemporaryDir dir;
@@ -435,9 +448,11 @@ private Q_SLOTS:
         characterTreeView *list = window.projectPage()->lstCharacters;
         for (const Character *c : characters)
             clickItem(list, list->getItemByID(c->ID()));
+        const int entries = window.history().count();
         window.actBack->trigger();
         window.actBack->trigger();
         QCOMPARE(list->currentCharacterIDs(), QStringList{characters[0]->ID()});
+        QCOMPARE(window.history().count(), entries);
         QCOMPARE(window.projectPage()->charactersTab->txtPersoName->text(), u"A"_qs);
         window.closeProject();
     }

@@ -211,8 +211,28 @@ void PlotsTab::bind(Project *project)
                                      if (!parent.isValid())
                                          updatePlotPersoButton();
                                  });
+    // Without a current plot, the character and step views must not fall back to the plots.
+    m_connections << connect(model, &QAbstractItemModel::rowsInserted, this,
+                             [this](const QModelIndex &parent) {
+                                 if (!parent.isValid() && !currentPlotIndex().isValid())
+                                     clearPlotViews();
+                             });
+    clearPlotViews();
     updatePlotPersoButton();
     tabPlot->setEnabled(false);
+}
+
+void PlotsTab::clearPlotViews()
+{
+    m_stepSummary->unbind();
+    for (const auto &[binding, column] : std::as_const(m_plotBindings))
+        binding->unbind();
+    if (!m_project)
+        return;
+    // A cell without children: an empty list until a plot is chosen.
+    const QModelIndex empty = m_project->mdlPlots()->index(0, Col::description);
+    lstPlotPerso->setRootIndex(empty);
+    lstSubPlots->setRootIndex(empty);
 }
 
 void PlotsTab::unbind()
@@ -270,6 +290,7 @@ void PlotsTab::plotHandler()
     const QModelIndex plot = currentPlotIndex();
     if (!m_project || !plot.isValid()) {
         tabPlot->setEnabled(false);
+        clearPlotViews();
         if (!m_navigating)
             Q_EMIT selectionChanged(QVariant());
         return;

@@ -71,6 +71,7 @@ private:
     void plotHandler();
     void stepHandler(const QModelIndex &index);
     void styleSteps();
+    void clearPlotViews();
     QList<int> selectedStepRows() const;
 
     QList<QPair<CellBinding *, int>> m_plotBindings; // binding, plot column
