@@ -1,9 +1,11 @@
 #include "ui/common/cellbinding.h"
 
 #include <QAbstractItemModel>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTimer>
 
 CellBinding::CellBinding(QLineEdit *edit, QObject *parent) : QObject(parent), m_line(edit)
 {
@@ -13,11 +15,49 @@ CellBinding::CellBinding(QLineEdit *edit, QObject *parent) : QObject(parent), m_
 
 CellBinding::CellBinding(QPlainTextEdit *edit, QObject *parent) : QObject(parent), m_plain(edit)
 {
-    connect(edit, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_updating)
-            write(m_plain->toPlainText());
-    });
+    connect(edit, &QPlainTextEdit::textChanged, this, &CellBinding::textChanged);
     edit->setEnabled(false);
+}
+
+void CellBinding::setWriteDelay(int msecs)
+{
+    if (!m_timer) {
+        m_timer = new QTimer(this);
+        m_timer->setSingleShot(true);
+        connect(m_timer, &QTimer::timeout, this, &CellBinding::flush);
+        if (QWidget *field = widget())
+            field->installEventFilter(this);
+    }
+    m_timer->setInterval(msecs);
+}
+
+void CellBinding::textChanged()
+{
+    if (m_updating)
+        return;
+    if (m_timer && m_timer->interval() > 0) {
+        m_pending = true;
+        m_timer->start();
+        return;
+    }
+    write(fieldText());
+}
+
+void CellBinding::flush()
+{
+    if (m_timer)
+        m_timer->stop();
+    if (!m_pending)
+        return;
+    m_pending = false;
+    write(fieldText());
+}
+
+bool CellBinding::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut)
+        flush();
+    return QObject::eventFilter(watched, event);
 }
 
 QWidget *CellBinding::widget() const
@@ -34,7 +74,7 @@ void CellBinding::bind(QAbstractItemModel *model, int row, int column)
 
 void CellBinding::bind(const QModelIndex &index)
 {
-    unbind();
+    unbind(); // writes pending typing to the cell it belongs to first
     if (!index.isValid())
         return;
     auto *model = const_cast<QAbstractItemModel *>(index.model());
@@ -62,6 +102,7 @@ void CellBinding::bind(const QModelIndex &index)
 
 void CellBinding::unbind()
 {
+    flush();
     disconnect(m_dataChanged);
     disconnect(m_reset);
     disconnect(m_removed);
@@ -74,6 +115,8 @@ void CellBinding::unbind()
 
 void CellBinding::refresh()
 {
+    if (m_pending)
+        return; // the user's typing wins; it is written when the pause ends
     const QString text = m_index.isValid() ? m_index.data().toString() : QString();
     if (text != fieldText())
         setFieldText(text);

@@ -1,6 +1,7 @@
 #include "ui/mainwindow/projectpage.h"
 
 #include "core/app/functions.h"
+#include "ui/common/cellbinding.h"
 #include "ui/mainwindow/tabs/bulkinfopanel.h"
 #include "ui/mainwindow/tabs/characterstab.h"
 #include "ui/mainwindow/tabs/debugtab.h"
@@ -105,6 +106,12 @@ QComboBox *ProjectPage::cmbSummary() const
 QStackedWidget *ProjectPage::stkSummary() const
 {
     return summaryTab->stkSummary;
+}
+
+void ProjectPage::commitPendingEdits()
+{
+    for (CellBinding *binding : findChildren<CellBinding *>())
+        binding->flush();
 }
 
 void ProjectPage::setHelpVisible(bool visible)

@@ -55,6 +55,8 @@ public:
     void unbind() { breakConnections(); }
     Project *project() const { return m_project; }
 
+    // Writes typing that waits for a pause into the models (before saving or asking to).
+    void commitPendingEdits();
     void setHelpVisible(bool visible);
     // Fiction mode shows the point-of-view fields; simple mode hides them.
     void setFictionMode(bool fiction);

@@ -426,9 +426,61 @@ private Q_SLOTS:
         QCOMPARE(tree->currentIndex(), indexOf(ids[0]));
         clickIndex(tree, indexOf(ids[3]));
         QVERIFY(!window.actForward->isEnabled());
-        // The text stand-in shows the selected text.
-        QTest::keyClicks(window.projectPage()->txtRedacText, u"Once"_qs);
-        QCOMPARE(outline->getItemByID(ids[3])->data(Enums::Outline::text).toString(), u"Once"_qs);
+        window.closeProject();
+    }
+
+    void typedTextReachesItsItemAfterAPauseOrWhenAnotherIsChosen()
+    {
+        Fixture f;
+        f.showTab(6);
+        outlineModel *outline = f.project.mdlOutline();
+        outlineItem *first = outline->appendItem(std::make_unique<outlineItem>(nullptr, u"A"_qs, u"md"_qs));
+        outlineItem *second = outline->appendItem(std::make_unique<outlineItem>(nullptr, u"B"_qs, u"md"_qs));
+        QTreeView *tree = f.page.treeRedacOutline;
+        QPlainTextEdit *text = f.page.txtRedacText;
+        clickIndex(tree, outline->indexFromItem(first));
+        QTest::keyClicks(text, u"Once"_qs);
+        QTRY_COMPARE(first->data(Enums::Outline::text).toString(), u"Once"_qs);
+        // A change from elsewhere does not overwrite typing that waits for its pause.
+        QTest::keyClicks(text, u" upon"_qs);
+        outline->setData(outline->indexFromItem(first, Enums::Outline::text), u"Elsewhere"_qs);
+        QCOMPARE(text->toPlainText(), u"Once upon"_qs);
+        // Choosing another item at once keeps the words with the item they were typed in.
+        clickIndex(tree, outline->indexFromItem(second));
+        QCOMPARE(first->data(Enums::Outline::text).toString(), u"Once upon"_qs);
+        QVERIFY(text->toPlainText().isEmpty());
+        QVERIFY(second->data(Enums::Outline::text).toString().isEmpty());
+    }
+
+    void editsInTheTabsSurviveSaveCloseAndReopen()
+    {
+        QTemporaryDir dir;
+        testhelpers::isolateUserSettings(dir);
+        const QString path = dir.filePath(u"Novel.plq"_qs);
+        {
+            MainWindow window;
+            window.resize(1100, 800);
+            window.show();
+            window.welcomePage()->createFile(path, true);
+            QVERIFY(window.project());
+            QVERIFY(window.saveDatas());
+            window.tabMain->setCurrentIndex(MainWindow::TabPersos);
+            CharactersTab *characters = window.projectPage()->charactersTab;
+            click(characters->btnAddPerso);
+            clickItem(characters->lstCharacters,
+                      characters->lstCharacters->getItemByID(window.mdlCharacter()->ID(0)));
+            characters->txtPersoName->selectAll();
+            QTest::keyClicks(characters->txtPersoName, u"Anna"_qs);
+            window.tabMain->setCurrentIndex(MainWindow::TabInfos);
+            QTest::keyClicks(window.projectPage()->generalTab->txtGeneralTitle, u"Winter"_qs);
+            QCOMPARE(window.projectDirty(), std::optional<bool>(true));
+            QVERIFY(window.saveDatas());
+            window.closeProject();
+        }
+        MainWindow window;
+        QVERIFY(window.loadProject(path));
+        QCOMPARE(window.mdlCharacter()->name(0), u"Anna"_qs);
+        QCOMPARE(window.projectPage()->generalTab->txtGeneralTitle->text(), u"Winter"_qs);
         window.closeProject();
     }
 

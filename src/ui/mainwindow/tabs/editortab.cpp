@@ -57,6 +57,8 @@ EditorTab::EditorTab(QWidget *parent) : QWidget(parent)
     txtRedacText->setFrameShape(QFrame::NoFrame);
     txtRedacText->setPlaceholderText(tr("Select a text in the project tree to write it."));
     m_text = new CellBinding(txtRedacText, this);
+    // Each write recounts the text and its parents: wait for a pause in the typing.
+    m_text->setWriteDelay(500);
 
     redacMetadata = new ItemStandIn(u"txtRedacMeta"_qs, splitterRedacH);
     redacMetadata->setObjectName(u"redacMetadata"_qs);
