@@ -4,10 +4,14 @@
 #include "core/models/plotmodel.h"
 #include "core/settings/settings.h"
 #include "ui/views/charactertreeview.h"
+#include "ui/views/plotdelegate.h"
 #include "ui/views/plottreeview.h"
 #include "ui/views/sldimportance.h"
 
+#include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QTableView>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStandardPaths>
@@ -140,6 +144,37 @@ private Q_SLOTS:
         const QString xml = QString::fromUtf8(data->data(u"application/xml"_qs));
         QVERIFY2(xml.startsWith(u"<outlineItems>") && xml.contains(u"title=\"Climax\""), qPrintable(xml));
         QVERIFY2(xml.contains(u"He forgives") && xml.contains(u"{P:0:}"), qPrintable(xml));
+    }
+
+    void choosingAStructureEntryStoresItInTheStep()
+    {
+        plotModel plots;
+        plots.addPlot(u"Revenge"_qs);
+        const QModelIndex step = plots.addSubPlot(plots.index(0, 0));
+        const QModelIndex meta = step.siblingAtColumn(Enums::PlotStep::meta);
+        QTableView table;
+        table.setModel(&plots);
+        table.setRootIndex(plots.index(0, Enums::Plot::steps));
+        table.setItemDelegateForColumn(Enums::PlotStep::meta, new plotDelegate(&table));
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        table.edit(meta);
+        auto *editor = table.findChild<QLineEdit *>();
+        QVERIFY(editor);
+        QMenu *menu = editor->findChild<QMenu *>();
+        QVERIFY(menu);
+        QStringList titles;
+        for (const QAction *action : menu->actions())
+            titles.append(action->text());
+        QCOMPARE(titles, (QStringList{u"General"_qs, u"Try / Fail"_qs, u"Freytag's pyramid"_qs,
+                                      u"Three acts"_qs, u"Hero's journey"_qs}));
+        QMenu *threeActs = menu->actions().at(3)->menu();
+        QCOMPARE(threeActs->actions().size(), 11);
+        QVERIFY(threeActs->actions().at(3)->isSeparator());
+        threeActs->actions().at(5)->trigger();
+        QCOMPARE(editor->text(), u"2. Reversal"_qs);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(meta.data().toString(), u"2. Reversal"_qs); // committed through a queued call
     }
 };
 

@@ -7,6 +7,7 @@
 #include "core/models/project.h"
 #include "ui/common/cellbinding.h"
 #include "ui/mainwindow/tabs/tabwidgets.h"
+#include "ui/views/plotdelegate.h"
 #include "ui/views/plottreeview.h"
 #include "ui/views/sldimportance.h"
 
@@ -117,6 +118,7 @@ PlotsTab::PlotsTab(QWidget *parent) : QWidget(parent)
     lstSubPlots->setDragDropMode(QAbstractItemView::InternalMove);
     lstSubPlots->setDragEnabled(true);
     lstSubPlots->setDropIndicatorShown(true);
+    lstSubPlots->setItemDelegateForColumn(Enums::PlotStep::meta, new plotDelegate(lstSubPlots));
     stepsLayout->addWidget(lstSubPlots, 1);
     grpSubPlotSummary = new QGroupBox(tr("Summary:"), steps);
     grpSubPlotSummary->setObjectName(u"grpSubPlotSummary"_qs);
