@@ -335,6 +335,15 @@ private Q_SLOTS:
         QCOMPARE(world->rowCount(world->index(0, 0)), 1);
         // Headings take the style's colours.
         QVERIFY(world->index(0, 0).data(Qt::BackgroundRole).isValid());
+
+        // The filter keeps matching elements with their ancestors.
+        world->addItem(u"Harbour"_qs);
+        QTest::keyClicks(tab->txtWorldFilter, u"new"_qs);
+        QVERIFY(!tab->treeWorld->isRowHidden(0, QModelIndex()));
+        QVERIFY(!tab->treeWorld->isRowHidden(0, world->index(0, 0)));
+        QVERIFY(tab->treeWorld->isRowHidden(1, QModelIndex()));
+        tab->txtWorldFilter->clear();
+        QVERIFY(!tab->treeWorld->isRowHidden(1, QModelIndex()));
     }
 
     void afterReopeningEachAddButtonAddsOneRow_data()

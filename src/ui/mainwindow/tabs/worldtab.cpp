@@ -99,6 +99,7 @@ WorldTab::WorldTab(QWidget *parent) : QWidget(parent)
             treeWorld->expandAll();
         });
     }
+    connect(txtWorldFilter, &QLineEdit::textChanged, this, &WorldTab::applyFilter);
     connect(btnAddWorld, &QToolButton::clicked, this, &WorldTab::addItem);
     connect(btnRmWorld, &QToolButton::clicked, this, &WorldTab::removeItem);
 }
@@ -114,8 +115,38 @@ void WorldTab::bind(Project *project)
         treeWorld->hideColumn(column);
     m_connections << connect(treeWorld->selectionModel(), &QItemSelectionModel::selectionChanged,
                              this, &WorldTab::selectionHandler);
+    // New or moved elements are filtered like the others.
+    const auto refilter = [this] {
+        if (!txtWorldFilter->text().isEmpty())
+            applyFilter();
+    };
+    m_connections << connect(model, &QAbstractItemModel::rowsInserted, this, refilter);
+    m_connections << connect(model, &QAbstractItemModel::rowsMoved, this, refilter);
     treeWorld->expandAll();
+    applyFilter();
     tabWorld->setEnabled(false);
+}
+
+bool WorldTab::filterRows(const QModelIndex &parent, const QString &text)
+{
+    bool any = false;
+    QAbstractItemModel *model = treeWorld->model();
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        // An element stays when it or one of its descendants matches.
+        const bool childMatches = filterRows(index, text);
+        const bool match = text.isEmpty() || childMatches
+                           || index.data().toString().contains(text, Qt::CaseInsensitive);
+        treeWorld->setRowHidden(row, parent, !match);
+        any = any || match;
+    }
+    return any;
+}
+
+void WorldTab::applyFilter()
+{
+    if (treeWorld->model())
+        filterRows(QModelIndex(), txtWorldFilter->text());
 }
 
 void WorldTab::unbind()

@@ -47,6 +47,8 @@ Q_SIGNALS:
 
 private:
     void selectionHandler();
+    void applyFilter();
+    bool filterRows(const QModelIndex &parent, const QString &text);
     QModelIndex selectedIndex() const;
 
     QList<QPair<CellBinding *, int>> m_bindings; // binding, world column
