@@ -36,6 +36,8 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStandardPaths>
+#include <QStyledItemDelegate>
+#include <QListView>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -312,6 +314,11 @@ private Q_SLOTS:
         QCOMPARE(anna->text(), u"Anna"_qs);
         anna->trigger();
         QCOMPARE(plots->rowCount(plots->index(0, Enums::Plot::characters)), 1);
+        // The list holds the ID and shows the name.
+        const QModelIndex listed = tab->lstPlotPerso->model()->index(0, 0, tab->lstPlotPerso->rootIndex());
+        auto *names = qobject_cast<QStyledItemDelegate *>(tab->lstPlotPerso->itemDelegate());
+        QVERIFY(names);
+        QCOMPARE(names->displayText(listed.data(), QLocale()), u"Anna"_qs);
         QVERIFY(!tab->btnRmPlotPerso->isEnabled());
     }
 

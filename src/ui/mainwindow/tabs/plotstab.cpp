@@ -21,6 +21,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
@@ -36,8 +37,8 @@ namespace Col = Enums::Plot;
 class CharacterNameDelegate : public QStyledItemDelegate
 {
 public:
-    CharacterNameDelegate(characterModel *characters, QObject *parent)
-        : QStyledItemDelegate(parent), m_characters(characters) {}
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void setCharacters(characterModel *characters) { m_characters = characters; }
     QString displayText(const QVariant &value, const QLocale &locale) const override
     {
         if (const Character *c = m_characters ? m_characters->getCharacterByID(value.toString()) : nullptr)
@@ -46,7 +47,7 @@ public:
     }
 
 private:
-    characterModel *m_characters;
+    QPointer<characterModel> m_characters;
 };
 } // namespace
 
@@ -89,6 +90,7 @@ PlotsTab::PlotsTab(QWidget *parent) : QWidget(parent)
     lstPlotPerso->setObjectName(u"lstPlotPerso"_qs);
     lstPlotPerso->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstPlotPerso->setMaximumHeight(100);
+    lstPlotPerso->setItemDelegate(new CharacterNameDelegate(lstPlotPerso));
     persos->addWidget(lstPlotPerso);
     auto *persoButtons = new QHBoxLayout;
     btnAddPlotPerso = tabwidgets::flatButton(u"list-add"_qs, QString(), basic);
@@ -194,7 +196,8 @@ void PlotsTab::bind(Project *project)
     lstPlots->setPlotModel(model);
     lstSubPlots->setModel(model);
     lstPlotPerso->setModel(model);
-    lstPlotPerso->setItemDelegate(new CharacterNameDelegate(project->mdlCharacter(), lstPlotPerso));
+    if (auto *names = dynamic_cast<CharacterNameDelegate *>(lstPlotPerso->itemDelegate()))
+        names->setCharacters(project->mdlCharacter());
     sldPlotImportance->setModel(model);
     for (const auto &[binding, column] : std::as_const(m_bookBindings))
         binding->bind(project->mdlFlatData(), 1, column);
