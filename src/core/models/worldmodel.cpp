@@ -9,7 +9,6 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QPalette>
 #include <QPersistentModelIndex>
 #include <QSet>
 #include <QSize>
@@ -79,19 +78,20 @@ public:
 };
 }
 
-worldModel::worldModel(QObject *parent) : QStandardItemModel(0, World::count, parent)
-{
-    const QPalette palette = QGuiApplication::palette();
-    m_headingBackground = palette.color(QPalette::Highlight).lighter(170);
-    m_headingForeground = palette.color(QPalette::HighlightedText).darker(300);
-}
+worldModel::worldModel(QObject *parent) : QStandardItemModel(0, World::count, parent) {}
 
 void worldModel::setHeadingColors(const QColor &background, const QColor &foreground)
 {
+    if (background == m_headingBackground && foreground == m_headingForeground)
+        return;
     m_headingBackground = background;
     m_headingForeground = foreground;
-    if (rowCount() > 0)
-        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    // Only the look changes, not the data: views repaint on a layout change, and nothing
+    // takes the project for modified.
+    if (rowCount() > 0) {
+        Q_EMIT layoutAboutToBeChanged();
+        Q_EMIT layoutChanged();
+    }
 }
 
 int worldModel::depth(const QModelIndex &index) const
@@ -107,7 +107,7 @@ QVariant worldModel::data(const QModelIndex &index, int role) const
     if (index.isValid()) {
         switch (role) {
         case Qt::BackgroundRole:
-            if (depth(index) == 0)
+            if (depth(index) == 0 && m_headingBackground.isValid())
                 return QBrush(m_headingBackground);
             break;
         case Qt::TextAlignmentRole:
@@ -122,7 +122,7 @@ QVariant worldModel::data(const QModelIndex &index, int role) const
             }
             break;
         case Qt::ForegroundRole:
-            if (depth(index) == 0)
+            if (depth(index) == 0 && m_headingForeground.isValid())
                 return QBrush(m_headingForeground);
             break;
         case Qt::SizeHintRole: {

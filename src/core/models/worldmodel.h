@@ -15,7 +15,8 @@ public:
 
     explicit worldModel(QObject *parent = nullptr);
 
-    // The style colours of the top-level rows (the ui sets them from its style).
+    // The style colours of the top-level rows; the ui sets them from its style (until then the
+    // rows keep the view's own colours).
     void setHeadingColors(const QColor &background, const QColor &foreground);
 
     QVariant data(const QModelIndex &index, int role = Qt::EditRole) const override;

@@ -1,4 +1,5 @@
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/mainwindow/projectpage.h"
 
 #include "core/models/outlineitem.h"
 #include "core/models/outlinemodel.h"
@@ -253,6 +254,7 @@ void MainWindow::startTimerNoChanges()
 
 bool MainWindow::saveDatas(const QString &projectName)
 {
+    m_projectPage->commitPendingEdits(); // typing still waiting for its pause belongs in the save
     // The projects shipped with the program stay as shipped, whatever folder a dialog chose.
     const QString target = projectName.isEmpty() ? m_currentProject : projectName;
     if (isShippedProject(target)) {
@@ -302,6 +304,7 @@ bool MainWindow::saveDatas(const QString &projectName)
 
 bool MainWindow::handleUnsavedChanges()
 {
+    m_projectPage->commitPendingEdits();
     if (m_projectDirty != true)
         return true;
     const QString text =

@@ -3,7 +3,6 @@
 
 #include "core/app/functions.h"
 #include "core/settings/settings.h"
-#include "ui/mainwindow/cellbinding.h"
 #include "ui/mainwindow/collapsibledockwidgets.h"
 #include "ui/mainwindow/projectpage.h"
 #include "ui/style/aboutdialog.h"
@@ -118,6 +117,7 @@ void MainWindow::setMode(bool simple)
                                                            : QStringLiteral("fiction"));
     (simple ? actModeSimple : actModeFiction)->setChecked(true);
     m_simpleMode = simple;
+    m_projectPage->setFictionMode(!simple);
     if (simple)
         tabMain->setCurrentIndex(TabRedac);
     // The navigation list is what offers the other tabs; simple mode takes it away together

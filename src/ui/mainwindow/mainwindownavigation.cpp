@@ -18,45 +18,6 @@ QVariant historyEntry(const QString &kind, const QVariant &value)
     return QVariantList{kind, value};
 }
 
-// The view of the project page that shows the places of one entry kind, and its tab.
-QAbstractItemView *viewForKind(ProjectPage *page, const QString &kind, int *tab)
-{
-    if (kind == u"character") {
-        *tab = MainWindow::TabPersos;
-        return page->lstCharacters;
-    }
-    if (kind == u"plot") {
-        *tab = MainWindow::TabPlots;
-        return page->lstPlots;
-    }
-    if (kind == u"world") {
-        *tab = MainWindow::TabWorld;
-        return page->treeWorld;
-    }
-    if (kind == u"outline") {
-        *tab = MainWindow::TabOutline;
-        return page->treeOutlineOutline;
-    }
-    if (kind == u"redac") {
-        *tab = MainWindow::TabRedac;
-        return page->treeRedacOutline;
-    }
-    return nullptr;
-}
-
-// Finds the index whose ID column (1) holds id, anywhere under parent.
-QModelIndex findById(const QAbstractItemModel *model, const QVariant &id, const QModelIndex &parent)
-{
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
-        if (model->index(row, 1, parent).data().toString() == id.toString())
-            return index;
-        const QModelIndex found = findById(model, id, index);
-        if (found.isValid())
-            return found;
-    }
-    return {};
-}
 } // namespace
 
 void MainWindow::makeConnections()
@@ -86,17 +47,12 @@ void MainWindow::tabChanged(int index)
 
 void MainWindow::recordCurrentTab(int index)
 {
-    int tab = 0;
     const QStringList kinds{u"character"_qs, u"plot"_qs, u"world"_qs, u"outline"_qs, u"redac"_qs};
     for (const QString &kind : kinds) {
-        QAbstractItemView *view = viewForKind(m_projectPage, kind, &tab);
-        if (tab != index || !view)
+        if (ProjectPage::tabForKind(kind) != index)
             continue;
-        const QModelIndex current = view->currentIndex();
-        const bool selected = current.isValid() && view->selectionModel()
-                              && view->selectionModel()->hasSelection();
-        const QVariant id = selected ? current.siblingAtColumn(1).data() : QVariant();
-        pushHistory(kind, id, !selected);
+        const QVariant id = m_projectPage->historyValue(kind);
+        pushHistory(kind, id, !id.isValid());
         return;
     }
     pushHistory(QStringLiteral("main"), index, false);
@@ -140,8 +96,7 @@ void MainWindow::navigateForward()
 void MainWindow::navigated(const NavigatedEvent &event)
 {
     // Only going back or forward moves the window: an entry that was just recorded already
-    // stands for what is shown, and acting on it again would undo the click that made it
-    // (clearing the selection of a view whose first click reported an empty place).
+    // stands for what is shown, and acting on it again would undo the click that made it.
     if (event.entry && m_goingBackOrForward) {
         m_navigating = true;
         showHistoryEntry(event.entry->toList());
@@ -155,32 +110,16 @@ void MainWindow::showHistoryEntry(const QVariantList &entry)
 {
     const QString kind = entry.value(0).toString();
     const QVariant value = entry.value(1);
-    int tab = 0;
     if (kind == u"main") {
         if (tabMain->currentIndex() != value.toInt())
             lstTabs->setCurrentRow(value.toInt());
         return;
     }
-    QAbstractItemView *view = viewForKind(m_projectPage, kind, &tab);
-    if (!view)
+    const int tab = ProjectPage::tabForKind(kind);
+    if (tab < 0)
         return;
     if (tabMain->currentIndex() != tab)
         tabMain->setCurrentIndex(tab);
-    if (!value.isValid()) {
-        if (view->selectionModel()) {
-            view->selectionModel()->clearCurrentIndex();
-            view->selectionModel()->clearSelection();
-        }
-        return;
-    }
-    if (!view->model() || !view->selectionModel()
-        || view->currentIndex().siblingAtColumn(1).data().toString() == value.toString())
-        return;
     // A place that no longer exists leaves the selection as it is.
-    const QModelIndex target = findById(view->model(), value, QModelIndex());
-    if (!target.isValid())
-        return;
-    view->selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect
-                                                        | QItemSelectionModel::Rows);
-    view->scrollTo(target);
+    m_projectPage->selectHistoryEntry(kind, value);
 }

@@ -2,22 +2,31 @@
 
 #include <QList>
 #include <QModelIndex>
+#include <QVariant>
 #include <QWidget>
 
-class CellBinding;
+class CharactersTab;
+class DebugTab;
+class EditorTab;
+class GeneralTab;
+class OutlineTab;
+class PlotsTab;
 class Project;
-class QAbstractItemView;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListView;
 class QPlainTextEdit;
+class QSplitter;
 class QStackedWidget;
 class QTabWidget;
 class QTreeView;
+class SummaryTab;
+class WorldTab;
+class characterTreeView;
+class plotTreeView;
 
-// The page shown while a project is open: the main tabs with simple editors bound to the
-// open project's models. The richer views of each tab plug in here.
+// The page shown while a project is open: the main tabs, each bound to the open project's
+// models by makeConnections and let go by breakConnections.
 class ProjectPage : public QWidget
 {
     Q_OBJECT
@@ -34,49 +43,68 @@ public:
     explicit ProjectPage(QWidget *parent = nullptr);
 
     QTabWidget *tabMain() const { return m_tabMain; }
-    QComboBox *cmbSummary() const { return m_cmbSummary; }
-    QStackedWidget *stkSummary() const { return m_stkSummary; }
+    QComboBox *cmbSummary() const;
+    QStackedWidget *stkSummary() const;
     QList<Panel> panels() const { return m_panels; }
 
-    // Binds every field and view to the project's models; unbind() lets them all go.
-    void bind(Project *project);
-    void unbind();
-    void setHelpVisible(bool visible);
+    // Binds every field and view to the project's models; breakConnections lets them all go.
+    // Buttons act on the bound project only, so after a reopen each acts exactly once.
+    void makeConnections(Project *project);
+    void breakConnections();
+    void bind(Project *project) { makeConnections(project); }
+    void unbind() { breakConnections(); }
+    Project *project() const { return m_project; }
 
-    QListView *lstCharacters = nullptr;
-    QListView *lstPlots = nullptr;
+    // Writes typing that waits for a pause into the models (before saving or asking to).
+    void commitPendingEdits();
+    void setHelpVisible(bool visible);
+    // Fiction mode shows the point-of-view fields; simple mode hides them.
+    void setFictionMode(bool fiction);
+
+    // Navigation history: the tab of an entry kind ("character", "plot", "world", "outline",
+    // "redac"; -1 for others), the value the current selection of that kind stands for (none
+    // when nothing is selected), and selecting a value without announcing it.
+    static int tabForKind(const QString &kind);
+    QVariant historyValue(const QString &kind) const;
+    bool selectHistoryEntry(const QString &kind, const QVariant &value);
+
+    // State of the panels the window stores between runs.
+    QVariant metadataState() const { return m_metadataState; }
+    void setMetadataState(const QVariant &state) { m_metadataState = state; }
+    QVariant revisionsState() const { return m_revisionsState; }
+    void setRevisionsState(const QVariant &state) { m_revisionsState = state; }
+
+    GeneralTab *generalTab = nullptr;
+    SummaryTab *summaryTab = nullptr;
+    CharactersTab *charactersTab = nullptr;
+    PlotsTab *plotsTab = nullptr;
+    WorldTab *worldTab = nullptr;
+    OutlineTab *outlineTab = nullptr;
+    EditorTab *editorTab = nullptr;
+    DebugTab *debugTab = nullptr;
+
+    // The views the window refers to by name.
+    characterTreeView *lstCharacters = nullptr;
+    plotTreeView *lstPlots = nullptr;
     QTreeView *treeWorld = nullptr;
     QTreeView *treeOutlineOutline = nullptr;
     QTreeView *treeRedacOutline = nullptr;
+    QSplitter *splitterRedacH = nullptr;
+    QSplitter *splitterRedacV = nullptr;
     QPlainTextEdit *txtRedacText = nullptr;
     QLineEdit *txtSummarySituation = nullptr;
     QList<QPlainTextEdit *> summaryEditors; // one sentence, one paragraph, one page, full
     QList<QLabel *> summaryWordCounts;
 
 Q_SIGNALS:
-    // The current item of one of the tab views changed; kind is the history's entry kind.
+    // Exactly one per selection change of a tab's list or tree; kind is the history's entry
+    // kind, id the selected place's ID or none.
     void selectionChanged(const QString &kind, const QVariant &id);
 
 private:
-    QWidget *createGeneralTab();
-    QWidget *createSummaryTab();
-    QWidget *createListTab(QAbstractItemView *view, const QString &title, const QString &help);
-    QWidget *createPlotsTab();
-    QWidget *createEditorTab();
-    QLabel *addHelp(const QString &text);
-    QPlainTextEdit *summaryEditor(int column, const QString &placeholder);
-    void updateWordCount(int level);
-    void reportSelection(const QString &kind, QAbstractItemView *view);
-
     QTabWidget *m_tabMain = nullptr;
-    QComboBox *m_cmbSummary = nullptr;
-    QStackedWidget *m_stkSummary = nullptr;
-    QComboBox *m_cmbBookSummary = nullptr;
-    QPlainTextEdit *m_txtBookSummary = nullptr;
-    CellBinding *m_bookSummaryBinding = nullptr;
-    CellBinding *m_textBinding = nullptr;
-    QList<QPair<CellBinding *, QPair<int, int>>> m_flatBindings; // binding, (row, column)
-    QList<QLabel *> m_helpLabels;
     QList<Panel> m_panels;
     Project *m_project = nullptr;
+    QVariant m_metadataState;
+    QVariant m_revisionsState;
 };

@@ -1,6 +1,11 @@
 #include "ui/welcome/dialogprovider.h"
 
+#include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
+#include <QLineEdit>
 
 namespace {
 DialogProvider *g_provider = nullptr;
@@ -57,4 +62,33 @@ DialogProvider &dialogProvider()
 void setDialogProvider(DialogProvider *provider)
 {
     g_provider = provider;
+}
+
+QColor DialogProvider::getColor(QWidget *parent, const QColor &initial, const QString &title)
+{
+    return QColorDialog::getColor(initial, parent, title);
+}
+
+std::optional<QPair<QString, QString>> DialogProvider::getNameValue(QWidget *parent,
+                                                                    const QString &title,
+                                                                    const QString &nameLabel,
+                                                                    const QString &valueLabel)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setFixedSize(481, 148);
+    auto *form = new QFormLayout(&dialog);
+    auto *name = new QLineEdit(&dialog);
+    auto *value = new QLineEdit(&dialog);
+    name->setLayoutDirection(Qt::RightToLeft);
+    value->setLayoutDirection(Qt::RightToLeft);
+    form->addRow(nameLabel, name);
+    form->addRow(valueLabel, value);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return QPair<QString, QString>(name->text(), value->text());
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QColor>
 #include <QMessageBox>
+#include <QPair>
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -31,6 +35,15 @@ public:
                                     const QString &dir, const QString &filter) = 0;
     virtual QString getSaveFileName(QWidget *parent, const QString &caption,
                                     const QString &dir, const QString &filter) = 0;
+
+    // Questions beyond the project lifecycle; the defaults are Qt's own dialogs.
+    // An invalid colour when the user cancels.
+    virtual QColor getColor(QWidget *parent, const QColor &initial, const QString &title);
+    // A small form with two fields (a name and its value); none when cancelled.
+    virtual std::optional<QPair<QString, QString>> getNameValue(QWidget *parent,
+                                                                const QString &title,
+                                                                const QString &nameLabel,
+                                                                const QString &valueLabel);
 };
 
 // The real thing: Qt's message boxes and file dialogs.

@@ -12,7 +12,7 @@ class ScriptedDialogProvider : public DialogProvider
 public:
     struct Call
     {
-        QString kind; // "question", "warning", "information", "critical", "open", "save"
+        QString kind; // "question", "warning", "information", "critical", "open", "save", "color", "nameValue"
         QString title;
         QString text; // message text, or the start folder of a file dialog
     };
@@ -24,6 +24,8 @@ public:
 
     QList<QMessageBox::StandardButton> answers;
     QStringList fileNames;
+    QList<QColor> colors;                           // empty: the user cancels
+    QList<std::optional<QPair<QString, QString>>> nameValues; // empty: the user cancels
     QList<Call> calls;
 
     QMessageBox::StandardButton question(QWidget *, const QString &title, const QString &text,
@@ -63,6 +65,17 @@ public:
     {
         calls.append({QStringLiteral("save"), caption, dir});
         return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
+    }
+    QColor getColor(QWidget *, const QColor &initial, const QString &title) override
+    {
+        calls.append({QStringLiteral("color"), title, initial.name()});
+        return colors.isEmpty() ? QColor() : colors.takeFirst();
+    }
+    std::optional<QPair<QString, QString>> getNameValue(QWidget *, const QString &title,
+                                                        const QString &, const QString &) override
+    {
+        calls.append({QStringLiteral("nameValue"), title, QString()});
+        return nameValues.isEmpty() ? std::nullopt : nameValues.takeFirst();
     }
     qsizetype count(const QString &kind) const
     {

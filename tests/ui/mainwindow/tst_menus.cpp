@@ -9,6 +9,7 @@
 #include "ui/mainwindow/collapsibledockwidgets.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/mainwindow/projectpage.h"
+#include "ui/views/charactertreeview.h"
 #include "ui/mainwindow/verticalbutton.h"
 #include "ui/welcome/scripteddialogprovider.h"
 #include "ui/welcome/welcome.h"

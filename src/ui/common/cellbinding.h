@@ -8,9 +8,12 @@
 class QAbstractItemModel;
 class QLineEdit;
 class QPlainTextEdit;
+class QTimer;
+class QWidget;
 
 // Ties a one-line or plain text field to one model cell: the field shows the cell and
-// writes user edits back; programmatic refreshes never write.
+// writes user edits back; programmatic refreshes never write, and a refresh never replaces
+// what the user is typing (the cursor stays where it was).
 class CellBinding : public QObject
 {
     Q_OBJECT
@@ -22,9 +25,26 @@ public:
     void bind(const QModelIndex &index);
     void unbind();
     QAbstractItemModel *model() const { return m_model; }
+    QModelIndex index() const { return m_index; }
+    bool isBound() const { return m_index.isValid(); }
+    QWidget *widget() const;
+    // Writes typed text after this many milliseconds without typing (0: at every change), and
+    // at once when the field loses the focus or is bound elsewhere.
+    void setWriteDelay(int msecs);
+    // Writes pending typing now.
+    void flush();
+    bool hasPendingEdit() const { return m_pending; }
+
+Q_SIGNALS:
+    // The user changed the field and the cell now holds the new text.
+    void edited();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void refresh();
+    void textChanged();
     void write(const QString &text);
     QString fieldText() const;
     void setFieldText(const QString &text);
@@ -35,5 +55,8 @@ private:
     QPersistentModelIndex m_index;
     QMetaObject::Connection m_dataChanged;
     QMetaObject::Connection m_reset;
+    QMetaObject::Connection m_removed;
+    QTimer *m_timer = nullptr;
     bool m_updating = false;
+    bool m_pending = false;
 };

@@ -1,0 +1,145 @@
+#include "ui/mainwindow/tabs/editortab.h"
+
+#include "core/models/enums.h"
+#include "core/models/outlinemodel.h"
+#include "core/models/project.h"
+#include "ui/common/cellbinding.h"
+#include "ui/mainwindow/tabs/itemstandin.h"
+#include "ui/mainwindow/tabs/outlineactions.h"
+#include "ui/mainwindow/tabs/tabwidgets.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+EditorTab::EditorTab(QWidget *parent) : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tabwidgets::help(tr("Write."), this));
+    splitterRedacV = new QSplitter(Qt::Vertical, this);
+    splitterRedacV->setObjectName(u"splitterRedacV"_qs);
+    splitterRedacH = new QSplitter(Qt::Horizontal, splitterRedacV);
+    splitterRedacH->setObjectName(u"splitterRedacH"_qs);
+
+    frmRedacTree = new QWidget(splitterRedacH);
+    frmRedacTree->setObjectName(u"frmRedacTree"_qs);
+    auto *treeLayout = new QVBoxLayout(frmRedacTree);
+    treeLayout->setContentsMargins(0, 0, 0, 0);
+    treeRedacOutline = new QTreeView(frmRedacTree);
+    treeRedacOutline->setObjectName(u"treeRedacOutline"_qs);
+    treeRedacOutline->setHeaderHidden(true);
+    treeRedacOutline->setFrameShape(QFrame::NoFrame);
+    treeRedacOutline->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    treeRedacOutline->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    treeRedacOutline->setDragDropMode(QAbstractItemView::DragDrop);
+    treeRedacOutline->setDefaultDropAction(Qt::MoveAction);
+    treeLayout->addWidget(treeRedacOutline, 1);
+    auto *buttons = new QHBoxLayout;
+    btnRedacAddFolder = tabwidgets::flatButton(u"folder-new"_qs, QString(), frmRedacTree);
+    btnRedacAddFolder->setObjectName(u"btnRedacAddFolder"_qs);
+    btnRedacAddText = tabwidgets::flatButton(u"document-new"_qs, QString(), frmRedacTree);
+    btnRedacAddText->setObjectName(u"btnRedacAddText"_qs);
+    btnRedacRemoveItem = tabwidgets::flatButton(u"list-remove"_qs, QString(), frmRedacTree);
+    btnRedacRemoveItem->setObjectName(u"btnRedacRemoveItem"_qs);
+    buttons->addWidget(btnRedacAddFolder);
+    buttons->addWidget(btnRedacAddText);
+    buttons->addWidget(btnRedacRemoveItem);
+    buttons->addStretch();
+    treeLayout->addLayout(buttons);
+
+    txtRedacText = tabwidgets::textEdit(u"txtRedacText"_qs, splitterRedacH);
+    txtRedacText->setTabChangesFocus(false);
+    txtRedacText->setFrameShape(QFrame::NoFrame);
+    txtRedacText->setPlaceholderText(tr("Select a text in the project tree to write it."));
+    m_text = new CellBinding(txtRedacText, this);
+    // Each write recounts the text and its parents: wait for a pause in the typing.
+    m_text->setWriteDelay(500);
+
+    redacMetadata = new ItemStandIn(u"txtRedacMeta"_qs, splitterRedacH);
+    redacMetadata->setObjectName(u"redacMetadata"_qs);
+    splitterRedacH->setStretchFactor(0, 30);
+    splitterRedacH->setStretchFactor(1, 40);
+    splitterRedacH->setStretchFactor(2, 30);
+
+    storylineView = new QLabel(tr("Story line"), splitterRedacV);
+    storylineView->setObjectName(u"storylineView"_qs);
+    storylineView->setAlignment(Qt::AlignCenter);
+    splitterRedacV->setStretchFactor(0, 75);
+    splitterRedacV->setStretchFactor(1, 25);
+    layout->addWidget(splitterRedacV, 1);
+
+    const auto outline = [this] { return m_project ? m_project->mdlOutline() : nullptr; };
+    connect(btnRedacAddFolder, &QToolButton::clicked, this,
+            [this, outline] { outlineactions::addItem(treeRedacOutline, outline(), true); });
+    connect(btnRedacAddText, &QToolButton::clicked, this,
+            [this, outline] { outlineactions::addItem(treeRedacOutline, outline(), false); });
+    connect(btnRedacRemoveItem, &QToolButton::clicked, this,
+            [this, outline] { outlineactions::removeSelected(treeRedacOutline, outline()); });
+}
+
+void EditorTab::bind(Project *project)
+{
+    unbind();
+    m_project = project;
+    outlineModel *model = project->mdlOutline();
+    treeRedacOutline->setModel(model);
+    for (int column = 1; column < model->columnCount(); ++column)
+        treeRedacOutline->hideColumn(column);
+    treeRedacOutline->expandAll();
+    // Only the selection is reported: a current-item change alone is no place of its own.
+    m_connections << connect(treeRedacOutline->selectionModel(), &QItemSelectionModel::selectionChanged,
+                             this, &EditorTab::selectionHandler);
+    m_connections << connect(treeRedacOutline, &QTreeView::clicked, this, &EditorTab::showItem);
+}
+
+void EditorTab::unbind()
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    showItem(QModelIndex());
+    if (QItemSelectionModel *old = treeRedacOutline->selectionModel()) {
+        treeRedacOutline->setModel(nullptr);
+        old->deleteLater();
+    }
+    m_project = nullptr;
+}
+
+void EditorTab::showItem(const QModelIndex &index)
+{
+    redacMetadata->setCurrentIndex(index);
+    if (index.isValid()
+        && index.siblingAtColumn(Enums::Outline::type).data().toString() != u"folder")
+        m_text->bind(index.siblingAtColumn(Enums::Outline::text));
+    else
+        m_text->unbind();
+}
+
+QVariant EditorTab::historyValue() const
+{
+    const QString id = outlineactions::currentID(treeRedacOutline);
+    return id.isEmpty() ? QVariant() : QVariant(id);
+}
+
+bool EditorTab::selectItem(const QVariant &id)
+{
+    m_navigating = true;
+    const bool found = outlineactions::selectID(treeRedacOutline,
+                                                m_project ? m_project->mdlOutline() : nullptr,
+                                                id.toString());
+    m_navigating = false;
+    return found;
+}
+
+void EditorTab::selectionHandler()
+{
+    const QVariant id = historyValue();
+    showItem(id.isValid() ? treeRedacOutline->currentIndex() : QModelIndex());
+    if (!m_navigating)
+        Q_EMIT selectionChanged(id);
+}

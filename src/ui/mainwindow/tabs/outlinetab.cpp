@@ -1,0 +1,143 @@
+#include "ui/mainwindow/tabs/outlinetab.h"
+
+#include "core/models/enums.h"
+#include "core/models/outlinemodel.h"
+#include "core/models/project.h"
+#include "ui/mainwindow/tabs/itemstandin.h"
+#include "ui/mainwindow/tabs/outlineactions.h"
+#include "ui/mainwindow/tabs/tabwidgets.h"
+#include "ui/views/plottreeview.h"
+
+#include <QLabel>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QSplitter>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+OutlineTab::OutlineTab(QWidget *parent) : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(tabwidgets::help(tr("Create the outline of your masterpiece."), this));
+    splitterOutlineH = new QSplitter(Qt::Horizontal, this);
+    splitterOutlineH->setObjectName(u"splitterOutlineH"_qs);
+    layout->addWidget(splitterOutlineH, 1);
+
+    lstOutlinePlots = new plotTreeView(splitterOutlineH);
+    lstOutlinePlots->setObjectName(u"lstOutlinePlots"_qs);
+    lstOutlinePlots->setShowSubPlot(true);
+
+    auto *right = new QWidget(splitterOutlineH);
+    auto *rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    splitterOutlineV = new QSplitter(Qt::Vertical, right);
+    splitterOutlineV->setObjectName(u"splitterOutlineV"_qs);
+    treeOutlineOutline = new QTreeView(splitterOutlineV);
+    treeOutlineOutline->setObjectName(u"treeOutlineOutline"_qs);
+    treeOutlineOutline->setAlternatingRowColors(true);
+    treeOutlineOutline->setDragDropMode(QAbstractItemView::DragDrop);
+    treeOutlineOutline->setDefaultDropAction(Qt::MoveAction);
+    treeOutlineOutline->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    frmOutlineDetails = new QFrame(splitterOutlineV);
+    frmOutlineDetails->setObjectName(u"frmOutlineDetails"_qs);
+    frmOutlineDetails->setFrameShape(QFrame::StyledPanel);
+    auto *details = new QVBoxLayout(frmOutlineDetails);
+    outlineItemEditor = new ItemStandIn(u"txtOutlineItem"_qs, frmOutlineDetails);
+    details->addWidget(outlineItemEditor);
+    splitterOutlineV->setStretchFactor(0, 75);
+    splitterOutlineV->setStretchFactor(1, 25);
+    rightLayout->addWidget(splitterOutlineV, 1);
+
+    auto *buttons = new QHBoxLayout;
+    btnOutlineAddFolder = tabwidgets::flatButton(u"folder-new"_qs, QString(), right);
+    btnOutlineAddFolder->setObjectName(u"btnOutlineAddFolder"_qs);
+    btnOutlineAddText = tabwidgets::flatButton(u"document-new"_qs, QString(), right);
+    btnOutlineAddText->setObjectName(u"btnOutlineAddText"_qs);
+    btnOutlineRemoveItem = tabwidgets::flatButton(u"list-remove"_qs, QString(), right);
+    btnOutlineRemoveItem->setObjectName(u"btnOutlineRemoveItem"_qs);
+    btnOutlineShowDetails = tabwidgets::flatButton(u"text-x-generic"_qs, QString(), right);
+    btnOutlineShowDetails->setObjectName(u"btnOutlineShowDetails"_qs);
+    btnOutlineShowDetails->setCheckable(true);
+    btnOutlineShowDetails->setChecked(true);
+    buttons->addWidget(btnOutlineAddFolder);
+    buttons->addWidget(btnOutlineAddText);
+    buttons->addWidget(btnOutlineRemoveItem);
+    buttons->addStretch();
+    buttons->addWidget(btnOutlineShowDetails);
+    rightLayout->addLayout(buttons);
+
+    splitterOutlineH->setStretchFactor(0, 25);
+    splitterOutlineH->setStretchFactor(1, 75);
+
+    const auto outline = [this] { return m_project ? m_project->mdlOutline() : nullptr; };
+    connect(btnOutlineAddFolder, &QToolButton::clicked, this,
+            [this, outline] { outlineactions::addItem(treeOutlineOutline, outline(), true); });
+    connect(btnOutlineAddText, &QToolButton::clicked, this,
+            [this, outline] { outlineactions::addItem(treeOutlineOutline, outline(), false); });
+    connect(btnOutlineRemoveItem, &QToolButton::clicked, this,
+            [this, outline] { outlineactions::removeSelected(treeOutlineOutline, outline()); });
+    connect(btnOutlineShowDetails, &QToolButton::toggled, frmOutlineDetails, &QWidget::setVisible);
+}
+
+void OutlineTab::bind(Project *project)
+{
+    unbind();
+    m_project = project;
+    lstOutlinePlots->setPlotModel(project->mdlPlots());
+    outlineModel *model = project->mdlOutline();
+    treeOutlineOutline->setModel(model);
+    const QList<int> shown{Enums::Outline::title, Enums::Outline::POV, Enums::Outline::label,
+                           Enums::Outline::status, Enums::Outline::compile,
+                           Enums::Outline::wordCount, Enums::Outline::goal};
+    for (int column = 0; column < model->columnCount(); ++column)
+        treeOutlineOutline->setColumnHidden(column, !shown.contains(column));
+    treeOutlineOutline->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    treeOutlineOutline->header()->setStretchLastSection(false);
+    treeOutlineOutline->expandAll();
+    // Only the selection is reported: a current-item change alone is no place of its own.
+    m_connections << connect(treeOutlineOutline->selectionModel(),
+                             &QItemSelectionModel::selectionChanged, this,
+                             &OutlineTab::selectionHandler);
+    m_connections << connect(treeOutlineOutline, &QTreeView::clicked, this,
+                             [this](const QModelIndex &index) { outlineItemEditor->setCurrentIndex(index); });
+}
+
+void OutlineTab::unbind()
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    outlineItemEditor->setCurrentIndex(QModelIndex());
+    lstOutlinePlots->setPlotModel(nullptr);
+    if (QItemSelectionModel *old = treeOutlineOutline->selectionModel()) {
+        treeOutlineOutline->setModel(nullptr);
+        old->deleteLater();
+    }
+    m_project = nullptr;
+}
+
+QVariant OutlineTab::historyValue() const
+{
+    const QString id = outlineactions::currentID(treeOutlineOutline);
+    return id.isEmpty() ? QVariant() : QVariant(id);
+}
+
+bool OutlineTab::selectItem(const QVariant &id)
+{
+    m_navigating = true;
+    const bool found = outlineactions::selectID(treeOutlineOutline,
+                                                m_project ? m_project->mdlOutline() : nullptr,
+                                                id.toString());
+    m_navigating = false;
+    return found;
+}
+
+void OutlineTab::selectionHandler()
+{
+    const QVariant id = historyValue();
+    outlineItemEditor->setCurrentIndex(id.isValid() ? treeOutlineOutline->currentIndex() : QModelIndex());
+    if (!m_navigating)
+        Q_EMIT selectionChanged(id);
+}

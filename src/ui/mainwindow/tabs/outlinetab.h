@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QVariant>
+#include <QWidget>
+
+class ItemStandIn;
+class Project;
+class QFrame;
+class QSplitter;
+class QToolButton;
+class QTreeView;
+class plotTreeView;
+
+// The outline as a table beside the plots and their steps (to drag onto items).
+class OutlineTab : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit OutlineTab(QWidget *parent = nullptr);
+
+    void bind(Project *project);
+    void unbind();
+
+    QVariant historyValue() const;
+    bool selectItem(const QVariant &id);
+
+    QSplitter *splitterOutlineH = nullptr;
+    QSplitter *splitterOutlineV = nullptr;
+    plotTreeView *lstOutlinePlots = nullptr;
+    QTreeView *treeOutlineOutline = nullptr;
+    QFrame *frmOutlineDetails = nullptr;
+    ItemStandIn *outlineItemEditor = nullptr;
+    QToolButton *btnOutlineAddFolder = nullptr;
+    QToolButton *btnOutlineAddText = nullptr;
+    QToolButton *btnOutlineRemoveItem = nullptr;
+    QToolButton *btnOutlineShowDetails = nullptr;
+
+Q_SIGNALS:
+    void selectionChanged(const QVariant &id);
+
+private:
+    void selectionHandler();
+
+    Project *m_project = nullptr;
+    QList<QMetaObject::Connection> m_connections;
+    bool m_navigating = false;
+};

@@ -1,0 +1,52 @@
+#include "ui/mainwindow/tabs/tabwidgets.h"
+
+#include "ui/style/helplabel.h"
+
+#include <QCoreApplication>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+namespace tabwidgets {
+
+QToolButton *flatButton(const QString &iconName, const QString &toolTip, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setIcon(QIcon::fromTheme(iconName));
+    button->setToolTip(toolTip);
+    button->setAutoRaise(true);
+    return button;
+}
+
+QLabel *help(const QString &text, QWidget *parent)
+{
+    auto *label = new helpLabel(text, parent);
+    label->hide();
+    return label;
+}
+
+QLineEdit *lineEdit(const QString &objectName, QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(objectName);
+    return edit;
+}
+
+QPlainTextEdit *textEdit(const QString &objectName, QWidget *parent)
+{
+    auto *edit = new QPlainTextEdit(parent);
+    edit->setObjectName(objectName);
+    edit->setTabChangesFocus(true);
+    return edit;
+}
+
+QLineEdit *filterField(const QString &objectName, QWidget *parent)
+{
+    QLineEdit *edit = lineEdit(objectName, parent);
+    edit->setPlaceholderText(QCoreApplication::translate("ProjectPage", "Filter"));
+    edit->setClearButtonEnabled(true);
+    return edit;
+}
+
+} // namespace tabwidgets

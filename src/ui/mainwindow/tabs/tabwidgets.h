@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QToolButton;
+class QWidget;
+
+// Small builders shared by the project page's tabs.
+namespace tabwidgets {
+
+// A flat tool button with a theme icon and a tooltip.
+QToolButton *flatButton(const QString &iconName, const QString &toolTip, QWidget *parent = nullptr);
+// A help text, hidden until the help texts are switched on.
+QLabel *help(const QString &text, QWidget *parent = nullptr);
+QLineEdit *lineEdit(const QString &objectName, QWidget *parent = nullptr);
+QPlainTextEdit *textEdit(const QString &objectName, QWidget *parent = nullptr);
+QLineEdit *filterField(const QString &objectName, QWidget *parent = nullptr);
+
+} // namespace tabwidgets
