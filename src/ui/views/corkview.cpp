@@ -80,4 +80,13 @@ void corkView::dragMoveEvent(QDragMoveEvent *event)
 {
     dndView::chooseDropAction(event);
     QListView::dragMoveEvent(event);
+    // The base class accepts with the proposed action; the keyboard has the last word.
+    if (event->isAccepted())
+        dndView::chooseDropAction(event);
+}
+
+void corkView::dropEvent(QDropEvent *event)
+{
+    dndView::chooseDropAction(event);
+    QListView::dropEvent(event);
 }

@@ -15,7 +15,7 @@ void setup(QAbstractItemView *view)
     view->setDropIndicatorShown(true);
 }
 
-void chooseDropAction(QDragMoveEvent *event)
+void chooseDropAction(QDropEvent *event)
 {
     const Qt::DropAction action = event->modifiers().testFlag(Qt::ControlModifier) ? Qt::CopyAction : Qt::MoveAction;
     if (event->possibleActions().testFlag(action))

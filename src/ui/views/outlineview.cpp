@@ -131,4 +131,13 @@ void outlineView::dragMoveEvent(QDragMoveEvent *event)
 {
     dndView::chooseDropAction(event);
     QTreeView::dragMoveEvent(event);
+    // The base class accepts with the proposed action; the keyboard has the last word.
+    if (event->isAccepted())
+        dndView::chooseDropAction(event);
+}
+
+void outlineView::dropEvent(QDropEvent *event)
+{
+    dndView::chooseDropAction(event);
+    QTreeView::dropEvent(event);
 }

@@ -103,4 +103,13 @@ void treeView::dragMoveEvent(QDragMoveEvent *event)
 {
     dndView::chooseDropAction(event);
     QTreeView::dragMoveEvent(event);
+    // The base class accepts with the proposed action; the keyboard has the last word.
+    if (event->isAccepted())
+        dndView::chooseDropAction(event);
+}
+
+void treeView::dropEvent(QDropEvent *event)
+{
+    dndView::chooseDropAction(event);
+    QTreeView::dropEvent(event);
 }
