@@ -204,6 +204,17 @@ void abstractItem::insertChildren(int row, std::vector<std::unique_ptr<abstractI
         attach(raw, raw->m_row);
 }
 
+void abstractItem::moveChild(int from, int to)
+{
+    const int count = int(m_children.size());
+    if (from < 0 || from >= count || to < 0 || to >= count || from == to)
+        return;
+    auto moved = std::move(m_children[size_t(from)]);
+    m_children.erase(m_children.begin() + from);
+    m_children.insert(m_children.begin() + to, std::move(moved));
+    renumberFrom(std::min(from, to));
+}
+
 std::unique_ptr<abstractItem> abstractItem::takeChild(int row)
 {
     if (row < 0 || row >= childCount())

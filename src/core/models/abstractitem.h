@@ -60,6 +60,9 @@ public:
     // Bulk forms for the model: no recount (the model recounts once, after notifying views).
     void insertChildren(int row, std::vector<std::unique_ptr<abstractItem>> &children);
     std::unique_ptr<abstractItem> takeChild(int row);
+    // Moves a child to another place among its siblings, without detaching it (no recount:
+    // the counts of the parent do not change with the order).
+    void moveChild(int from, int to);
     // Forgets the item's ID (and its descendants' when recursive); for detached items.
     void clearID(bool recursive = false);
 

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QIcon>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QStandardItemModel>
@@ -199,12 +200,13 @@ QVariant outlineItem::data(int column, int role) const
     }
     case Qt::DecorationRole:
         if (column == Outline::title) {
+            // Names of the icon theme itself, not the program's short names of themeIcon().
             if (!customIcon().isEmpty())
-                return themeIcon(customIcon());
+                return QIcon::fromTheme(customIcon());
             if (isFolder())
-                return themeIcon(QStringLiteral("folder"));
+                return QIcon::fromTheme(QStringLiteral("folder"));
             if (isText())
-                return themeIcon(QStringLiteral("text-x-generic"));
+                return QIcon::fromTheme(QStringLiteral("text-x-generic"));
         }
         return {};
     case Qt::CheckStateRole:

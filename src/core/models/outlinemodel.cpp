@@ -330,6 +330,32 @@ bool outlineModel::removeRows(int row, int count, const QModelIndex &parent)
     return true;
 }
 
+bool outlineModel::moveRows(const QModelIndex &sourceParent, int sourceRow, int count,
+                            const QModelIndex &destinationParent, int destinationChild)
+{
+    const QModelIndex parentIndex = sourceParent.isValid() ? sourceParent.siblingAtColumn(0) : sourceParent;
+    const QModelIndex destinationIndex =
+        destinationParent.isValid() ? destinationParent.siblingAtColumn(0) : destinationParent;
+    if (parentIndex != destinationIndex || count <= 0)
+        return false;
+    outlineItem *parentItem = itemFromIndex(parentIndex);
+    const int children = parentItem->childCount();
+    if (sourceRow < 0 || sourceRow + count > children || destinationChild < 0 || destinationChild > children)
+        return false;
+    if (destinationChild >= sourceRow && destinationChild <= sourceRow + count)
+        return true; // already there
+    if (!beginMoveRows(parentIndex, sourceRow, sourceRow + count - 1, parentIndex, destinationChild))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        if (destinationChild < sourceRow)
+            parentItem->moveChild(sourceRow + i, destinationChild + i);
+        else
+            parentItem->moveChild(sourceRow, destinationChild - 1);
+    }
+    endMoveRows();
+    return true;
+}
+
 bool outlineModel::removeIndex(const QModelIndex &index)
 {
     if (!index.isValid())

@@ -68,6 +68,10 @@ public:
     bool dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
                       const QModelIndex &parent) override;
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+    // Reorders children of one parent (moves to another parent go through drag and drop);
+    // persistent indexes follow the moved items.
+    bool moveRows(const QModelIndex &sourceParent, int sourceRow, int count,
+                  const QModelIndex &destinationParent, int destinationChild) override;
 
     // Detached items read from drag-and-drop or clipboard data, without the ones that travel
     // inside another; nullopt when the data is not ours.

@@ -1,5 +1,6 @@
 #include "ui/welcome/dialogprovider.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -16,6 +17,21 @@ QMessageBox::StandardButton DialogProvider::information(QWidget *parent, const Q
                                                        QMessageBox::StandardButtons buttons)
 {
     return QMessageBox::information(parent, title, text, buttons);
+}
+
+QMessageBox::StandardButton DialogProvider::warningWithCheckBox(
+    QWidget *parent, const QString &title, const QString &text, QMessageBox::StandardButtons buttons,
+    QMessageBox::StandardButton defaultButton, const QString &checkBoxText, bool *checked)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, buttons, parent);
+    box.setTextFormat(Qt::RichText);
+    box.setDefaultButton(defaultButton);
+    auto *check = new QCheckBox(checkBoxText, &box);
+    box.setCheckBox(check);
+    const auto answer = QMessageBox::StandardButton(box.exec());
+    if (checked)
+        *checked = check->isChecked();
+    return answer;
 }
 
 QMessageBox::StandardButton DialogProvider::critical(QWidget *parent, const QString &title,

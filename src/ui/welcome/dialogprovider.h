@@ -24,6 +24,13 @@ public:
                                                 const QString &text,
                                                 QMessageBox::StandardButtons buttons,
                                                 QMessageBox::StandardButton defaultButton) = 0;
+    // A warning with a check box under its text (such as "don't ask again"); *checked holds
+    // the box's state on return. Qt's box unless a provider scripts it.
+    virtual QMessageBox::StandardButton warningWithCheckBox(QWidget *parent, const QString &title,
+                                                            const QString &text,
+                                                            QMessageBox::StandardButtons buttons,
+                                                            QMessageBox::StandardButton defaultButton,
+                                                            const QString &checkBoxText, bool *checked);
     // Messages that only need acknowledging; Qt's boxes unless a provider records them.
     virtual QMessageBox::StandardButton information(QWidget *parent, const QString &title,
                                                     const QString &text,

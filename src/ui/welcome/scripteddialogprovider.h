@@ -22,6 +22,8 @@ public:
     ScriptedDialogProvider(const ScriptedDialogProvider &) = delete;
     ScriptedDialogProvider &operator=(const ScriptedDialogProvider &) = delete;
 
+    // States the user leaves a question's check box in, one per question; empty: unticked.
+    QList<bool> checkBoxes;
     QList<QMessageBox::StandardButton> answers;
     QStringList fileNames;
     QList<QColor> colors;                           // empty: the user cancels
@@ -40,6 +42,16 @@ public:
                                         QMessageBox::StandardButton) override
     {
         calls.append({QStringLiteral("warning"), title, text});
+        return answers.isEmpty() ? QMessageBox::Cancel : answers.takeFirst();
+    }
+    QMessageBox::StandardButton warningWithCheckBox(QWidget *, const QString &title, const QString &text,
+                                                    QMessageBox::StandardButtons,
+                                                    QMessageBox::StandardButton, const QString &,
+                                                    bool *checked) override
+    {
+        calls.append({QStringLiteral("warning"), title, text});
+        if (checked)
+            *checked = checkBoxes.isEmpty() ? false : checkBoxes.takeFirst();
         return answers.isEmpty() ? QMessageBox::Cancel : answers.takeFirst();
     }
     QMessageBox::StandardButton information(QWidget *, const QString &title, const QString &text,

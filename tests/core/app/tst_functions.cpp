@@ -268,20 +268,21 @@ void tst_Functions::searchFindsEveryMatchInOrder()
 
 void tst_Functions::findFirstFileMatchesAtTheStartOfNames()
 {
+    // Names the program does not ship, so only the files made here can match.
     const QString folder = writablePath(QStringLiteral("resources/backgrounds"));
-    QFile file(folder + QStringLiteral("/writingdesk.jpg"));
+    QFile file(folder + QStringLiteral("/inkstand.jpg"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    QFile other(folder + QStringLiteral("/my-writingdesk.png"));
+    QFile other(folder + QStringLiteral("/my-inkstand.png"));
     QVERIFY(other.open(QIODevice::WriteOnly));
     other.close();
 
-    QCOMPARE(findBackground(QStringLiteral("writingdesk")), file.fileName());
-    QCOMPARE(findFirstFile(QStringLiteral("writing.*"), QStringLiteral("resources/backgrounds")),
+    QCOMPARE(findBackground(QStringLiteral("inkstand")), file.fileName());
+    QCOMPARE(findFirstFile(QStringLiteral("inks.*"), QStringLiteral("resources/backgrounds")),
              file.fileName());
-    QVERIFY(findBackground(QStringLiteral("desk")).isNull());
+    QVERIFY(findBackground(QStringLiteral("stand")).isNull());
     // The name's special characters are taken literally.
-    QVERIFY(findBackground(QStringLiteral("writing.esk")).isNull());
+    QVERIFY(findBackground(QStringLiteral("ink.tand")).isNull());
     QDir(folder).removeRecursively();
 }
 

@@ -1,6 +1,6 @@
 #include "core/models/outlineitem.h"
 #include "core/models/outlinemodel.h"
-#include "ui/mainwindow/splitdialog.h"
+#include "ui/common/splitdialog.h"
 
 #include <QLineEdit>
 #include <QTest>

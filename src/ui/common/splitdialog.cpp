@@ -1,4 +1,4 @@
-#include "ui/mainwindow/splitdialog.h"
+#include "ui/common/splitdialog.h"
 
 #include "core/models/outlineitem.h"
 #include "core/models/outlinemodel.h"

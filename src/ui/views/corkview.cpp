@@ -1,0 +1,92 @@
+#include "ui/views/corkview.h"
+
+#include "core/app/functions.h"
+#include "core/settings/settings.h"
+#include "ui/views/corkdelegate.h"
+#include "ui/views/dndview.h"
+
+#include <QDir>
+#include <QDragMoveEvent>
+#include <QJsonObject>
+#include <QMouseEvent>
+
+corkView::corkView(QWidget *parent) : QListView(parent), outlineBasics(this)
+{
+    dndView::setup(this);
+    setResizeMode(QListView::Adjust);
+    setWrapping(true);
+    setFlow(QListView::LeftToRight);
+    setSpacing(5);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Every card of a board has the same size: the layout never asks each one.
+    setUniformItemSizes(true);
+    m_delegate = new corkDelegate(this);
+    setItemDelegate(m_delegate);
+    updateBackground();
+}
+
+void corkView::setCorkSizeFactor(int value)
+{
+    m_delegate->setCorkSizeFactor(value);
+    doItemsLayout();
+}
+
+void corkView::updateBackground()
+{
+    const QJsonObject background = settings().value(QStringLiteral("corkBackground")).toObject();
+    const QString color = background.value(QStringLiteral("color")).toString();
+    const QString image = background.value(QStringLiteral("image")).toString();
+    QString sheet = QStringLiteral("QListView { background: %1;").arg(color);
+    const QString path = image.isEmpty() ? QString() : findBackground(image);
+    if (!path.isEmpty())
+        sheet += QStringLiteral(" background-image: url(\"%1\"); background-attachment: fixed;")
+                     .arg(QDir::fromNativeSeparators(path));
+    sheet += QStringLiteral(" }");
+    setStyleSheet(sheet);
+}
+
+void corkView::updateFromSettings()
+{
+    doItemsLayout();
+    viewport()->update();
+}
+
+void corkView::requestOpen(const QModelIndexList &indexes, bool newTabs)
+{
+    Q_EMIT openRequested(indexes, newTabs);
+}
+
+void corkView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (handleMouseRelease(event))
+        return;
+    QListView::mouseReleaseEvent(event);
+}
+
+void corkView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // On the bare board the double click goes up one level.
+    if (selectionModel() && selectionModel()->selectedIndexes().isEmpty() && !indexAt(event->position().toPoint()).isValid()) {
+        if (rootIndex().isValid())
+            requestOpen({rootIndex().parent()}, false);
+        return;
+    }
+    QListView::mouseDoubleClickEvent(event);
+}
+
+void corkView::dragMoveEvent(QDragMoveEvent *event)
+{
+    dndView::chooseDropAction(event);
+    QListView::dragMoveEvent(event);
+    // The base class accepts with the proposed action; the keyboard has the last word.
+    if (event->isAccepted())
+        dndView::chooseDropAction(event);
+}
+
+void corkView::dropEvent(QDropEvent *event)
+{
+    dndView::chooseDropAction(event);
+    QListView::dropEvent(event);
+}

@@ -1,0 +1,167 @@
+#include "core/models/outlineitem.h"
+#include "core/models/outlinemodel.h"
+#include "core/models/project.h"
+#include "core/settings/settings.h"
+#include "ui/views/corkdelegate.h"
+#include "ui/views/corkview.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace Enums;
+
+class tst_CorkView : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Project> project;
+    std::unique_ptr<corkView> board;
+    outlineItem *folder = nullptr;
+    outlineItem *card = nullptr;
+
+    outlineModel &model() { return *project->mdlOutline(); }
+    QModelIndex indexOf(const outlineItem *item) { return model().indexFromItem(item); }
+
+    corkDelegate::Geometry geometryOf(const outlineItem *item)
+    {
+        const QRect cell = board->visualRect(indexOf(item));
+        return corkDelegate::geometry(cell, board->delegate()->sizeFactor(), board->fontMetrics().lineSpacing(),
+                                      corkDelegate::newStyle(),
+                                      !item->data(Outline::summarySentence).toString().isEmpty(), false);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init()
+    {
+        settings().reset();
+        project = std::make_unique<Project>();
+        folder = model().appendItem(std::make_unique<outlineItem>(nullptr, u"Part"_qs, u"folder"_qs));
+        card = model().appendItem(std::make_unique<outlineItem>(nullptr, u"Scene"_qs, u"md"_qs), indexOf(folder));
+        card->setData(Outline::summarySentence, u"Short"_qs);
+        model().appendItem(std::make_unique<outlineItem>(nullptr, u"Other"_qs, u"md"_qs), indexOf(folder));
+        board = std::make_unique<corkView>();
+        board->setModel(&model());
+        board->setRootIndex(indexOf(folder));
+        board->resize(900, 600);
+        board->show();
+        QVERIFY(QTest::qWaitForWindowExposed(board.get()));
+    }
+
+    void cleanup()
+    {
+        board.reset();
+        project.reset();
+    }
+
+    void cellsFollowTheSizeFactor_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<int>("factor");
+        QTest::addColumn<QSize>("cell");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("new style at 50") << u"new"_qs << 50 << QSize(150, 105) << 18;
+        QTest::newRow("new style at 200") << u"new"_qs << 200 << QSize(600, 420) << 48;
+        QTest::newRow("old style at 50") << u"old"_qs << 50 << QSize(150, 100) << 12;
+        QTest::newRow("old style at 200") << u"old"_qs << 200 << QSize(600, 400) << 32;
+    }
+
+    void cellsFollowTheSizeFactor()
+    {
+        QFETCH(QString, style);
+        QFETCH(int, factor);
+        QFETCH(QSize, cell);
+        QFETCH(int, icon);
+        settings().setValue(u"corkStyle"_qs, style);
+        board->setCorkSizeFactor(factor);
+        QTRY_COMPARE(board->visualRect(indexOf(card)).size(), cell);
+        QCOMPARE(geometryOf(card).icon.size(), QSize(icon, icon));
+    }
+
+    void aCardWithoutOneLineSummaryGivesTheFullSummaryTheWholeMainArea_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::newRow("new style") << u"new"_qs;
+        QTest::newRow("old style") << u"old"_qs;
+    }
+
+    void aCardWithoutOneLineSummaryGivesTheFullSummaryTheWholeMainArea()
+    {
+        QFETCH(QString, style);
+        settings().setValue(u"corkStyle"_qs, style);
+        const corkDelegate::Geometry with = geometryOf(card);
+        QVERIFY(with.full.top() > with.main.top());
+        card->setData(Outline::summarySentence, QString());
+        const corkDelegate::Geometry without = geometryOf(card);
+        QCOMPARE(without.full, without.main);
+    }
+
+    void aTodoStatusIsStampedAcrossTheCard()
+    {
+        QStandardItemModel *statuses = project->mdlStatus();
+        statuses->appendRow(new QStandardItem(QString()));
+        statuses->appendRow(new QStandardItem(u"TODO"_qs));
+        const QRect cell = board->visualRect(indexOf(card));
+        const QImage plain = board->viewport()->grab(cell).toImage();
+        model().setData(indexOf(card).siblingAtColumn(Outline::status), u"1"_qs);
+        board->viewport()->repaint();
+        const QImage stamped = board->viewport()->grab(cell).toImage();
+        // The stamp is pale red: pixels that were white now lean to red.
+        int reddened = 0;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x) {
+                const QColor before = plain.pixelColor(x, y);
+                const QColor after = stamped.pixelColor(x, y);
+                if (before == Qt::white && after.red() > after.blue() + 40)
+                    ++reddened;
+            }
+        QVERIFY2(reddened > 50, qPrintable(QString::number(reddened)));
+    }
+
+    void doubleClickingTheBareBoardShowsTheParentsBoard()
+    {
+        QSignalSpy opened(board.get(), &corkView::openRequested);
+        const QPoint bare(board->viewport()->width() - 5, board->viewport()->height() - 5);
+        QVERIFY(!board->indexAt(bare).isValid());
+        QTest::mouseClick(board->viewport(), Qt::LeftButton, {}, bare);
+        QTest::mouseDClick(board->viewport(), Qt::LeftButton, {}, bare);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first().at(0).value<QModelIndexList>(), QModelIndexList{QModelIndex()});
+    }
+
+    void doubleClickingATitleEditsItInPlaceAndEscapeCancels()
+    {
+        const QPoint title = geometryOf(card).title.center();
+        QTest::mouseClick(board->viewport(), Qt::LeftButton, {}, title);
+        QTest::mouseDClick(board->viewport(), Qt::LeftButton, {}, title);
+        QLineEdit *editor = nullptr;
+        QTRY_VERIFY((editor = board->viewport()->findChild<QLineEdit *>()) && editor->isVisible());
+        QCOMPARE(editor->text(), u"Scene"_qs);
+        QVERIFY(editor->styleSheet().contains(u"background: #ffffff"_qs));
+        QTest::keyClicks(editor, u" changed"_qs);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QTRY_VERIFY(!board->viewport()->findChild<QLineEdit *>() || !board->viewport()->findChild<QLineEdit *>()->isVisible());
+        QCOMPARE(card->title(), u"Scene"_qs);
+
+        // Return commits; the one-line summary and the full summary have their own editors.
+        QTest::mouseDClick(board->viewport(), Qt::LeftButton, {}, title);
+        QTRY_VERIFY((editor = board->viewport()->findChild<QLineEdit *>()) && editor->isVisible());
+        editor->selectAll();
+        QTest::keyClicks(editor, u"Renamed"_qs);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(card->title(), u"Renamed"_qs);
+
+        QTest::mouseDClick(board->viewport(), Qt::LeftButton, {}, geometryOf(card).full.center());
+        QPlainTextEdit *full = nullptr;
+        QTRY_VERIFY((full = board->viewport()->findChild<QPlainTextEdit *>()) && full->isVisible());
+        QCOMPARE(full->placeholderText(), u"Full summary"_qs);
+    }
+};
+
+QTEST_MAIN(tst_CorkView)
+#include "tst_corkview.moc"
