@@ -150,7 +150,7 @@ struct ContextDeleter {
 
 } // namespace
 
-DocPtr parse(const QByteArray &xml, bool huge, QString *error)
+DocPtr parse(const QByteArray &xml, bool huge, QString *error, const char *encoding)
 {
     const auto fail = [error](const QString &why) {
         if (error)
@@ -176,7 +176,7 @@ DocPtr parse(const QByteArray &xml, bool huge, QString *error)
     // Only for the whole-outline documents, whose texts can exceed libxml2's default limits.
     if (huge)
         options |= XML_PARSE_HUGE;
-    xmlDocPtr doc = xmlCtxtReadMemory(ctxt.get(), xml.constData(), int(xml.size()), nullptr, "UTF-8", options);
+    xmlDocPtr doc = xmlCtxtReadMemory(ctxt.get(), xml.constData(), int(xml.size()), nullptr, encoding, options);
     DocPtr owned(doc);
     if (!guard.refusal.isEmpty())
         return fail(guard.refusal);

@@ -29,8 +29,9 @@ constexpr int maxNesting = 256;
 // The one parse entry for every XML document read from outside: no network access, no entity
 // substitution, no DTD loading; a document that declares entities or nests elements deeper
 // than maxNesting is refused before anything is expanded. `huge` lifts libxml2's size limits,
-// for the whole-outline documents only. Null with an error message on failure.
-DocPtr parse(const QByteArray &xml, bool huge, QString *error);
+// for the whole-outline documents only. `encoding` overrides the document's own declaration
+// (null: as declared, UTF-8 by default). Null with an error message on failure.
+DocPtr parse(const QByteArray &xml, bool huge, QString *error, const char *encoding = "UTF-8");
 _xmlNode *rootElement(_xmlDoc *doc);
 QString nodeName(_xmlNode *node);
 bool hasAttribute(_xmlNode *node, const char *name);

@@ -8,7 +8,8 @@
 
 std::unique_ptr<XmlDocument> XmlDocument::parse(const QByteArray &bytes, QString *error, bool huge)
 {
-    xmlform::DocPtr doc = xmlform::parse(bytes, huge, error);
+    // Members are handed over as bytes and read in the encoding they declare.
+    xmlform::DocPtr doc = xmlform::parse(bytes, huge, error, nullptr);
     if (!doc)
         return nullptr;
     return std::unique_ptr<XmlDocument>(new XmlDocument(doc.release()));
