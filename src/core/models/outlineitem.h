@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/models/abstractitem.h"
 #include "core/models/enums.h"
 #include "core/models/searchableitem.h"
@@ -81,6 +83,9 @@ public:
     void clearAllRevisions();
     void cleanRevisions();
     // Thinning with explicit rules and time (the rules come from the project settings).
+    // A revision time read from a file: whole seconds since 1970 within the years 1 to 9999,
+    // so that the difference of any two stays far from overflow. Empty for anything else.
+    static std::optional<qint64> parseRevisionTimestamp(const QString &text);
     static QList<Revision> thinRevisions(const QList<Revision> &revisions,
                                          const QList<RevisionRule> &rules, qint64 now);
 

@@ -16,6 +16,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <limits>
 
 #include <libxml/tree.h>
 
@@ -215,6 +216,25 @@ void outlineItem::clearAllRevisions()
     emitRevisionsChanged();
 }
 
+std::optional<qint64> outlineItem::parseRevisionTimestamp(const QString &text)
+{
+    static constexpr qint64 earliest = -62135596800; // 0001-01-01
+    static constexpr qint64 latest = 253402300799;   // 9999-12-31 23:59:59
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    qint64 seconds = trimmed.toLongLong(&ok);
+    if (!ok) {
+        // Older files may hold fractional seconds.
+        const double value = trimmed.toDouble(&ok);
+        if (!ok || !(value >= double(earliest) && value <= double(latest)))
+            return std::nullopt;
+        seconds = qint64(value);
+    }
+    if (seconds < earliest || seconds > latest)
+        return std::nullopt;
+    return seconds;
+}
+
 QList<outlineItem::Revision> outlineItem::thinRevisions(const QList<Revision> &revisions,
                                                         const QList<RevisionRule> &rules,
                                                         qint64 now)
@@ -226,8 +246,15 @@ QList<outlineItem::Revision> outlineItem::thinRevisions(const QList<Revision> &r
         return a.maxAge.value_or(noLimit) < b.maxAge.value_or(noLimit);
     });
     QList<QList<Revision>> groups(sorted.size());
+    // Times can come from anywhere (a file, the clock); differences saturate instead of wrapping.
+    const auto difference = [](qint64 a, qint64 b) {
+        qint64 d = 0;
+        if (__builtin_sub_overflow(a, b, &d))
+            return a > b ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+        return d;
+    };
     for (const Revision &r : revisions) {
-        const qint64 age = now - r.timestamp;
+        const qint64 age = difference(now, r.timestamp);
         for (qsizetype i = 0; i < sorted.size(); ++i) {
             if (!sorted[i].maxAge || *sorted[i].maxAge > age) {
                 groups[i].append(r);
@@ -245,7 +272,7 @@ QList<outlineItem::Revision> outlineItem::thinRevisions(const QList<Revision> &r
         bool first = true;
         qint64 last = 0;
         for (const Revision &r : std::as_const(group)) {
-            if (first || double(r.timestamp - last) >= sorted[i].interval) {
+            if (first || double(difference(r.timestamp, last)) >= sorted[i].interval) {
                 kept.append(r);
                 last = r.timestamp;
                 first = false;
@@ -302,8 +329,13 @@ void outlineItem::readXmlNode(_xmlNode *node)
     for (xmlNodePtr n = xmlform::firstElement(node); n; n = xmlform::nextElement(n)) {
         if (xmlform::nodeName(n) != QLatin1String("revision"))
             continue;
-        m_revisions.append({qint64(xmlform::attribute(n, "timestamp").trimmed().toDouble()),
-                            xmlform::attribute(n, "text")});
+        const QString stamp = xmlform::attribute(n, "timestamp");
+        const std::optional<qint64> timestamp = parseRevisionTimestamp(stamp);
+        if (!timestamp) {
+            qCWarning(lcOutlineItem).noquote() << "Skipping a revision with the timestamp" << stamp.left(40);
+            continue;
+        }
+        m_revisions.append({*timestamp, xmlform::attribute(n, "text")});
     }
     if (!m_revisions.isEmpty())
         emitRevisionsChanged();

@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <limits>
+
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
@@ -86,39 +88,111 @@ void appendAttribute(QByteArray &out, const QString &name, const QString &value)
 
 void DocDeleter::operator()(_xmlDoc *doc) const
 {
-    xmlFreeDoc(doc);
+    if (doc)
+        xmlFreeDoc(doc);
 }
 
-DocPtr parse(const QByteArray &xml, bool huge, QString *error)
+namespace {
+
+// What the parse hooks saw; kept in the parser context's private pointer.
+struct ParseGuard
 {
+    startElementNsSAX2Func startElement = nullptr;
+    endElementNsSAX2Func endElement = nullptr;
+    int depth = 0;
+    QString refusal;
+};
+
+void refuse(xmlParserCtxtPtr ctxt, const QString &why)
+{
+    auto *guard = static_cast<ParseGuard *>(ctxt->_private);
+    if (guard->refusal.isEmpty())
+        guard->refusal = why;
+    xmlStopParser(ctxt);
+}
+
+// An entity declaration is refused when it is declared, before anything could refer to it.
+void onEntityDecl(void *ctx, const xmlChar *, int, const xmlChar *, const xmlChar *, xmlChar *)
+{
+    refuse(static_cast<xmlParserCtxtPtr>(ctx), QStringLiteral("entity declarations are not accepted"));
+}
+
+void onUnparsedEntityDecl(void *ctx, const xmlChar *, const xmlChar *, const xmlChar *, const xmlChar *)
+{
+    refuse(static_cast<xmlParserCtxtPtr>(ctx), QStringLiteral("entity declarations are not accepted"));
+}
+
+void onStartElement(void *ctx, const xmlChar *localname, const xmlChar *prefix, const xmlChar *uri,
+                    int nbNamespaces, const xmlChar **namespaces, int nbAttributes, int nbDefaulted,
+                    const xmlChar **attributes)
+{
+    auto *ctxt = static_cast<xmlParserCtxtPtr>(ctx);
+    auto *guard = static_cast<ParseGuard *>(ctxt->_private);
+    if (++guard->depth > maxNesting) {
+        refuse(ctxt, QStringLiteral("elements are nested deeper than %1 levels").arg(maxNesting));
+        return;
+    }
+    guard->startElement(ctx, localname, prefix, uri, nbNamespaces, namespaces, nbAttributes, nbDefaulted,
+                        attributes);
+}
+
+void onEndElement(void *ctx, const xmlChar *localname, const xmlChar *prefix, const xmlChar *uri)
+{
+    auto *ctxt = static_cast<xmlParserCtxtPtr>(ctx);
+    auto *guard = static_cast<ParseGuard *>(ctxt->_private);
+    --guard->depth;
+    guard->endElement(ctx, localname, prefix, uri);
+}
+
+struct ContextDeleter {
+    void operator()(xmlParserCtxtPtr ctxt) const { xmlFreeParserCtxt(ctxt); }
+};
+
+} // namespace
+
+DocPtr parse(const QByteArray &xml, bool huge, QString *error, const char *encoding)
+{
+    const auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return DocPtr();
+    };
+    if (xml.size() > std::numeric_limits<int>::max())
+        return fail(QStringLiteral("the document is too large"));
+    std::unique_ptr<xmlParserCtxt, ContextDeleter> ctxt(xmlNewParserCtxt());
+    if (!ctxt || !ctxt->sax)
+        return fail(QStringLiteral("out of memory"));
+    // No network, no DTD loading, no entity substitution; entity declarations, which are only
+    // good for expansion attacks in our documents, stop the parse as soon as they are declared.
+    ParseGuard guard;
+    guard.startElement = ctxt->sax->startElementNs;
+    guard.endElement = ctxt->sax->endElementNs;
+    ctxt->_private = &guard;
+    ctxt->sax->entityDecl = onEntityDecl;
+    ctxt->sax->unparsedEntityDecl = onUnparsedEntityDecl;
+    ctxt->sax->startElementNs = onStartElement;
+    ctxt->sax->endElementNs = onEndElement;
     int options = XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR;
+    // Only for the whole-outline documents, whose texts can exceed libxml2's default limits.
     if (huge)
         options |= XML_PARSE_HUGE;
-    xmlDocPtr doc = xmlReadMemory(xml.constData(), int(xml.size()), nullptr, "UTF-8", options);
-    if (!doc) {
-        if (error) {
-            const xmlError *e = xmlGetLastError();
-            *error = e && e->message ? QString::fromUtf8(e->message).trimmed()
-                                     : QStringLiteral("not well-formed XML");
-            if (e)
-                *error += QStringLiteral(" (line %1)").arg(e->line);
-        }
-        return nullptr;
+    xmlDocPtr doc = xmlCtxtReadMemory(ctxt.get(), xml.constData(), int(xml.size()), nullptr, encoding, options);
+    DocPtr owned(doc);
+    if (!guard.refusal.isEmpty())
+        return fail(guard.refusal);
+    if (!doc || !ctxt->wellFormed) {
+        const xmlError *e = xmlCtxtGetLastError(ctxt.get());
+        QString why = e && e->message ? QString::fromUtf8(e->message).trimmed()
+                                      : QStringLiteral("not well-formed XML");
+        if (e && e->line > 0)
+            why += QStringLiteral(" (line %1)").arg(e->line);
+        return fail(why);
     }
-    // Our documents never declare entities; refusing them keeps expansion attacks out.
-    if (doc->intSubset && (doc->intSubset->entities || doc->intSubset->pentities)) {
-        if (error)
-            *error = QStringLiteral("entity declarations are not accepted");
-        xmlFreeDoc(doc);
-        return nullptr;
-    }
-    if (!xmlDocGetRootElement(doc)) {
-        if (error)
-            *error = QStringLiteral("the document has no element");
-        xmlFreeDoc(doc);
-        return nullptr;
-    }
-    return DocPtr(doc);
+    if (doc->intSubset && (doc->intSubset->entities || doc->intSubset->pentities))
+        return fail(QStringLiteral("entity declarations are not accepted"));
+    if (!xmlDocGetRootElement(doc))
+        return fail(QStringLiteral("the document has no element"));
+    return owned;
 }
 
 _xmlNode *rootElement(_xmlDoc *doc)

@@ -22,9 +22,16 @@ struct DocDeleter {
 };
 using DocPtr = std::unique_ptr<_xmlDoc, DocDeleter>;
 
-// Parses without network access, entity substitution or DTD loading; huge allows very large
-// documents. Null with an error message on failure.
-DocPtr parse(const QByteArray &xml, bool huge, QString *error);
+// Elements nested deeper than this are refused, so that every reader of a tree stays far from
+// the end of the stack (libxml2's own limit when its huge option is off).
+constexpr int maxNesting = 256;
+
+// The one parse entry for every XML document read from outside: no network access, no entity
+// substitution, no DTD loading; a document that declares entities or nests elements deeper
+// than maxNesting is refused before anything is expanded. `huge` lifts libxml2's size limits,
+// for the whole-outline documents only. `encoding` overrides the document's own declaration
+// (null: as declared, UTF-8 by default). Null with an error message on failure.
+DocPtr parse(const QByteArray &xml, bool huge, QString *error, const char *encoding = "UTF-8");
 _xmlNode *rootElement(_xmlDoc *doc);
 QString nodeName(_xmlNode *node);
 bool hasAttribute(_xmlNode *node, const char *name);

@@ -15,6 +15,7 @@
 #include <QStyleHints>
 
 #include <algorithm>
+#include <cmath>
 
 Q_LOGGING_CATEGORY(lcSettings, "pellucidan.settings")
 
@@ -71,6 +72,8 @@ QJsonObject textEditorLateDefaults()
         {QStringLiteral("alwaysCenter"), false},   {QStringLiteral("focusMode"), false},
     };
 }
+
+constexpr double maxRuleSeconds = 1000.0 * 366 * 24 * 3600;
 
 QString ruleKey(const std::optional<qint64> &age)
 {
@@ -415,7 +418,14 @@ QList<RevisionRule> ProjectSettings::revisionRules() const
                 continue;
             rule.maxAge = age;
         }
-        rule.interval = it.value().toDouble();
+        // A spacing is seconds apart: negative, infinite or absurd values (beyond a thousand
+        // years) cannot be meant and would overflow later arithmetic.
+        const double interval = it.value().toDouble();
+        if (!std::isfinite(interval) || interval < 0 || interval > maxRuleSeconds) {
+            qCWarning(lcSettings) << "Ignoring a revision rule with the spacing" << it.value();
+            continue;
+        }
+        rule.interval = interval;
         rules.append(rule);
     }
     std::sort(rules.begin(), rules.end(), [](const RevisionRule &a, const RevisionRule &b) {
@@ -430,7 +440,9 @@ void ProjectSettings::setRevisionRules(const QList<RevisionRule> &rules)
 {
     QJsonObject object;
     for (const RevisionRule &rule : rules) {
-        const double whole = double(qint64(rule.interval));
+        if (!std::isfinite(rule.interval) || rule.interval < 0 || rule.interval > maxRuleSeconds)
+            continue;
+        const double whole = std::trunc(rule.interval);
         // Whole spacings stay integers in the file; fractions (60 / count) stay fractions.
         object.insert(ruleKey(rule.maxAge),
                       whole == rule.interval ? QJsonValue(qint64(rule.interval)) : QJsonValue(rule.interval));

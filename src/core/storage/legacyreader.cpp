@@ -19,9 +19,14 @@
 
 #include <libxml/tree.h>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcLegacyReader, "pellucidan.storage.legacyreader")
 
 namespace {
+
+// Labels and statuses: the name (with the colour as the cell's icon).
+constexpr int labelColumns = 1;
 
 _xmlNode *firstChild(_xmlNode *node, const char *name)
 {
@@ -34,20 +39,41 @@ _xmlNode *firstChild(_xmlNode *node, const char *name)
 
 QString cellText(_xmlNode *colNode, bool *present = nullptr);
 
-void readTableRows(QStandardItemModel *model, QStandardItem *parent, _xmlNode *rowsParent)
+// An index attribute: a whole number, or -1 when it is anything else.
+int indexAttribute(_xmlNode *node, const char *name)
+{
+    bool ok = false;
+    const int value = XmlDocument::attribute(node, name).trimmed().toInt(&ok);
+    return ok && value >= 0 ? value : -1;
+}
+
+// Every index is checked against the table it indexes before a cell is touched: a row is an
+// existing row or the next one, a column one of the table's columns. So nothing a document
+// declares can make us allocate more than the document itself describes.
+bool readTableRows(QStandardItemModel *model, QStandardItem *parent, _xmlNode *rowsParent, int columns,
+                   QString *error)
 {
     for (_xmlNode *rowNode : XmlDocument::childElements(rowsParent)) {
         if (XmlDocument::name(rowNode) != u"row")
             continue;
-        const int row = XmlDocument::attribute(rowNode, "row").toInt();
-        if (row < 0)
-            continue;
+        const int rowCount = parent ? parent->rowCount() : model->rowCount();
+        const int row = indexAttribute(rowNode, "row");
+        if (row < 0 || row > rowCount) {
+            *error = QStringLiteral("row \"%1\" is outside the table of %2 rows")
+                         .arg(XmlDocument::attribute(rowNode, "row").left(20))
+                         .arg(rowCount);
+            return false;
+        }
         for (_xmlNode *colNode : XmlDocument::childElements(rowNode)) {
             if (XmlDocument::name(colNode) != u"col")
                 continue;
-            const int column = XmlDocument::attribute(colNode, "col").toInt();
-            if (column < 0 || column > 1000)
-                continue;
+            const int column = indexAttribute(colNode, "col");
+            if (column < 0 || column >= columns) {
+                *error = QStringLiteral("column \"%1\" is outside the table of %2 columns")
+                             .arg(XmlDocument::attribute(colNode, "col").left(20))
+                             .arg(columns);
+                return false;
+            }
             QStandardItem *cell = parent ? parent->child(row, column) : model->item(row, column);
             if (!cell) {
                 cell = new QStandardItem;
@@ -62,23 +88,29 @@ void readTableRows(QStandardItemModel *model, QStandardItem *parent, _xmlNode *r
                 cell->setText(text);
             if (XmlDocument::hasAttribute(colNode, "color"))
                 cell->setIcon(iconFromColorString(XmlDocument::attribute(colNode, "color")));
-            readTableRows(model, cell, colNode);
+            // Recursion is bounded by the parser's nesting limit.
+            if (!readTableRows(model, cell, colNode, columns, error))
+                return false;
         }
     }
+    return true;
 }
 
-void readTableDocument(QStandardItemModel *model, XmlDocument &doc)
+// `ownColumns` is the number of columns the program's model has: header labels beyond it
+// describe nothing we read, and are not allowed to size the table.
+bool readTableDocument(QStandardItemModel *model, XmlDocument &doc, int ownColumns, QString *error)
 {
     _xmlNode *header = firstChild(doc.root(), "header");
     const int rows = int(XmlDocument::childElements(firstChild(header, "vertical")).size());
-    const int columns = int(XmlDocument::childElements(firstChild(header, "horizontal")).size());
+    const int headerColumns = int(XmlDocument::childElements(firstChild(header, "horizontal")).size());
+    const int columns = std::min(headerColumns, ownColumns);
     for (int row = 0; row < rows; ++row) {
         QList<QStandardItem *> cells;
         for (int column = 0; column < columns; ++column)
             cells.append(new QStandardItem);
         model->appendRow(cells);
     }
-    readTableRows(model, nullptr, firstChild(doc.root(), "data"));
+    return readTableRows(model, nullptr, firstChild(doc.root(), "data"), ownColumns, error);
 }
 
 // The cell's own text: the text before its first nested row. Blanks that only indent the nested
@@ -168,7 +200,8 @@ LegacyReadResult readLegacyProject(Project &project, const ZipEntries &entries)
         if (!files.contains(key))
             continue;
         QString error;
-        auto doc = XmlDocument::parse(files.value(key), &error);
+        // The outline holds every text and may legitimately be very large.
+        auto doc = XmlDocument::parse(files.value(key), &error, key == u"outline.xml");
         if (!doc) {
             result.ok = false;
             result.error = QStringLiteral("%1 is not valid XML (%2)").arg(key, error);
@@ -198,19 +231,26 @@ LegacyReadResult readLegacyProject(Project &project, const ZipEntries &entries)
             result.errors.append(key);
             continue;
         }
+        QString tableError;
+        bool tableOk = true;
         if (key == u"flatModel.xml")
-            readTableDocument(project.mdlFlatData(), *doc);
+            tableOk = readTableDocument(project.mdlFlatData(), *doc, Enums::FlatInfo::count, &tableError);
         else if (key == u"perso.xml")
             readCharacters(project.mdlCharacter(), *doc);
         else if (key == u"world.xml")
-            readTableDocument(project.mdlWorld(), *doc);
+            tableOk = readTableDocument(project.mdlWorld(), *doc, Enums::World::count, &tableError);
         else if (key == u"labels.xml")
-            readTableDocument(project.mdlLabels(), *doc);
+            tableOk = readTableDocument(project.mdlLabels(), *doc, labelColumns, &tableError);
         else if (key == u"status.xml")
-            readTableDocument(project.mdlStatus(), *doc);
+            tableOk = readTableDocument(project.mdlStatus(), *doc, labelColumns, &tableError);
         else if (key == u"plots.xml")
-            readTableDocument(project.mdlPlots(), *doc);
-        else if (key == u"outline.xml") {
+            tableOk = readTableDocument(project.mdlPlots(), *doc, Enums::Plot::count, &tableError);
+        if (!tableOk) {
+            result.ok = false;
+            result.error = QStringLiteral("%1 cannot be read (%2)").arg(key, tableError);
+            return result;
+        }
+        if (key == u"outline.xml") {
             const OutlineXmlResult loaded = project.mdlOutline()->loadFromXML(files.value(key));
             if (!loaded.ok) {
                 result.ok = false;

@@ -1,21 +1,22 @@
 #include "core/storage/metadatatext.h"
 
+#include <QHash>
 #include <QStringView>
 
 MetaEntries MetaDocument::asMap() const
 {
+    // One hash lookup per entry: a file of many entries must not take quadratic time.
     MetaEntries result;
+    QHash<QString, qsizetype> position;
+    position.reserve(entries.size());
     for (const auto &entry : entries) {
-        bool replaced = false;
-        for (auto &existing : result) {
-            if (existing.first == entry.first) {
-                existing.second = entry.second;
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced)
+        const auto it = position.constFind(entry.first);
+        if (it != position.constEnd()) {
+            result[*it].second = entry.second;
+        } else {
+            position.insert(entry.first, result.size());
             result.append(entry);
+        }
     }
     return result;
 }

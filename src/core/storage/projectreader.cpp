@@ -26,6 +26,7 @@
 #include <libxml/tree.h>
 
 #include <functional>
+#include <vector>
 #include <map>
 
 Q_LOGGING_CATEGORY(lcProjectReader, "pellucidan.storage.projectreader")
@@ -101,7 +102,8 @@ public:
             }
             if (projectFormat::isXmlMember(path)) {
                 QString error;
-                auto doc = XmlDocument::parse(bytes, &error);
+                // Only the revisions hold the whole outline and may legitimately be very large.
+                auto doc = XmlDocument::parse(bytes, &error, path == u"revisions.xml");
                 if (!doc) {
                     // A damaged member of a known kind stops the load; a stray one is reported.
                     if (path == u"plots.xml" || path == u"world.opml" || path == u"revisions.xml") {
@@ -266,30 +268,40 @@ private:
         }
     }
 
-    void readWorldElements(_xmlNode *parentNode, QStandardItem *parent)
-    {
-        static const char *const worldNames[] = {"name", "ID", "description", "passion", "conflict"};
-        for (_xmlNode *element : XmlDocument::childElements(parentNode)) {
-            QList<QStandardItem *> row;
-            for (int column = 0; column < Enums::World::count; ++column)
-                row.append(new QStandardItem(XmlDocument::attribute(element, worldNames[column])));
-            QStandardItem *name = row.first();
-            if (parent)
-                parent->appendRow(row);
-            else
-                m_project.mdlWorld()->appendRow(row);
-            readWorldElements(element, name);
-        }
-    }
-
+    // Depth first with an explicit stack, so the depth of the tree never depends on the stack.
     void readWorld()
     {
+        static const char *const worldNames[] = {"name", "ID", "description", "passion", "conflict"};
         const auto doc = m_xml.value(QStringLiteral("world.opml"));
         if (!doc)
             return missing(QStringLiteral("world.opml"));
+        struct Pending
+        {
+            _xmlNode *node;
+            QStandardItem *parent; // null: a top-level element
+        };
+        std::vector<Pending> stack;
+        const auto pushChildren = [&stack](_xmlNode *node, QStandardItem *parent) {
+            const QList<_xmlNode *> children = XmlDocument::childElements(node);
+            for (auto it = children.crbegin(); it != children.crend(); ++it)
+                stack.push_back({*it, parent});
+        };
         for (_xmlNode *body : XmlDocument::childElements(doc->root())) {
-            if (XmlDocument::name(body) == u"body")
-                readWorldElements(body, nullptr);
+            if (XmlDocument::name(body) != u"body")
+                continue;
+            pushChildren(body, nullptr);
+            while (!stack.empty()) {
+                const Pending next = stack.back();
+                stack.pop_back();
+                QList<QStandardItem *> row;
+                for (int column = 0; column < Enums::World::count; ++column)
+                    row.append(new QStandardItem(XmlDocument::attribute(next.node, worldNames[column])));
+                if (next.parent)
+                    next.parent->appendRow(row);
+                else
+                    m_project.mdlWorld()->appendRow(row);
+                pushChildren(next.node, row.first());
+            }
         }
     }
 
@@ -467,27 +479,38 @@ private:
         if (!doc)
             return;
         outlineModel *model = m_project.mdlOutline();
-        std::function<void(_xmlNode *)> walk = [&](_xmlNode *node) {
-            for (_xmlNode *child : XmlDocument::childElements(node)) {
-                if (XmlDocument::name(child) == u"revision") {
-                    const QString id = XmlDocument::attribute(node, "ID");
-                    if (id.isEmpty()) {
-                        qCWarning(lcProjectReader) << "Revision has no ID associated!";
-                        continue;
-                    }
-                    outlineItem *item = model->getItemByID(id);
-                    if (!item) {
-                        qCWarning(lcProjectReader) << "Could not identify the item matching the revision ID.";
-                        continue;
-                    }
-                    item->appendRevision(qint64(XmlDocument::attribute(child, "timestamp").toDouble()),
-                                         XmlDocument::attribute(child, "text"));
-                } else {
-                    walk(child);
+        // Depth first with an explicit stack, in document order.
+        std::vector<_xmlNode *> stack{doc->root()};
+        while (!stack.empty()) {
+            _xmlNode *node = stack.back();
+            stack.pop_back();
+            const QList<_xmlNode *> children = XmlDocument::childElements(node);
+            for (_xmlNode *child : children) {
+                if (XmlDocument::name(child) != u"revision")
+                    continue;
+                const QString id = XmlDocument::attribute(node, "ID");
+                if (id.isEmpty()) {
+                    qCWarning(lcProjectReader) << "Revision has no ID associated!";
+                    continue;
                 }
+                outlineItem *item = model->getItemByID(id);
+                if (!item) {
+                    qCWarning(lcProjectReader) << "Could not identify the item matching the revision ID.";
+                    continue;
+                }
+                const QString stamp = XmlDocument::attribute(child, "timestamp");
+                const std::optional<qint64> timestamp = outlineItem::parseRevisionTimestamp(stamp);
+                if (!timestamp) {
+                    qCWarning(lcProjectReader).noquote() << "Skipping a revision with the timestamp" << stamp.left(40);
+                    continue;
+                }
+                item->appendRevision(*timestamp, XmlDocument::attribute(child, "text"));
             }
-        };
-        walk(doc->root());
+            for (auto it = children.crbegin(); it != children.crend(); ++it) {
+                if (XmlDocument::name(*it) != u"revision")
+                    stack.push_back(*it);
+            }
+        }
     }
 
     const QHash<QString, QByteArray> &files() const { return *m_files; }

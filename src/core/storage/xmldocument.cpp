@@ -1,26 +1,18 @@
 #include "core/storage/xmldocument.h"
 
+#include "core/models/xmlform.h"
+
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlwriter.h>
 
-std::unique_ptr<XmlDocument> XmlDocument::parse(const QByteArray &bytes, QString *error)
+std::unique_ptr<XmlDocument> XmlDocument::parse(const QByteArray &bytes, QString *error, bool huge)
 {
-    xmlDocPtr doc = xmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, nullptr,
-                                  XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (!doc || !xmlDocGetRootElement(doc)) {
-        if (error) {
-            const xmlError *last = xmlGetLastError();
-            *error = last && last->message ? QString::fromUtf8(last->message).trimmed()
-                                           : QStringLiteral("not well-formed XML");
-            if (last)
-                *error = QStringLiteral("line %1: %2").arg(last->line).arg(*error);
-        }
-        if (doc)
-            xmlFreeDoc(doc);
+    // Members are handed over as bytes and read in the encoding they declare.
+    xmlform::DocPtr doc = xmlform::parse(bytes, huge, error, nullptr);
+    if (!doc)
         return nullptr;
-    }
-    return std::unique_ptr<XmlDocument>(new XmlDocument(doc));
+    return std::unique_ptr<XmlDocument>(new XmlDocument(doc.release()));
 }
 
 XmlDocument::~XmlDocument()

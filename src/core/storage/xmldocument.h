@@ -10,12 +10,14 @@
 struct _xmlDoc;
 struct _xmlNode;
 
-// A parsed XML member (libxml2, no network, no entity substitution, no DTD loading).
+// A parsed XML member, read through the shared guarded parse (xmlform::parse): no network, no
+// entity substitution or declarations, no DTD loading, a nesting limit.
 class XmlDocument
 {
 public:
-    // Null with an error text when the bytes are not well-formed XML.
-    static std::unique_ptr<XmlDocument> parse(const QByteArray &bytes, QString *error);
+    // Null with an error text when the bytes are not well-formed XML or are refused. `huge`
+    // only for documents that hold the whole outline.
+    static std::unique_ptr<XmlDocument> parse(const QByteArray &bytes, QString *error, bool huge = false);
     ~XmlDocument();
 
     _xmlNode *root() const;

@@ -2,12 +2,11 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
-// A damaged size field must not make us allocate gigabytes.
-constexpr zip_uint64_t maxEntrySize = zip_uint64_t(1) << 31;
 
 QString zipErrorText(zip_error_t *error)
 {
@@ -21,7 +20,7 @@ struct ZipCloser
 
 } // namespace
 
-ZipReadResult readZipArchive(const QByteArray &bytes)
+ZipReadResult readZipArchive(const QByteArray &bytes, const ZipLimits &limits)
 {
     ZipReadResult result;
     // An empty file would open as an empty archive; it is not one.
@@ -49,6 +48,7 @@ ZipReadResult readZipArchive(const QByteArray &bytes)
     zip_error_fini(&error);
 
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    zip_uint64_t total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t stat;
         zip_stat_init(&stat);
@@ -59,8 +59,10 @@ ZipReadResult readZipArchive(const QByteArray &bytes)
         const QString name = QString::fromUtf8(stat.name);
         if (name.endsWith(QLatin1Char('/')))
             continue;
-        if (stat.size > maxEntrySize) {
-            result.error = QStringLiteral("entry %1 is too large").arg(name);
+        if ((stat.valid & ZIP_STAT_SIZE) && stat.size > limits.maxEntrySize) {
+            result.error = QStringLiteral("%1: its declared size of %2 bytes is more than an entry may hold")
+                               .arg(name)
+                               .arg(stat.size);
             return result;
         }
         zip_file_t *file = zip_fopen_index(archive.get(), zip_uint64_t(i), 0);
@@ -68,17 +70,45 @@ ZipReadResult readZipArchive(const QByteArray &bytes)
             result.error = QStringLiteral("%1: %2").arg(name, QString::fromUtf8(zip_strerror(archive.get())));
             return result;
         }
-        QByteArray content(qsizetype(stat.size), Qt::Uninitialized);
-        const zip_int64_t read = content.isEmpty() ? 0 : zip_fread(file, content.data(), stat.size);
-        const bool readOk = read == zip_int64_t(stat.size);
-        QString fileError = readOk ? QString() : QString::fromUtf8(zip_file_strerror(file));
+        // Read in pieces, never trusting the declared size for an allocation, and stop as soon
+        // as the entry, the whole archive or the ratio to the compressed size passes its cap.
+        const zip_uint64_t compressed = (stat.valid & ZIP_STAT_COMP_SIZE) ? stat.comp_size : 0;
+        QByteArray content;
+        QString fileError;
+        char chunk[64 * 1024];
+        for (;;) {
+            const zip_int64_t read = zip_fread(file, chunk, sizeof chunk);
+            if (read < 0) {
+                fileError = QString::fromUtf8(zip_file_strerror(file));
+                break;
+            }
+            if (read == 0)
+                break;
+            const zip_uint64_t size = zip_uint64_t(content.size()) + zip_uint64_t(read);
+            if (size > limits.maxEntrySize) {
+                fileError = QStringLiteral("it unpacks to more than %1 bytes").arg(limits.maxEntrySize);
+                break;
+            }
+            if (total + size > limits.maxTotalSize) {
+                fileError = QStringLiteral("the archive unpacks to more than %1 bytes").arg(limits.maxTotalSize);
+                break;
+            }
+            if (size > limits.ratioFloor && size / std::max<zip_uint64_t>(compressed, 1) >= limits.maxRatio) {
+                fileError = QStringLiteral("it unpacks to more than %1 times its compressed size").arg(limits.maxRatio);
+                break;
+            }
+            content.append(chunk, qsizetype(read));
+        }
+        if (fileError.isEmpty() && (stat.valid & ZIP_STAT_SIZE) && zip_uint64_t(content.size()) != stat.size)
+            fileError = QStringLiteral("it holds %1 bytes instead of the declared %2").arg(content.size()).arg(stat.size);
         // Closing checks the CRC of the entry.
-        if (zip_fclose(file) != 0 && readOk)
+        if (zip_fclose(file) != 0 && fileError.isEmpty())
             fileError = QStringLiteral("CRC error");
-        if (!readOk || !fileError.isEmpty()) {
+        if (!fileError.isEmpty()) {
             result.error = QStringLiteral("%1: %2").arg(name, fileError);
             return result;
         }
+        total += zip_uint64_t(content.size());
         QString clean = name;
         while (clean.startsWith(QLatin1String("./")))
             clean = clean.mid(2);

@@ -5,8 +5,12 @@
 
 #include <QDateTime>
 #include <QFont>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <limits>
+#include <optional>
 
 using namespace Enums;
 
@@ -330,6 +334,112 @@ private Q_SLOTS:
         const QByteArray laughs = "<!DOCTYPE x [<!ENTITY a \"aaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>"
                                   "<outlineItem title=\"&b;\"/>";
         QVERIFY(!outlineItem::fromXML(laughs, &result));
+    }
+
+    void shouldRefuseHostileXmlFromFilesAndTheClipboard_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("reason");
+        const auto nested = [](const char *open, const char *close, int depth) -> QByteArray {
+            return QByteArray("<outlineItems>") + QByteArray(open).repeated(depth)
+                + QByteArray(close).repeated(depth) + QByteArray("</outlineItems>");
+        };
+        QTest::newRow("nested entities")
+            << QByteArray("<!DOCTYPE x [<!ENTITY a \"aaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>"
+                          "<outlineItems><outlineItem title=\"&b;\"/></outlineItems>")
+            << "entity declarations are not accepted";
+        QTest::newRow("a parameter entity that is never used")
+            << QByteArray("<!DOCTYPE x [<!ENTITY % p \"\">]><outlineItems/>") << "entity declarations are not accepted";
+        QTest::newRow("an unparsed entity")
+            << QByteArray("<!DOCTYPE x [<!NOTATION n SYSTEM \"n\"><!ENTITY u SYSTEM \"u\" NDATA n>]><outlineItems/>")
+            << "entity declarations are not accepted";
+        QTest::newRow("items nested 257 levels deep")
+            << nested("<outlineItem>", "</outlineItem>", 256)
+            << "elements are nested deeper than 256 levels";
+        QTest::newRow("items nested 100,000 levels deep")
+            << nested("<outlineItem>", "</outlineItem>", 100000)
+            << "elements are nested deeper than 256 levels";
+    }
+
+    void shouldRefuseHostileXmlFromFilesAndTheClipboard()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, reason);
+        outlineModel model;
+        QMimeData data;
+        data.setData(model.mimeTypes().constFirst(), xml);
+        QVERIFY(!model.decodeMimeData(&data));
+        QVERIFY(!model.canDropMimeData(&data, Qt::CopyAction, 0, 0, QModelIndex()));
+
+        // The same document as a whole outline, read from a file.
+        QByteArray outline = xml;
+        outline.replace("outlineItems", "outlineItem");
+        const OutlineXmlResult loaded = model.loadFromXML(outline);
+        QVERIFY(!loaded.ok);
+        QCOMPARE(loaded.error, reason);
+    }
+
+    void shouldAcceptTheDeepestAllowedNestingAndADoctypeWithoutEntities()
+    {
+        outlineModel model;
+        QByteArray deepest = "<!DOCTYPE outlineItem><outlineItem ID=\"0\">";
+        deepest += QByteArray("<outlineItem type=\"folder\">").repeated(255);
+        deepest += QByteArray("</outlineItem>").repeated(255);
+        deepest += "</outlineItem>";
+        const OutlineXmlResult loaded = model.loadFromXML(deepest);
+        QVERIFY2(loaded.ok, qPrintable(loaded.error));
+        int depth = 0;
+        for (const outlineItem *item = model.rootItem(); item->childCount() > 0; item = item->child(0))
+            ++depth;
+        QCOMPARE(depth, 255);
+    }
+
+    void shouldReadOnlyRevisionTimesWithinTheCalendar_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<qint64>("seconds");
+        QTest::newRow("whole seconds") << "1797414703" << true << qint64(1797414703);
+        QTest::newRow("fractional seconds of older files") << " 1.5e9 " << true << qint64(1500000000);
+        QTest::newRow("the last second of the year 9999") << "253402300799" << true << qint64(253402300799);
+        QTest::newRow("one second later") << "253402300800" << false << qint64(0);
+        QTest::newRow("far beyond any whole number") << "1e300" << false << qint64(0);
+        QTest::newRow("near the lowest whole number") << "-9.2e18" << false << qint64(0);
+        QTest::newRow("not a number") << "nan" << false << qint64(0);
+        QTest::newRow("infinity") << "inf" << false << qint64(0);
+        QTest::newRow("empty") << "" << false << qint64(0);
+    }
+
+    void shouldReadOnlyRevisionTimesWithinTheCalendar()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, readable);
+        QFETCH(qint64, seconds);
+        const std::optional<qint64> parsed = outlineItem::parseRevisionTimestamp(text);
+        QCOMPARE(parsed.has_value(), readable);
+        if (readable)
+            QCOMPARE(*parsed, seconds);
+        // The item XML form skips a revision whose time cannot be read.
+        const QByteArray xml = QByteArray("<outlineItem type=\"md\"><revision timestamp=\"") + text.toUtf8()
+            + QByteArray("\" text=\"r\"/></outlineItem>");
+        const auto item = outlineItem::fromXML(xml);
+        QVERIFY(item);
+        QCOMPARE(item->revisions().size(), readable ? 1 : 0);
+    }
+
+    void shouldThinRevisionsWithExtremeTimesWithoutOverflow()
+    {
+        constexpr qint64 lowest = std::numeric_limits<qint64>::min();
+        constexpr qint64 highest = std::numeric_limits<qint64>::max();
+        const qint64 now = 1'000'000;
+        const QList<outlineItem::Revision> revisions = {
+            {lowest, QStringLiteral("ancient")}, {now - 5, QStringLiteral("recent")}, {highest, QStringLiteral("future")}};
+        // The ancient one is older than every limit (the rule without limit keeps it); the
+        // future one is far more than a minute after the recent one.
+        QStringList kept;
+        for (const auto &r : outlineItem::thinRevisions(revisions, settings().revisionRules(), now))
+            kept.append(r.text);
+        QCOMPARE(kept, (QStringList{QStringLiteral("ancient"), QStringLiteral("recent"), QStringLiteral("future")}));
     }
 
     void shouldRenumberRepeatedIDs()

@@ -1,5 +1,6 @@
 #include "core/storage/metadatatext.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 class tst_metadatatext : public QObject
@@ -84,6 +85,23 @@ private Q_SLOTS:
         QCOMPARE(map.size(), 2);
         QCOMPARE(map.at(0), qMakePair(QStringLiteral("a"), QStringLiteral("3")));
         QCOMPARE(doc.entries.size(), 3);
+    }
+
+    void readsATextOfManyEntriesInLinearTime()
+    {
+        // 100,000 distinct names: a name-by-name search per entry would take minutes.
+        QString text;
+        for (int i = 0; i < 100000; ++i)
+            text += QStringLiteral("name%1: value %1\n").arg(i);
+        text += QStringLiteral("name7: again\n\nbody");
+        QElapsedTimer timer;
+        timer.start();
+        const MetaDocument doc = parseMMDFile(text);
+        const MetaEntries map = doc.asMap();
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QStringLiteral("took %1 ms").arg(timer.elapsed())));
+        QCOMPARE(map.size(), 100000);
+        QCOMPARE(map.at(7), (MetaEntries::value_type{QStringLiteral("name7"), QStringLiteral("again")}));
+        QCOMPARE(doc.body, QStringLiteral("body"));
     }
 
     void slugs_data()
