@@ -32,7 +32,7 @@ QString copyOf(const QTemporaryDir &dir, const QString &name)
 
 } // namespace
 
-class tst_hostileprojects : public QObject
+class tst_hostilexml : public QObject
 {
     Q_OBJECT
 
@@ -104,5 +104,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_hostileprojects)
-#include "tst_hostileprojects.moc"
+QTEST_MAIN(tst_hostilexml)
+#include "tst_hostilexml.moc"
