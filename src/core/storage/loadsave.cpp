@@ -38,6 +38,21 @@ std::optional<int> wholeNumber(const QByteArray &bytes)
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
+// Copies an archive marker to a free name beside it ("Name-archive.zip", "-2", …); empty on failure.
+QString keepArchiveAside(const QString &markerPath)
+{
+    const QFileInfo info(markerPath);
+    const QString base = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-archive");
+    QString target = base + QStringLiteral(".zip");
+    for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
+        target = base + QStringLiteral("-%1.zip").arg(n);
+    QFile source(markerPath);
+    if (!source.open(QIODevice::ReadOnly))
+        return {};
+    const WriteResult written = writeFileAtomically(target, source.readAll());
+    return written.ok ? target : QString();
+}
+
 const QByteArray *findEntry(const ZipEntries &entries, const QString &name)
 {
     for (const auto &entry : entries) {
@@ -243,6 +258,21 @@ ProjectSaveResult saveProject(Project &project, bool zip, ClashPolicy policy)
             result.unsavedFiles.append(full);
     }
     result.unsavedFiles.removeDuplicates();
+    // The marker is about to replace an archive that holds entries of someone else's: keep that
+    // archive whole beside it, or they would be gone with it.
+    if (!project.archiveExtras().isEmpty() && QFileInfo(path).isFile()) {
+        const QString kept = keepArchiveAside(path);
+        if (kept.isEmpty()) {
+            result.error = tr("Cannot keep the old archive %1, which holds files that are not part of the project.")
+                               .arg(path);
+            result.unsavedFiles.append(path);
+            qCCritical(lcLoadSave).noquote() << result.error;
+            return result;
+        }
+        result.movedAside.append(path + QStringLiteral(" -> ") + kept);
+        qCWarning(lcLoadSave).noquote() << "The old archive holds files that are not part of the project; kept as" << kept;
+        project.archiveExtras().clear();
+    }
     const WriteResult written = writeFileAtomically(path, QByteArrayLiteral("1"));
     if (!written.ok) {
         qCCritical(lcLoadSave).noquote() << written.error;

@@ -108,6 +108,7 @@ void MainWindow::createProjectPage()
     stkSummary = m_projectPage->stkSummary();
     connect(actShowHelp, &QAction::toggled, m_projectPage, &ProjectPage::setHelpVisible);
     actShowHelp->setChecked(false);
+    connect(this, &MainWindow::viewSettingsChanged, m_projectPage, &ProjectPage::updateViews);
 }
 
 void MainWindow::setMode(bool simple)

@@ -13,6 +13,8 @@
 #include "ui/mainwindow/tabs/summarytab.h"
 #include "ui/mainwindow/tabs/worldtab.h"
 #include "ui/style/helplabel.h"
+#include "ui/views/outlineview.h"
+#include "ui/views/treeview.h"
 
 #include <QGroupBox>
 #include <QIcon>
@@ -91,6 +93,11 @@ ProjectPage::ProjectPage(QWidget *parent) : QWidget(parent)
             [this](const QVariant &id) { Q_EMIT selectionChanged(kOutline, id); });
     connect(editorTab, &EditorTab::selectionChanged, this,
             [this](const QVariant &id) { Q_EMIT selectionChanged(kRedac, id); });
+    // An item opened from the table is written in the Editor tab.
+    connect(outlineTab, &OutlineTab::openRequested, this, [this](const QModelIndex &index) {
+        m_tabMain->setCurrentWidget(editorTab);
+        editorTab->openIndex(index);
+    });
 
     m_panels.append({tr("Book summary"), plotsTab->grpPlotSummary, 3, false});
     m_panels.append({tr("Project tree"), editorTab->frmRedacTree, 6, true});
@@ -124,6 +131,15 @@ void ProjectPage::setFictionMode(bool fiction)
 {
     outlineTab->outlineItemEditor->setPOVVisible(fiction);
     editorTab->redacMetadata->setPOVVisible(fiction);
+    outlineTab->treeOutlineOutline->hideColumns();
+}
+
+void ProjectPage::updateViews(const QString &view)
+{
+    if (view == u"Outline")
+        outlineTab->treeOutlineOutline->updateFromSettings();
+    else
+        editorTab->updateViews(view);
 }
 
 void ProjectPage::makeConnections(Project *project)

@@ -60,6 +60,8 @@ public:
     void setHelpVisible(bool visible);
     // Fiction mode shows the point-of-view fields; simple mode hides them.
     void setFictionMode(bool fiction);
+    // Repaints the views of one "viewSettings" key ("Tree", "Cork", "Outline").
+    void updateViews(const QString &view);
 
     // Navigation history: the tab of an entry kind ("character", "plot", "world", "outline",
     // "redac"; -1 for others), the value the current selection of that kind stands for (none

@@ -326,6 +326,38 @@ private Q_SLOTS:
         QVERIFY(!settings().saveToZip());
     }
 
+    void convertingAnArchiveWithForeignEntriesKeepsTheArchive()
+    {
+        // GIVEN an archive project that also holds a file of the writer's own
+        QTemporaryDir dir;
+        Project project;
+        buildSampleProject(project);
+        const QString marker = dir.filePath(QStringLiteral("Z.plq"));
+        project.setPath(marker);
+        QVERIFY(saveProject(project, true).ok);
+        ZipReadResult zip = readZipArchive(readFile(marker));
+        zip.entries.append({QStringLiteral("research/map.png"), QByteArray("\x89PNG map")});
+        writeFile(marker, buildZipArchive(zip.entries).bytes);
+        Project loaded;
+        QVERIFY(load(loaded, marker).opened);
+
+        // WHEN it is converted to the folder form
+        const ProjectSaveResult saved = saveProject(loaded, false);
+
+        // THEN the old archive, foreign entry and all, stands beside the new marker
+        QVERIFY2(saved.ok, qPrintable(saved.error));
+        QCOMPARE(readFile(marker), QByteArray("1"));
+        const QString kept = dir.filePath(QStringLiteral("Z-archive.zip"));
+        QCOMPARE(saved.movedAside, QStringList{marker + QStringLiteral(" -> ") + kept});
+        const ZipReadResult old = readZipArchive(readFile(kept));
+        QVERIFY(old.ok);
+        QVERIFY(old.entries.contains(qMakePair(QStringLiteral("research/map.png"), QByteArray("\x89PNG map"))));
+
+        // and a second save has nothing more to keep
+        QVERIFY(saveProject(loaded, false).ok);
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("Z-archive-2.zip"))));
+    }
+
     void versionDetection_data()
     {
         QTest::addColumn<QByteArray>("marker");

@@ -249,9 +249,12 @@ private Q_SLOTS:
         const QStringList expected{u"cut"_qs, u"copy"_qs, u"paste"_qs, u"delete"_qs, u"rename"_qs,
                                    u"moveUp"_qs, u"moveDown"_qs, u"merge"_qs, u"splitDialog"_qs, u"splitCursor"_qs};
 
-        // No outline view had the focus yet: the commands do nothing.
-        for (QAction *action : actions)
-            action->trigger();
+        // Until one of them holds the focus, the commands never reach them (the project tree,
+        // itself an outline view, may be the target by then).
+        elsewhere->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), elsewhere);
+        OutlineCommands *target = window.lastFocusedOutlineView();
+        QVERIFY(!target || target == dynamic_cast<OutlineCommands *>(window.projectPage()->treeRedacOutline));
         QVERIFY(first->calls.isEmpty() && second->calls.isEmpty());
 
         // Focus inside a view makes that view the target; focus elsewhere keeps it.

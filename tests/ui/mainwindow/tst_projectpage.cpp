@@ -19,6 +19,8 @@
 #include "ui/mainwindow/tabs/summarytab.h"
 #include "ui/mainwindow/tabs/worldtab.h"
 #include "ui/views/charactertreeview.h"
+#include "ui/views/corkview.h"
+#include "ui/views/outlineview.h"
 #include "ui/views/plottreeview.h"
 #include "ui/welcome/scripteddialogprovider.h"
 #include "ui/welcome/welcome.h"
@@ -29,6 +31,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QSlider>
+#include <QStackedWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -63,6 +66,7 @@ struct Fixture
     }
     ~Fixture() { page.breakConnections(); }
     void showTab(int tab) { page.tabMain()->setCurrentIndex(tab); }
+    outlineView *outlineTable() const { return page.outlineTab->treeOutlineOutline; }
 };
 
 void click(QWidget *widget)
@@ -443,6 +447,53 @@ private Q_SLOTS:
         clickIndex(tree, indexOf(ids[3]));
         QVERIFY(!window.actForward->isEnabled());
         window.closeProject();
+    }
+
+    void foldersShowTheirCardsAndOpeningACardOrARowWritesIt()
+    {
+        Fixture f;
+        f.showTab(6);
+        outlineModel *outline = f.project.mdlOutline();
+        outlineItem *folder = outline->appendItem(std::make_unique<outlineItem>(nullptr, u"Part"_qs, u"folder"_qs));
+        outlineItem *text = outline->appendItem(std::make_unique<outlineItem>(nullptr, u"Scene"_qs, u"md"_qs),
+                                                outline->indexFromItem(folder));
+        outline->setData(outline->indexFromItem(text, Enums::Outline::text), u"It was dark."_qs);
+        outline->appendItem(std::make_unique<outlineItem>(nullptr, u"Epilogue"_qs, u"md"_qs));
+        EditorTab *tab = f.page.editorTab;
+        corkView *board = tab->corkRedac;
+
+        // Nothing selected: the whole book's cards.
+        QCOMPARE(tab->stkRedacEditor->currentWidget(), board);
+        QVERIFY(!board->rootIndex().isValid());
+        clickIndex(f.page.treeRedacOutline, outline->indexFromItem(folder));
+        QCOMPARE(tab->stkRedacEditor->currentWidget(), board);
+        QCOMPARE(board->rootIndex(), outline->indexFromItem(folder));
+
+        // "Open" on a card writes its text; a double click on the bare board goes up a level.
+        const QModelIndex card = outline->indexFromItem(text);
+        QTRY_VERIFY(board->visualRect(card).isValid());
+        board->makePopupMenu(board->visualRect(card).center());
+        board->openItem();
+        QCOMPARE(f.page.treeRedacOutline->currentIndex(), card);
+        QCOMPARE(tab->stkRedacEditor->currentWidget(), f.page.txtRedacText);
+        QCOMPARE(f.page.txtRedacText->toPlainText(), u"It was dark."_qs);
+        clickIndex(f.page.treeRedacOutline, outline->indexFromItem(folder));
+        board->clearSelection();
+        QTest::mouseDClick(board->viewport(), Qt::LeftButton, {},
+                           board->viewport()->rect().bottomRight() - QPoint(5, 5));
+        QCOMPARE(tab->stkRedacEditor->currentWidget(), board);
+        QVERIFY(!board->rootIndex().isValid());
+
+        // "Open" in the outline table's menu brings the item to the Editor tab.
+        f.showTab(5);
+        outlineView *table = f.outlineTable();
+        table->expandAll();
+        QTRY_VERIFY(table->visualRect(card).isValid());
+        table->makePopupMenu(table->visualRect(card).center());
+        table->openItem();
+        QCOMPARE(f.page.tabMain()->currentWidget(), tab);
+        QCOMPARE(f.page.treeRedacOutline->currentIndex(), card);
+        QCOMPARE(tab->stkRedacEditor->currentWidget(), f.page.txtRedacText);
     }
 
     void typedTextReachesItsItemAfterAPauseOrWhenAnotherIsChosen()

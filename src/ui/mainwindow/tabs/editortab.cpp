@@ -3,17 +3,20 @@
 #include "core/models/enums.h"
 #include "core/models/outlinemodel.h"
 #include "core/models/project.h"
+#include "core/settings/settings.h"
 #include "ui/common/cellbinding.h"
 #include "ui/mainwindow/tabs/itemstandin.h"
 #include "ui/mainwindow/tabs/outlineactions.h"
 #include "ui/mainwindow/tabs/tabwidgets.h"
+#include "ui/views/corkview.h"
+#include "ui/views/treeview.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QToolButton>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 EditorTab::EditorTab(QWidget *parent) : QWidget(parent)
@@ -30,14 +33,11 @@ EditorTab::EditorTab(QWidget *parent) : QWidget(parent)
     frmRedacTree->setObjectName(u"frmRedacTree"_qs);
     auto *treeLayout = new QVBoxLayout(frmRedacTree);
     treeLayout->setContentsMargins(0, 0, 0, 0);
-    treeRedacOutline = new QTreeView(frmRedacTree);
+    treeRedacOutline = new treeView(frmRedacTree);
     treeRedacOutline->setObjectName(u"treeRedacOutline"_qs);
     treeRedacOutline->setHeaderHidden(true);
     treeRedacOutline->setFrameShape(QFrame::NoFrame);
     treeRedacOutline->setEditTriggers(QAbstractItemView::EditKeyPressed);
-    treeRedacOutline->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    treeRedacOutline->setDragDropMode(QAbstractItemView::DragDrop);
-    treeRedacOutline->setDefaultDropAction(Qt::MoveAction);
     treeLayout->addWidget(treeRedacOutline, 1);
     auto *buttons = new QHBoxLayout;
     btnRedacAddFolder = tabwidgets::flatButton(u"folder-new"_qs, QString(), frmRedacTree);
@@ -52,7 +52,13 @@ EditorTab::EditorTab(QWidget *parent) : QWidget(parent)
     buttons->addStretch();
     treeLayout->addLayout(buttons);
 
-    txtRedacText = tabwidgets::textEdit(u"txtRedacText"_qs, splitterRedacH);
+    stkRedacEditor = new QStackedWidget(splitterRedacH);
+    stkRedacEditor->setObjectName(u"stkRedacEditor"_qs);
+    txtRedacText = tabwidgets::textEdit(u"txtRedacText"_qs, stkRedacEditor);
+    stkRedacEditor->addWidget(txtRedacText);
+    corkRedac = new corkView(stkRedacEditor);
+    corkRedac->setObjectName(u"corkRedac"_qs);
+    stkRedacEditor->addWidget(corkRedac);
     txtRedacText->setTabChangesFocus(false);
     txtRedacText->setFrameShape(QFrame::NoFrame);
     txtRedacText->setPlaceholderText(tr("Select a text in the project tree to write it."));
@@ -80,6 +86,11 @@ EditorTab::EditorTab(QWidget *parent) : QWidget(parent)
             [this, outline] { outlineactions::addItem(treeRedacOutline, outline(), false); });
     connect(btnRedacRemoveItem, &QToolButton::clicked, this,
             [this, outline] { outlineactions::removeSelected(treeRedacOutline, outline()); });
+    const auto open = [this](const QModelIndexList &indexes) {
+        openIndex(indexes.isEmpty() ? QModelIndex() : indexes.first());
+    };
+    connect(treeRedacOutline, &treeView::openRequested, this, open);
+    connect(corkRedac, &corkView::openRequested, this, open);
 }
 
 void EditorTab::bind(Project *project)
@@ -88,9 +99,12 @@ void EditorTab::bind(Project *project)
     m_project = project;
     outlineModel *model = project->mdlOutline();
     treeRedacOutline->setModel(model);
-    for (int column = 1; column < model->columnCount(); ++column)
-        treeRedacOutline->hideColumn(column);
     treeRedacOutline->expandAll();
+    corkRedac->setModel(model);
+    // The board's size and background are the project's; the view was built before it was read.
+    corkRedac->setCorkSizeFactor(settings().value(u"corkSizeFactor"_qs).toInt());
+    corkRedac->updateBackground();
+    showItem(QModelIndex());
     // Only the selection is reported: a current-item change alone is no place of its own.
     m_connections << connect(treeRedacOutline->selectionModel(), &QItemSelectionModel::selectionChanged,
                              this, &EditorTab::selectionHandler);
@@ -102,22 +116,59 @@ void EditorTab::unbind()
     for (const QMetaObject::Connection &connection : std::as_const(m_connections))
         disconnect(connection);
     m_connections.clear();
-    showItem(QModelIndex());
-    if (QItemSelectionModel *old = treeRedacOutline->selectionModel()) {
-        treeRedacOutline->setModel(nullptr);
-        old->deleteLater();
-    }
     m_project = nullptr;
+    showItem(QModelIndex());
+    for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(treeRedacOutline),
+                                    static_cast<QAbstractItemView *>(corkRedac)}) {
+        if (QItemSelectionModel *old = view->selectionModel()) {
+            view->setModel(nullptr);
+            old->deleteLater();
+        }
+    }
 }
 
 void EditorTab::showItem(const QModelIndex &index)
 {
     redacMetadata->setCurrentIndex(index);
-    if (index.isValid()
-        && index.siblingAtColumn(Enums::Outline::type).data().toString() != u"folder")
+    const bool text = index.isValid()
+                      && index.siblingAtColumn(Enums::Outline::type).data().toString() != u"folder";
+    if (text) {
         m_text->bind(index.siblingAtColumn(Enums::Outline::text));
-    else
-        m_text->unbind();
+        stkRedacEditor->setCurrentWidget(txtRedacText);
+        return;
+    }
+    m_text->unbind();
+    // A folder, or the whole outline when nothing is selected, shows its children as cards.
+    if (m_project) {
+        corkRedac->setRootIndex(index.siblingAtColumn(0));
+        stkRedacEditor->setCurrentWidget(corkRedac);
+    } else {
+        stkRedacEditor->setCurrentWidget(txtRedacText);
+    }
+}
+
+void EditorTab::openIndex(const QModelIndex &index)
+{
+    if (!m_project)
+        return;
+    if (index.isValid()) {
+        treeRedacOutline->setCurrentIndex(index.siblingAtColumn(0));
+        treeRedacOutline->scrollTo(index.siblingAtColumn(0));
+    } else {
+        treeRedacOutline->clearSelection();
+        showItem(QModelIndex());
+    }
+}
+
+void EditorTab::updateViews(const QString &view)
+{
+    if (view == u"Tree") {
+        treeRedacOutline->updateFromSettings();
+    } else if (view == u"Cork") {
+        corkRedac->setCorkSizeFactor(settings().value(u"corkSizeFactor"_qs).toInt());
+        corkRedac->updateBackground();
+        corkRedac->updateFromSettings();
+    }
 }
 
 QVariant EditorTab::historyValue() const

@@ -10,11 +10,13 @@ class Project;
 class QLabel;
 class QPlainTextEdit;
 class QSplitter;
+class QStackedWidget;
 class QToolButton;
-class QTreeView;
+class corkView;
+class treeView;
 
-// The writing tab: the project tree, the text of the selected item, its metadata and the
-// story line below them.
+// The writing tab: the project tree, the selected item (a text to write, or a folder's cards
+// on the cork board), its metadata and the story line below them.
 class EditorTab : public QWidget
 {
     Q_OBJECT
@@ -26,15 +28,22 @@ public:
 
     QVariant historyValue() const;
     bool selectItem(const QVariant &id);
+    // Selects index in the project tree and shows it; an invalid index shows the whole
+    // outline's board.
+    void openIndex(const QModelIndex &index);
+    // Repaints the views of one "viewSettings" key ("Tree", "Cork") after a change.
+    void updateViews(const QString &view);
 
     QSplitter *splitterRedacV = nullptr;
     QSplitter *splitterRedacH = nullptr;
     QWidget *frmRedacTree = nullptr; // the tree with its buttons
-    QTreeView *treeRedacOutline = nullptr;
+    treeView *treeRedacOutline = nullptr;
     QToolButton *btnRedacAddFolder = nullptr;
     QToolButton *btnRedacAddText = nullptr;
     QToolButton *btnRedacRemoveItem = nullptr;
+    QStackedWidget *stkRedacEditor = nullptr; // the text, or the folder's board
     QPlainTextEdit *txtRedacText = nullptr;
+    corkView *corkRedac = nullptr;
     ItemStandIn *redacMetadata = nullptr;
     QLabel *storylineView = nullptr;
 

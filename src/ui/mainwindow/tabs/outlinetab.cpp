@@ -1,20 +1,18 @@
 #include "ui/mainwindow/tabs/outlinetab.h"
 
-#include "core/models/enums.h"
 #include "core/models/outlinemodel.h"
 #include "core/models/project.h"
 #include "ui/mainwindow/tabs/itemstandin.h"
 #include "ui/mainwindow/tabs/outlineactions.h"
 #include "ui/mainwindow/tabs/tabwidgets.h"
+#include "ui/views/outlineview.h"
 #include "ui/views/plottreeview.h"
 
 #include <QLabel>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QSplitter>
 #include <QToolButton>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 OutlineTab::OutlineTab(QWidget *parent) : QWidget(parent)
@@ -34,12 +32,8 @@ OutlineTab::OutlineTab(QWidget *parent) : QWidget(parent)
     rightLayout->setContentsMargins(0, 0, 0, 0);
     splitterOutlineV = new QSplitter(Qt::Vertical, right);
     splitterOutlineV->setObjectName(u"splitterOutlineV"_qs);
-    treeOutlineOutline = new QTreeView(splitterOutlineV);
+    treeOutlineOutline = new outlineView(splitterOutlineV);
     treeOutlineOutline->setObjectName(u"treeOutlineOutline"_qs);
-    treeOutlineOutline->setAlternatingRowColors(true);
-    treeOutlineOutline->setDragDropMode(QAbstractItemView::DragDrop);
-    treeOutlineOutline->setDefaultDropAction(Qt::MoveAction);
-    treeOutlineOutline->setSelectionMode(QAbstractItemView::ExtendedSelection);
     frmOutlineDetails = new QFrame(splitterOutlineV);
     frmOutlineDetails->setObjectName(u"frmOutlineDetails"_qs);
     frmOutlineDetails->setFrameShape(QFrame::StyledPanel);
@@ -79,6 +73,11 @@ OutlineTab::OutlineTab(QWidget *parent) : QWidget(parent)
     connect(btnOutlineRemoveItem, &QToolButton::clicked, this,
             [this, outline] { outlineactions::removeSelected(treeOutlineOutline, outline()); });
     connect(btnOutlineShowDetails, &QToolButton::toggled, frmOutlineDetails, &QWidget::setVisible);
+    connect(treeOutlineOutline, &outlineView::openRequested, this,
+            [this](const QModelIndexList &indexes, bool) {
+                if (!indexes.isEmpty())
+                    Q_EMIT openRequested(indexes.first());
+            });
 }
 
 void OutlineTab::bind(Project *project)
@@ -86,15 +85,10 @@ void OutlineTab::bind(Project *project)
     unbind();
     m_project = project;
     lstOutlinePlots->setPlotModel(project->mdlPlots());
-    outlineModel *model = project->mdlOutline();
-    treeOutlineOutline->setModel(model);
-    const QList<int> shown{Enums::Outline::title, Enums::Outline::POV, Enums::Outline::label,
-                           Enums::Outline::status, Enums::Outline::compile,
-                           Enums::Outline::wordCount, Enums::Outline::goal};
-    for (int column = 0; column < model->columnCount(); ++column)
-        treeOutlineOutline->setColumnHidden(column, !shown.contains(column));
-    treeOutlineOutline->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    treeOutlineOutline->header()->setStretchLastSection(false);
+    treeOutlineOutline->setModelCharacters(project->mdlCharacter());
+    treeOutlineOutline->setModelLabels(project->mdlLabels());
+    treeOutlineOutline->setModelStatus(project->mdlStatus());
+    treeOutlineOutline->setModel(project->mdlOutline());
     treeOutlineOutline->expandAll();
     // Only the selection is reported: a current-item change alone is no place of its own.
     m_connections << connect(treeOutlineOutline->selectionModel(),
@@ -111,6 +105,9 @@ void OutlineTab::unbind()
     m_connections.clear();
     outlineItemEditor->setCurrentIndex(QModelIndex());
     lstOutlinePlots->setPlotModel(nullptr);
+    treeOutlineOutline->setModelCharacters(nullptr);
+    treeOutlineOutline->setModelLabels(nullptr);
+    treeOutlineOutline->setModelStatus(nullptr);
     if (QItemSelectionModel *old = treeOutlineOutline->selectionModel()) {
         treeOutlineOutline->setModel(nullptr);
         old->deleteLater();

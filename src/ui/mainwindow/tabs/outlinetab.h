@@ -9,7 +9,7 @@ class Project;
 class QFrame;
 class QSplitter;
 class QToolButton;
-class QTreeView;
+class outlineView;
 class plotTreeView;
 
 // The outline as a table beside the plots and their steps (to drag onto items).
@@ -28,7 +28,7 @@ public:
     QSplitter *splitterOutlineH = nullptr;
     QSplitter *splitterOutlineV = nullptr;
     plotTreeView *lstOutlinePlots = nullptr;
-    QTreeView *treeOutlineOutline = nullptr;
+    outlineView *treeOutlineOutline = nullptr;
     QFrame *frmOutlineDetails = nullptr;
     ItemStandIn *outlineItemEditor = nullptr;
     QToolButton *btnOutlineAddFolder = nullptr;
@@ -38,6 +38,8 @@ public:
 
 Q_SIGNALS:
     void selectionChanged(const QVariant &id);
+    // The table asks for an item to be opened for writing.
+    void openRequested(const QModelIndex &index);
 
 private:
     void selectionHandler();
