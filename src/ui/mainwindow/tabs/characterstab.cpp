@@ -44,16 +44,12 @@ CharactersTab::CharactersTab(QWidget *parent) : QWidget(parent)
     lstCharacters = new characterTreeView(names);
     lstCharacters->setObjectName(u"lstCharacters"_qs);
     namesLayout->addWidget(lstCharacters, 1);
-    auto *buttons = new QHBoxLayout;
-    btnAddPerso = tabwidgets::flatButton(u"list-add"_qs, QString(), names);
-    btnAddPerso->setObjectName(u"btnAddPerso"_qs);
-    btnRmPerso = tabwidgets::flatButton(u"list-remove"_qs, QString(), names);
-    btnRmPerso->setObjectName(u"btnRmPerso"_qs);
-    txtPersosFilter = tabwidgets::filterField(u"txtPersosFilter"_qs, names);
-    buttons->addWidget(btnAddPerso);
-    buttons->addWidget(btnRmPerso);
-    buttons->addWidget(txtPersosFilter, 1);
-    namesLayout->addLayout(buttons);
+    const tabwidgets::ListButtons buttons = tabwidgets::listButtons(
+        u"btnAddPerso"_qs, u"btnRmPerso"_qs, u"txtPersosFilter"_qs, names);
+    btnAddPerso = buttons.add;
+    btnRmPerso = buttons.remove;
+    txtPersosFilter = buttons.filter;
+    namesLayout->addLayout(buttons.row);
 
     tabPersos = new QTabWidget(splitterPersos);
     tabPersos->setObjectName(u"tabPersos"_qs);
@@ -70,16 +66,12 @@ CharactersTab::CharactersTab(QWidget *parent) : QWidget(parent)
     tblPersoInfos->setAlternatingRowColors(true);
     tblPersoInfos->setSelectionBehavior(QAbstractItemView::SelectRows);
     infosLayout->addWidget(tblPersoInfos, 1);
-    auto *infoButtons = new QHBoxLayout;
-    btnPersoAddInfo = tabwidgets::flatButton(u"list-add"_qs, QString(), infos);
-    btnPersoAddInfo->setObjectName(u"btnPersoAddInfo"_qs);
-    btnPersoRmInfo = tabwidgets::flatButton(u"list-remove"_qs, QString(), infos);
-    btnPersoRmInfo->setObjectName(u"btnPersoRmInfo"_qs);
-    txtPersoInfosFilter = tabwidgets::filterField(u"txtPersoInfosFilter"_qs, infos);
-    infoButtons->addWidget(btnPersoAddInfo);
-    infoButtons->addWidget(btnPersoRmInfo);
-    infoButtons->addWidget(txtPersoInfosFilter, 1);
-    infosLayout->addLayout(infoButtons);
+    const tabwidgets::ListButtons infoButtons = tabwidgets::listButtons(
+        u"btnPersoAddInfo"_qs, u"btnPersoRmInfo"_qs, u"txtPersoInfosFilter"_qs, infos);
+    btnPersoAddInfo = infoButtons.add;
+    btnPersoRmInfo = infoButtons.remove;
+    txtPersoInfosFilter = infoButtons.filter;
+    infosLayout->addLayout(infoButtons.row);
     tabPersos->addTab(infos, tr("Detailed info"));
     for (int i = 0; i < tabPersos->count(); ++i)
         m_tabs.append({tabPersos->widget(i), tabPersos->tabText(i), tabPersos->tabIcon(i)});

@@ -64,16 +64,12 @@ PlotsTab::PlotsTab(QWidget *parent) : QWidget(parent)
     lstPlots = new plotTreeView(plots);
     lstPlots->setObjectName(u"lstPlots"_qs);
     plotsLayout->addWidget(lstPlots, 1);
-    auto *plotButtons = new QHBoxLayout;
-    btnAddPlot = tabwidgets::flatButton(u"list-add"_qs, QString(), plots);
-    btnAddPlot->setObjectName(u"btnAddPlot"_qs);
-    btnRmPlot = tabwidgets::flatButton(u"list-remove"_qs, QString(), plots);
-    btnRmPlot->setObjectName(u"btnRmPlot"_qs);
-    txtPlotFilter = tabwidgets::filterField(u"txtPlotFilter"_qs, plots);
-    plotButtons->addWidget(btnAddPlot);
-    plotButtons->addWidget(btnRmPlot);
-    plotButtons->addWidget(txtPlotFilter, 1);
-    plotsLayout->addLayout(plotButtons);
+    const tabwidgets::ListButtons plotButtons = tabwidgets::listButtons(
+        u"btnAddPlot"_qs, u"btnRmPlot"_qs, u"txtPlotFilter"_qs, plots);
+    btnAddPlot = plotButtons.add;
+    btnRmPlot = plotButtons.remove;
+    txtPlotFilter = plotButtons.filter;
+    plotsLayout->addLayout(plotButtons.row);
 
     tabPlot = new QTabWidget(splitterPlot);
     tabPlot->setObjectName(u"tabPlot"_qs);

@@ -3,6 +3,7 @@
 #include "ui/style/helplabel.h"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -47,6 +48,22 @@ QLineEdit *filterField(const QString &objectName, QWidget *parent)
     edit->setPlaceholderText(QCoreApplication::translate("ProjectPage", "Filter"));
     edit->setClearButtonEnabled(true);
     return edit;
+}
+
+ListButtons listButtons(const QString &addName, const QString &removeName,
+                        const QString &filterName, QWidget *parent)
+{
+    ListButtons buttons;
+    buttons.add = flatButton(u"list-add"_qs, QString(), parent);
+    buttons.add->setObjectName(addName);
+    buttons.remove = flatButton(u"list-remove"_qs, QString(), parent);
+    buttons.remove->setObjectName(removeName);
+    buttons.filter = filterField(filterName, parent);
+    buttons.row = new QHBoxLayout;
+    buttons.row->addWidget(buttons.add);
+    buttons.row->addWidget(buttons.remove);
+    buttons.row->addWidget(buttons.filter, 1);
+    return buttons;
 }
 
 } // namespace tabwidgets

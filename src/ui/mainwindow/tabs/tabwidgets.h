@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -18,5 +19,16 @@ QLabel *help(const QString &text, QWidget *parent = nullptr);
 QLineEdit *lineEdit(const QString &objectName, QWidget *parent = nullptr);
 QPlainTextEdit *textEdit(const QString &objectName, QWidget *parent = nullptr);
 QLineEdit *filterField(const QString &objectName, QWidget *parent = nullptr);
+
+// The row under a list: add and remove buttons and a filter field, named as given.
+struct ListButtons
+{
+    QToolButton *add = nullptr;
+    QToolButton *remove = nullptr;
+    QLineEdit *filter = nullptr;
+    QHBoxLayout *row = nullptr;
+};
+ListButtons listButtons(const QString &addName, const QString &removeName,
+                        const QString &filterName, QWidget *parent);
 
 } // namespace tabwidgets

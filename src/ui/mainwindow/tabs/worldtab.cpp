@@ -44,12 +44,11 @@ WorldTab::WorldTab(QWidget *parent) : QWidget(parent)
     treeWorld->setRootIsDecorated(true);
     treeWorld->setHeaderHidden(true);
     panelLayout->addWidget(treeWorld, 1);
-    auto *buttons = new QHBoxLayout;
-    btnAddWorld = tabwidgets::flatButton(u"list-add"_qs, QString(), panel);
-    btnAddWorld->setObjectName(u"btnAddWorld"_qs);
-    btnRmWorld = tabwidgets::flatButton(u"list-remove"_qs, QString(), panel);
-    btnRmWorld->setObjectName(u"btnRmWorld"_qs);
-    txtWorldFilter = tabwidgets::filterField(u"txtWorldFilter"_qs, panel);
+    const tabwidgets::ListButtons buttons = tabwidgets::listButtons(
+        u"btnAddWorld"_qs, u"btnRmWorld"_qs, u"txtWorldFilter"_qs, panel);
+    btnAddWorld = buttons.add;
+    btnRmWorld = buttons.remove;
+    txtWorldFilter = buttons.filter;
     btnWorldEmptyData = tabwidgets::flatButton(u"emblem-favorite"_qs,
                                                tr("Populates with empty data"), panel);
     btnWorldEmptyData->setObjectName(u"btnWorldEmptyData"_qs);
@@ -57,11 +56,8 @@ WorldTab::WorldTab(QWidget *parent) : QWidget(parent)
     btnWorldEmptyData->setPopupMode(QToolButton::InstantPopup);
     m_emptyDataMenu = new QMenu(btnWorldEmptyData);
     btnWorldEmptyData->setMenu(m_emptyDataMenu);
-    buttons->addWidget(btnAddWorld);
-    buttons->addWidget(btnRmWorld);
-    buttons->addWidget(txtWorldFilter, 1);
-    buttons->addWidget(btnWorldEmptyData);
-    panelLayout->addLayout(buttons);
+    buttons.row->addWidget(btnWorldEmptyData);
+    panelLayout->addLayout(buttons.row);
 
     tabWorld = new QTabWidget(splitterWorld);
     tabWorld->setObjectName(u"tabWorld"_qs);

@@ -1,4 +1,4 @@
-#include "ui/views/outlinestatusdelegate.h"
+#include "ui/views/outlinelistdelegate.h"
 
 #include "core/app/functions.h"
 #include "ui/views/delegatehelpers.h"
@@ -8,16 +8,18 @@
 #include <QPainter>
 #include <QStandardItemModel>
 
-outlineStatusDelegate::outlineStatusDelegate(QStandardItemModel *list, QObject *parent)
-    : QStyledItemDelegate(parent), m_list(list)
+outlineListDelegate::outlineListDelegate(QStandardItemModel *list, Style style, QObject *parent)
+    : QStyledItemDelegate(parent), m_list(list), m_style(style)
 {
 }
 
-bool outlineStatusDelegate::rowOption(QStyleOptionViewItem &option, const QModelIndex &index) const
+bool outlineListDelegate::rowOption(QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const QString value = index.data().toString();
-    bool ok = false;
-    const int row = value.trimmed().toInt(&ok);
+    // Labels read an empty cell as the "none" row, as the label's own item would; statuses
+    // show nothing for a cell that is not a number.
+    bool ok = true;
+    const int row = m_style.emptyIsNone ? toInt(index.data())
+                                        : index.data().toString().trimmed().toInt(&ok);
     option.icon = QIcon();
     option.features &= ~QStyleOptionViewItem::HasDecoration;
     if (!ok || !m_list || row < 0 || row >= m_list->rowCount()) {
@@ -25,23 +27,27 @@ bool outlineStatusDelegate::rowOption(QStyleOptionViewItem &option, const QModel
         return false;
     }
     option.text = m_list->item(row)->text();
+    if (m_style.icons)
+        option.icon = m_list->item(row)->icon();
+    if (!option.icon.isNull())
+        option.features |= QStyleOptionViewItem::HasDecoration;
     return row != 0;
 }
 
-void outlineStatusDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void outlineListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
     rowOption(opt, index);
     const QStyle *style = opt.widget ? opt.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
-    // The arrow tells the status is set: neither empty nor the "none" row.
+    // The arrow tells the value is set: neither empty nor the "none" row.
     const QString value = index.data().toString();
     if (!value.isEmpty() && value != u"0")
         delegateHelpers::drawDownArrow(painter, opt);
 }
 
-QSize outlineStatusDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+QSize outlineListDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
@@ -52,25 +58,25 @@ QSize outlineStatusDelegate::sizeHint(const QStyleOptionViewItem &option, const 
     return size;
 }
 
-QWidget *outlineStatusDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
+QWidget *outlineListDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
 {
     auto *combo = new QComboBox(parent);
     combo->setFrame(false);
     combo->setAutoFillBackground(true);
     for (int row = 0; m_list && row < m_list->rowCount(); ++row)
-        combo->addItem(m_list->item(row)->text());
+        combo->addItem(m_style.icons ? m_list->item(row)->icon() : QIcon(), m_list->item(row)->text());
     delegateHelpers::popUpWhenShown(combo);
     return combo;
 }
 
-void outlineStatusDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+void outlineListDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
     auto *combo = static_cast<QComboBox *>(editor);
     const int row = toInt(index.data());
     combo->setCurrentIndex(row >= 0 && row < combo->count() ? row : -1);
 }
 
-void outlineStatusDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+void outlineListDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
     auto *combo = static_cast<QComboBox *>(editor);
     if (combo->currentIndex() >= 0)
