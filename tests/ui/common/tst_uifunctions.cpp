@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPainter>
 #include <QPushButton>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -45,16 +46,18 @@ void tst_UiFunctions::statusMessageShowsThenHides()
 {
     Window w;
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    QElapsedTimer first;
+    first.start();
     statusMessage(QStringLiteral("Project saved."), 200);
     QVERIFY(w.label->isVisible());
     QCOMPARE(w.label->text(), QStringLiteral("Project saved."));
     QCOMPARE(w.label->geometry().bottom() + 1, w.window.height() - w.window.layout()->spacing() / 2);
-    // A newer message restarts the timer.
-    QTest::qWait(120);
-    statusMessage(QStringLiteral("Second."), 300);
-    QTest::qWait(150);
+    // A newer message restarts the timer: long past the first one's end the label stays.
+    statusMessage(QStringLiteral("Second."), 3000);
+    QTRY_VERIFY(first.elapsed() > 600);
     QVERIFY(w.label->isVisible());
-    QTRY_VERIFY(!w.label->isVisible());
+    QCOMPARE(w.label->text(), QStringLiteral("Second."));
+    QTRY_VERIFY_WITH_TIMEOUT(!w.label->isVisible(), 10000);
 }
 
 void tst_UiFunctions::statusMessageStylesByImportance_data()
