@@ -1,13 +1,15 @@
 // What highlighting costs per keystroke in a long text: a 200,000-word Markdown document in a
 // QTextDocument with the Markdown highlighter and spell checking (Enchant, en_US) on, typed
-// into in its middle.
+// into in its middle. The typing starts a new paragraph (two Returns) every 600 characters, so
+// the paragraph being typed stays the size of the document's own (100 words).
 //
 //   bench_highlighter [keystrokes]     (default 2000; a release build, offscreen)
 //
 // Reported: the time to highlight the whole document once, then per keystroke the time spent
 // in the highlighter (every block it highlighted, queued re-highlights included) and the whole
 // edit (document change, highlighting and the event loop turn), as mean, median, 95th
-// percentile and maximum, and the number of blocks highlighted per keystroke.
+// percentile and maximum, and the number of blocks highlighted per keystroke; then the whole
+// edit of the same typing in the same document without a highlighter, for comparison.
 #include "core/settings/settings.h"
 #include "core/spelling/basicdictionary.h"
 #include "core/spelling/spellchecker.h"
@@ -79,6 +81,29 @@ QString story()
     return text;
 }
 
+// Types into the middle of the document; returns the time of each whole keystroke in ms.
+// `before` runs just before each keystroke, outside the measured time.
+template<typename Before>
+std::vector<double> type(QTextDocument &document, int keystrokes, Before before)
+{
+    QTextCursor cursor(&document);
+    cursor.setPosition(document.findBlockByNumber(document.blockCount() / 2 + 1).position() + 40);
+    const QString typed = QStringLiteral("and then a quiet voice spoke of hope ");
+    std::vector<double> totalMs;
+    QElapsedTimer timer;
+    for (int k = 0; k < keystrokes; ++k) {
+        before(cursor.position());
+        timer.start();
+        if (k % 600 == 599)
+            cursor.insertText(QStringLiteral("\n\n"));
+        else
+            cursor.insertText(typed.at(k % typed.size()));
+        QCoreApplication::processEvents(); // queued re-highlights of a previous block
+        totalMs.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    return totalMs;
+}
+
 struct Stats
 {
     double mean, median, p95, max;
@@ -123,24 +148,29 @@ int main(int argc, char **argv)
     std::printf("Document: %d words, %d blocks, %lld characters; first full highlight %.0f ms\n",
                 totalWords, document.blockCount(), static_cast<long long>(text.size()), fullMs);
 
-    // Into the middle of a paragraph in the middle of the document.
-    QTextCursor cursor(&document);
-    cursor.setPosition(document.findBlockByNumber(document.blockCount() / 2 + 1).position() + 40);
-    const QString typed = QStringLiteral("and then a quiet voice spoke of hope ");
+    // Each keystroke's share is collected just before the next one (and after the last).
     std::vector<double> highlightMs;
-    std::vector<double> totalMs;
     int blocks = 0;
-    for (int k = 0; k < keystrokes; ++k) {
-        editor.setCursorPosition(cursor.position());
+    bool typing = false;
+    const auto collect = [&] {
+        if (typing) {
+            highlightMs.push_back(highlighter->nanoseconds / 1e6);
+            blocks += highlighter->blocks;
+        }
         highlighter->nanoseconds = 0;
         highlighter->blocks = 0;
-        timer.restart();
-        cursor.insertText(typed.at(k % typed.size()));
-        QCoreApplication::processEvents(); // queued re-highlights of a previous block
-        totalMs.push_back(timer.nsecsElapsed() / 1e6);
-        highlightMs.push_back(highlighter->nanoseconds / 1e6);
-        blocks += highlighter->blocks;
-    }
+    };
+    const std::vector<double> totalMs = type(document, keystrokes, [&](int position) {
+        collect();
+        typing = true;
+        editor.setCursorPosition(position);
+    });
+    collect();
+
+    QTextDocument plain;
+    plain.documentLayout();
+    plain.setPlainText(text);
+    const std::vector<double> plainMs = type(plain, keystrokes, [](int) {});
 
     const Stats h = stats(highlightMs);
     const Stats t = stats(totalMs);
@@ -150,6 +180,9 @@ int main(int argc, char **argv)
                 h.mean, h.median, h.p95, h.max);
     std::printf("whole edit per keystroke: mean %.3f ms, median %.3f ms, p95 %.3f ms, max %.3f ms\n",
                 t.mean, t.median, t.p95, t.max);
+    const Stats p = stats(plainMs);
+    std::printf("whole edit without highlighter: mean %.3f ms, median %.3f ms, p95 %.3f ms, max %.3f ms\n",
+                p.mean, p.median, p.p95, p.max);
     std::printf("goal: highlight <= 0.5 ms per keystroke: %s\n", h.mean <= 0.5 ? "met" : "NOT met");
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <QJsonValue>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include <memory>
@@ -139,6 +140,24 @@ private Q_SLOTS:
         }
         QVERIFY(!editor.at(u" here"_qs).hasProperty(QTextFormat::BackgroundBrush));
         QVERIFY(!editor.at(u"{C3}"_qs).hasProperty(QTextFormat::BackgroundBrush));
+    }
+
+    void aDocumentWithoutAWidgetIsHighlighted()
+    {
+        QTextDocument document;
+        TextWidgetEditor adapter(&document);
+        adapter.setDictionary(std::make_shared<WordListDictionary>(QStringList{u"see"_qs}));
+        new BasicHighlighter(&adapter, &document);
+        QCoreApplication::processEvents();
+        document.setPlainText(u"see {W:2:} zxqv"_qs);
+        QCOMPARE(formatAt(&document, 4).background().color(),
+                 references::WorldHighlightColor(QColor(style::window())));
+        QCOMPARE(formatAt(&document, 11).underlineStyle(), QTextCharFormat::WaveUnderline);
+        QTextCursor cursor(&document);
+        cursor.movePosition(QTextCursor::End);
+        adapter.setCursorPosition(cursor.position());
+        cursor.insertText(u" mor"_qs);
+        QCOMPARE(formatAt(&document, 16).underlineStyle(), QTextCharFormat::NoUnderline);
     }
 
     void everyParagraphTakesTheDefaultBlockFormatOnce()
