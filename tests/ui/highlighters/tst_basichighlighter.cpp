@@ -147,9 +147,12 @@ private Q_SLOTS:
         QTextDocument document;
         TextWidgetEditor adapter(&document);
         adapter.setDictionary(std::make_shared<WordListDictionary>(QStringList{u"see"_qs}));
-        new BasicHighlighter(&adapter, &document);
+        auto *highlighter = new BasicHighlighter(&adapter, &document);
         QCoreApplication::processEvents();
         document.setPlainText(u"see {W:2:} zxqv"_qs);
+        // The text went in at the cursor, which now stands after it; move it away.
+        adapter.setCursorPosition(0);
+        highlighter->rehighlight();
         QCOMPARE(formatAt(&document, 4).background().color(),
                  references::WorldHighlightColor(QColor(style::window())));
         QCOMPARE(formatAt(&document, 11).underlineStyle(), QTextCharFormat::WaveUnderline);
