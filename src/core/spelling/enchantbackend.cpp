@@ -146,8 +146,14 @@ bool EnchantDictionary::isMisspelled(const QString &word)
 {
     if (isCustomWord(word))
         return false;
+    if (const auto known = m_checked.constFind(word); known != m_checked.cend())
+        return known.value();
+    if (m_checked.size() >= 100000)
+        m_checked.clear();
     const QByteArray utf8 = word.toUtf8();
-    return enchant_dict_check(m_dict, utf8.constData(), utf8.size()) != 0;
+    const bool misspelled = enchant_dict_check(m_dict, utf8.constData(), utf8.size()) != 0;
+    m_checked.insert(word, misspelled);
+    return misspelled;
 }
 
 QStringList EnchantDictionary::getSuggestions(const QString &word)

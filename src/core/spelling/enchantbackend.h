@@ -3,6 +3,8 @@
 #include "core/spelling/basicdictionary.h"
 #include "core/spelling/spellbackend.h"
 
+#include <QHash>
+
 #include <memory>
 
 struct EnchantBrokerHandle;
@@ -52,4 +54,7 @@ private:
     EnchantDict *m_dict = nullptr;
     QString m_wordListPath;
     QStringList m_words; // as typed, in the order added
+    // Enchant's answers by word. Each of its checks also looks at its own word list file on
+    // disk, which made re-checking a paragraph on every keystroke cost a file status per word.
+    QHash<QString, bool> m_checked;
 };

@@ -69,6 +69,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     m_statusLabel->setMargin(4);
     m_statusLabel->hide();
 
+    ReferenceTargetHost::setCurrent(this);
     m_welcome->updateValues();
     switchToWelcome();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/history/history.h"
+#include "ui/common/referencetargethost.h"
 #include "ui/welcome/welcomehost.h"
 
 #include <QHash>
@@ -37,7 +38,7 @@ class welcome;
 
 // The one top-level window of the program; it owns the open project and runs its
 // lifecycle: open, new, save, save as, close and quit.
-class MainWindow : public QMainWindow, public WelcomeHost
+class MainWindow : public QMainWindow, public WelcomeHost, public ReferenceTargetHost
 {
     Q_OBJECT
 public:
@@ -123,6 +124,13 @@ public:
     OutlineCommands *lastFocusedOutlineView() const;
     FormatCommands *lastFocusedMarkdownEditor() const;
     bool isSimpleMode() const { return m_simpleMode; }
+
+    // Opening references (the window registers itself as the process's host) ----------------
+    Project *referenceProject() const override;
+    bool showCharacter(const QString &id) override;
+    bool showPlot(const QString &id) override;
+    bool showWorldElement(const QString &id) override;
+    bool openText(const QString &id) override;
 
     // Navigation history --------------------------------------------------------------------
     void pushHistory(const QString &kind, const QVariant &value, bool emptySelection);
@@ -244,6 +252,8 @@ private:
     void recordCurrentTab(int index);
     void navigated(const NavigatedEvent &event);
     void showHistoryEntry(const QVariantList &entry);
+    // Selects the place in the tab of its kind, then shows that tab.
+    bool showReferenceTarget(const QString &kind, const QString &id);
 
     void setProjectActionsEnabled(bool enabled);
     void recordDockVisibility();

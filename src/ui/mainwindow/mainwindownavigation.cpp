@@ -123,3 +123,42 @@ void MainWindow::showHistoryEntry(const QVariantList &entry)
     // A place that no longer exists leaves the selection as it is.
     m_projectPage->selectHistoryEntry(kind, value);
 }
+
+Project *MainWindow::referenceProject() const
+{
+    return m_projectPage->project();
+}
+
+bool MainWindow::showCharacter(const QString &id)
+{
+    return showReferenceTarget(u"character"_qs, id);
+}
+
+bool MainWindow::showPlot(const QString &id)
+{
+    return showReferenceTarget(u"plot"_qs, id);
+}
+
+bool MainWindow::showWorldElement(const QString &id)
+{
+    return showReferenceTarget(u"world"_qs, id);
+}
+
+bool MainWindow::openText(const QString &id)
+{
+    // Until the main editor has tabs of its own, the text opens in the writing tab.
+    return showReferenceTarget(u"redac"_qs, id);
+}
+
+bool MainWindow::showReferenceTarget(const QString &kind, const QString &id)
+{
+    if (!m_projectPage->project() || !m_projectPage->selectHistoryEntry(kind, id))
+        return false;
+    const int tab = ProjectPage::tabForKind(kind);
+    // Showing the tab records it with its new selection; on the same tab, record the jump.
+    if (tabMain->currentIndex() != tab)
+        tabMain->setCurrentIndex(tab);
+    else
+        pushHistory(kind, id, false);
+    return true;
+}

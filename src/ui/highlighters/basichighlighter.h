@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QSyntaxHighlighter>
+#include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+
+class HighlighterEditor;
+
+// The base of the editors' highlighters: gives every paragraph the editor's paragraph format,
+// marks references and underlines spelling and grammar problems. Subclasses colour the text
+// itself in doHighlightBlock.
+class BasicHighlighter : public QSyntaxHighlighter
+{
+    Q_OBJECT
+public:
+    // Attaches to the editor's document; the editor must outlive the highlighter.
+    explicit BasicHighlighter(HighlighterEditor *editor, QObject *parent = nullptr);
+    ~BasicHighlighter() override;
+
+    HighlighterEditor *editor() const { return m_editor; }
+
+    void setDefaultBlockFormat(const QTextBlockFormat &format);
+    void setDefaultCharFormat(const QTextCharFormat &format);
+    QTextBlockFormat defaultBlockFormat() const { return m_defaultBlockFormat; }
+    QTextCharFormat defaultCharFormat() const { return m_defaultCharFormat; }
+    // The underline colour of plain spelling errors.
+    void setMisspelledColor(const QColor &color);
+    // Colours from the text-editor settings (or the editor's theme), then a re-highlight.
+    virtual void updateColorScheme(bool rehighlight = true);
+
+    QColor defaultTextColor() const { return m_defaultTextColor; }
+    QColor backgroundColor() const { return m_backgroundColor; }
+    QColor markupColor() const { return m_markupColor; }
+    QColor linkColor() const { return m_linkColor; }
+    // The underline colour of an issue type; invalid for a type that is not underlined.
+    QColor issueColor(const QString &issueType) const { return m_issueColors.value(issueType); }
+
+protected:
+    void highlightBlock(const QString &text) override;
+    void highlightBlockBefore(const QString &text);
+    virtual void doHighlightBlock(const QString &text);
+    void highlightBlockAfter(const QString &text);
+
+    // The cursor's position inside the block being highlighted, -1 when it is elsewhere.
+    int cursorPositionInCurrentBlock() const;
+
+private:
+    void editorCursorMoved();
+
+    HighlighterEditor *m_editor = nullptr;
+    QTextBlockFormat m_defaultBlockFormat;
+    QTextCharFormat m_defaultCharFormat;
+    QColor m_defaultTextColor;
+    QColor m_backgroundColor;
+    QColor m_markupColor;
+    QColor m_linkColor;
+    QHash<QString, QColor> m_issueColors;
+    // A block whose last word was left unchecked because the cursor stood after it; checked
+    // again once the cursor leaves.
+    QTextBlock m_uncheckedTail;
+};
