@@ -9,6 +9,7 @@
 #include "core/models/project.h"
 #include "core/models/worldmodel.h"
 #include "core/references/references.h"
+#include "core/references/referencetext.h"
 
 #include <QCoreApplication>
 #include <QStandardItem>
@@ -18,27 +19,13 @@ namespace references {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("references", text);
-}
-
-QString fill(QString text, const QString &value)
-{
-    const qsizetype at = text.indexOf(QLatin1String("{}"));
-    if (at >= 0)
-        text.replace(at, 2, value);
-    return text;
-}
+using text::fill;
+using text::link;
+using text::tr;
 
 QString esc(const QString &text)
 {
     return text.toHtmlEscaped();
-}
-
-QString link(const QString &ref, const QString &text)
-{
-    return QStringLiteral("<a href=\"%1\">%2</a>").arg(esc(ref), esc(text));
 }
 
 // Plain multi-line text as HTML, line breaks kept.

@@ -1,4 +1,5 @@
 #include "core/references/references.h"
+#include "core/references/referencetext.h"
 
 #include "core/app/functions.h"
 #include "core/models/abstractitem.h"
@@ -21,19 +22,9 @@ namespace references {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("references", text);
-}
-
-// Fills the "{}" of a translated text.
-QString fill(QString text, const QString &value)
-{
-    const qsizetype at = text.indexOf(QLatin1String("{}"));
-    if (at >= 0)
-        text.replace(at, 2, value);
-    return text;
-}
+using text::fill;
+using text::link;
+using text::tr;
 
 bool isLineBreak(QChar c)
 {
@@ -50,11 +41,6 @@ bool isWordChar(QChar c)
 bool isDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-QString link(const QString &ref, const QString &text)
-{
-    return QStringLiteral("<a href=\"%1\">%2</a>").arg(ref.toHtmlEscaped(), text.toHtmlEscaped());
 }
 
 } // namespace
