@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QRandomGenerator>
 #include <QSysInfo>
 
 #include <cerrno>
@@ -100,6 +101,7 @@ std::optional<ProjectLockInfo> parse(const QByteArray &bytes)
     info.version = object.value(QStringLiteral("version")).toString();
     info.bootId = object.value(QStringLiteral("bootId")).toString();
     info.pidStart = qint64(object.value(QStringLiteral("pidStart")).toDouble(-1));
+    info.token = object.value(QStringLiteral("token")).toString();
     if (info.host.isEmpty() || info.pid <= 0)
         return std::nullopt;
     return info;
@@ -170,6 +172,7 @@ ProjectLockInfo ProjectLock::currentProcess()
     info.version = getVersion();
     info.bootId = bootId();
     info.pidStart = processStartTick(info.pid);
+    info.token = QString::number(QRandomGenerator::system()->generate64(), 16);
     return info;
 }
 
@@ -186,6 +189,8 @@ QByteArray ProjectLock::serialize(const ProjectLockInfo &info)
         object.insert(QStringLiteral("bootId"), info.bootId);
     if (info.pidStart >= 0)
         object.insert(QStringLiteral("pidStart"), double(info.pidStart));
+    if (!info.token.isEmpty())
+        object.insert(QStringLiteral("token"), info.token);
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 

@@ -15,6 +15,7 @@ struct ProjectLockInfo
     QString version;   // the holder's program version
     QString bootId;    // this host's boot, to tell processes of an earlier boot from live ones
     qint64 pidStart = -1; // the process's own start tick, to tell a reused process id
+    QString token;        // tells two locks of one process apart
 };
 
 enum class ProjectLockState {
