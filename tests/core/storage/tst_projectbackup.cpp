@@ -101,7 +101,7 @@ private Q_SLOTS:
         for (const auto &entry : archive.entries)
             names.append(entry.first);
         QVERIFY(names.contains(QStringLiteral("PELLUCIDAN")));
-        QVERIFY(names.contains(QStringLiteral("outline/0-Scene_1.md")));
+        QVERIFY(names.contains(QStringLiteral("outline/00-Scene_1.md")));
         for (const QString &name : std::as_const(names))
             QVERIFY2(!name.contains(u"notes of mine") && !name.contains(u".git") && !name.contains(u"lock"), qPrintable(name));
 
@@ -140,8 +140,8 @@ private Q_SLOTS:
         makeProject(other, false);
         QVERIFY(!backup(other, 10, true).unchanged);
 
-        writeFile(path(QStringLiteral("Novel/outline/0-Scene_1.md")),
-                  readFile(path(QStringLiteral("Novel/outline/0-Scene_1.md"))) + "More.");
+        writeFile(path(QStringLiteral("Novel/outline/00-Scene_1.md")),
+                  readFile(path(QStringLiteral("Novel/outline/00-Scene_1.md"))) + "More.");
         const auto changed = backup(marker, 10, true);
         QVERIFY(changed.ok && !changed.unchanged);
         QCOMPARE(projectBackup::backupsOf(marker, path(QStringLiteral("backups"))),

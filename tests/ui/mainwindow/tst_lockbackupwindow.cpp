@@ -1,5 +1,6 @@
 // The window and the project lock (a project in use asks first; read-only never saves) and
 // backups (one per close of a changed project; restored as a new project).
+#include "core/models/project.h"
 #include "core/settings/appsettings.h"
 #include "core/settings/settings.h"
 #include "core/storage/projectbackup.h"
@@ -22,6 +23,7 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
