@@ -200,6 +200,31 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(projectBackup::backupFolderFor(marker)));
     }
 
+    void saveAsTakesTheLockAlongUnlessTheTargetIsInUse()
+    {
+        const QString marker = path(QStringLiteral("Novel.plq"));
+        const QString busy = path(QStringLiteral("Busy.plq"));
+        const QString other = path(QStringLiteral("Other.plq"));
+        MainWindow window;
+        createProject(window, marker);
+        lockElsewhere(busy);
+
+        m_dialogs->fileNames = {busy};
+        window.welcomePage()->saveAsFile();
+        QCOMPARE(window.currentProject(), marker);
+        QVERIFY(!QFileInfo::exists(busy));
+        QCOMPARE(ProjectLock::inspect(busy).state, ProjectLockState::Held);
+        QCOMPARE(ProjectLock::inspect(marker).state, ProjectLockState::Ours);
+
+        m_dialogs->fileNames = {other};
+        window.welcomePage()->saveAsFile();
+        QCOMPARE(window.currentProject(), other);
+        QCOMPARE(ProjectLock::inspect(other).state, ProjectLockState::Ours);
+        QVERIFY(!QFileInfo::exists(ProjectLock::lockPathFor(marker)));
+        QVERIFY(window.closeProject());
+        QVERIFY(!QFileInfo::exists(ProjectLock::lockPathFor(other)));
+    }
+
     void eachCloseOfAChangedProjectLeavesABackupThatRestoresAsANewProject()
     {
         const QString marker = path(QStringLiteral("Novel.plq"));
