@@ -24,8 +24,12 @@ int lockProjectForSave(ProjectLock &lock, const QString &markerPath, bool force)
                             .arg(status.info.started.toLocalTime().toString(Qt::ISODate)));
     }
     const ProjectLock::AcquireResult acquired = lock.acquire(markerPath);
-    if (!acquired.ok)
-        return cliError(QStringLiteral("%1: %2").arg(markerPath, acquired.error));
+    if (!acquired.ok) {
+        if (acquired.before.inUse())
+            return cliError(QStringLiteral("%1 is in use; not saved (use --force to save anyway)").arg(markerPath));
+        // No lock could be written (say, a folder that takes no new files): the save reports its own trouble.
+        cliError(QStringLiteral("warning: %1").arg(acquired.error), 0);
+    }
     if (acquired.before.state == ProjectLockState::Stale)
         cliError(QStringLiteral("took over the lock of process %1, which is no longer running").arg(acquired.before.info.pid), 0);
     return 0;

@@ -112,7 +112,8 @@ std::optional<ProjectLockInfo> parse(const QByteArray &bytes)
 bool createExclusively(const QString &path, const QByteArray &bytes, bool replace, QString *error)
 {
     const QByteArray target = QFile::encodeName(path);
-    const QByteArray temp = target + ".tmp-" + QByteArray::number(qint64(::getpid()));
+    const QByteArray temp = target + ".tmp-" + QByteArray::number(qint64(::getpid())) + '-'
+        + QByteArray::number(QRandomGenerator::global()->generate(), 16);
     const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         *error = QString::fromLocal8Bit(std::strerror(errno));
@@ -244,7 +245,8 @@ ProjectLock::AcquireResult ProjectLock::acquire(const QString &markerPath, Mode 
             return result;
         }
         QString error;
-        if (createExclusively(path, bytes, state != ProjectLockState::Free, &error)) {
+        // Two programs taking over one stale lock at once: only the one whose lock stands won.
+        if (createExclusively(path, bytes, state != ProjectLockState::Free, &error) && readSmallFile(path) == bytes) {
             if (state == ProjectLockState::Stale)
                 qCInfo(lcProjectLock).noquote() << "Took over the stale lock" << path << "of process"
                                                 << result.before.info.pid << "(no longer running)";
@@ -256,7 +258,7 @@ ProjectLock::AcquireResult ProjectLock::acquire(const QString &markerPath, Mode 
             result.ok = true;
             return result;
         }
-        if (state != ProjectLockState::Free || QFileInfo(path).exists() == false) {
+        if (!error.isEmpty() && (state != ProjectLockState::Free || !QFileInfo::exists(path))) {
             result.error = tr("Cannot write the lock file %1: %2").arg(path, error);
             qCWarning(lcProjectLock).noquote() << result.error;
             return result;
