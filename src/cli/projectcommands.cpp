@@ -1,5 +1,6 @@
 // pellucidan-cli commands that create, inspect, check, convert and edit projects.
 #include "cli/command.h"
+#include "cli/savelock.h"
 
 #include "core/app/functions.h"
 #include "core/models/character.h"
@@ -14,6 +15,7 @@
 #include "core/settings/settings.h"
 #include "core/storage/loadsave.h"
 #include "core/storage/projectformat.h"
+#include "core/storage/projectlock.h"
 #include "core/templates/templates.h"
 
 #include <QFile>
@@ -150,6 +152,9 @@ int runNew(const QStringList &arguments)
     settings().setSaveToZip(zip);
     project.setPath(path);
     clearSaveCache(project);
+    ProjectLock lock;
+    if (const int status = lockProjectForSave(lock, path, force))
+        return status;
     return reportSave(saveProject(project, zip, force ? ClashPolicy::MoveAside : ClashPolicy::Refuse), path);
 }
 
@@ -387,6 +392,9 @@ int runSave(const QStringList &arguments)
         clearSaveCache(project);
         project.setPath(target);
     }
+    ProjectLock lock;
+    if (const int status = lockProjectForSave(lock, project.path(), force))
+        return status;
     return reportSave(saveProject(project, settings().saveToZip(), force ? ClashPolicy::MoveAside : ClashPolicy::Refuse),
                       project.path());
 }
@@ -396,12 +404,18 @@ int runSave(const QStringList &arguments)
 int runSet(const QStringList &arguments)
 {
     quietLogging();
-    if (arguments.size() != 4)
+    // "--force" anywhere before the value saves even into a project another program holds.
+    QStringList rest = arguments;
+    const qsizetype forceAt = rest.indexOf(QStringLiteral("--force"));
+    const bool force = forceAt >= 0 && forceAt < 4 && rest.size() == 5;
+    if (force)
+        rest.removeAt(forceAt);
+    if (rest.size() != 4)
         return cliUsage(QStringLiteral("set takes a project path, an item ID, a column and a value"));
-    const QString &path = arguments.at(0);
-    const QString &id = arguments.at(1);
-    const QString &columnName = arguments.at(2);
-    QString value = arguments.at(3);
+    const QString &path = rest.at(0);
+    const QString &id = rest.at(1);
+    const QString &columnName = rest.at(2);
+    QString value = rest.at(3);
 
     Project project;
     ProjectLoadResult loaded;
@@ -429,6 +443,9 @@ int runSet(const QStringList &arguments)
         value = QString::fromUtf8(in.readAll());
     }
     item->setData(column, value);
+    ProjectLock lock;
+    if (const int status = lockProjectForSave(lock, path, force))
+        return status;
     return reportSave(saveProject(project), path);
 }
 
@@ -439,6 +456,6 @@ const CliCommandRegistration checkCommand({QStringLiteral("check"), QStringLiter
 const CliCommandRegistration saveCommand({QStringLiteral("save"),
                                           QStringLiteral("save PATH.plq [--to NEW.plq] [--zip | --folder] [--force]"), runSave});
 const CliCommandRegistration setCommand({QStringLiteral("set"),
-                                         QStringLiteral("set PATH.plq ID COLUMN VALUE   (VALUE - reads standard input)"), runSet});
+                                         QStringLiteral("set [--force] PATH.plq ID COLUMN VALUE   (VALUE - reads standard input)"), runSet});
 
 } // namespace

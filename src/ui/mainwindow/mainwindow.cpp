@@ -6,6 +6,7 @@
 #include "core/models/project.h"
 #include "core/settings/settings.h"
 #include "core/storage/loadsave.h"
+#include "core/storage/projectlock.h"
 #include "ui/mainwindow/collapsibledockwidgets.h"
 #include "ui/mainwindow/listdialog.h"
 #include "ui/common/uifunctions.h"
@@ -185,6 +186,8 @@ bool MainWindow::loadProject(const QString &project, bool loadFromFile)
             }
             path = copy.path;
         }
+        if (lockProject(path) == LockAnswer::Cancelled)
+            return false;
         settings().reset();
         const QPalette palette = QApplication::palette();
         settings().initDefaultValues(palette.color(QPalette::Base).name(),
@@ -194,8 +197,12 @@ bool MainWindow::loadProject(const QString &project, bool loadFromFile)
             // Nothing usable was read: keep no half-filled models that a save could write back.
             loadEmptyDatas();
             settings().reset();
+            m_lock.reset();
+            m_readOnly = false;
             return false;
         }
+    } else if (lockProject(path) == LockAnswer::Cancelled) {
+        return false;
     }
     m_project->setPath(path);
     m_projectOpen = true;
@@ -218,7 +225,7 @@ bool MainWindow::loadProject(const QString &project, bool loadFromFile)
 
     m_saveTimer->stop();
     m_saveTimer->setInterval(settings().autoSaveDelay() * 60 * 1000);
-    if (settings().autoSave())
+    if (settings().autoSave() && !m_readOnly)
         m_saveTimer->start();
     m_saveTimerNoChanges->stop();
     m_saveTimerNoChanges->setInterval(settings().autoSaveNoChangesDelay() * 1000);
@@ -236,7 +243,7 @@ bool MainWindow::loadProject(const QString &project, bool loadFromFile)
 
     m_sessionStartWordCount = mdlOutline()->rootItem() ? mdlOutline()->rootItem()->wordCount() : 0;
 
-    setProjectTitle(projectName());
+    setProjectTitle(m_readOnly ? tr("%1 (read-only)").arg(projectName()) : projectName());
     m_history.reset();
     // The history starts from the place shown, so the first move already has a way back.
     m_previousSelectionEmpty = true;
@@ -248,7 +255,7 @@ bool MainWindow::loadProject(const QString &project, bool loadFromFile)
 void MainWindow::startTimerNoChanges()
 {
     m_projectDirty = true;
-    if (settings().autoSaveNoChanges())
+    if (settings().autoSaveNoChanges() && !m_readOnly)
         m_saveTimerNoChanges->start();
     Q_EMIT projectModified();
 }
@@ -263,7 +270,15 @@ bool MainWindow::saveDatas(const QString &projectName)
         qCWarning(lcMainWindow).noquote() << "Refusing to write into the shipped projects folder:" << target;
         return false;
     }
+    if (m_readOnly && !m_currentProject.isEmpty()) {
+        statusMessage(tr("WARNING: Project %1 not saved.").arg(markerFileName()), 5000, 3);
+        qCWarning(lcMainWindow).noquote() << "Not saving" << m_currentProject << ": it was opened read-only.";
+        return false;
+    }
     const QString previousProject = m_currentProject;
+    const bool movesElsewhere = !projectName.isEmpty() && projectName != previousProject;
+    if (movesElsewhere && !targetIsFree(projectName))
+        return false;
     if (!projectName.isEmpty()) {
         m_currentProject = projectName;
         m_project->setPath(projectName);
@@ -286,6 +301,8 @@ bool MainWindow::saveDatas(const QString &projectName)
     // A member that could not be written means the disk lags behind: stay dirty.
     if (result.ok && result.unsavedFiles.isEmpty()) {
         m_projectDirty = false;
+        if (movesElsewhere)
+            moveLockTo(m_currentProject);
         statusMessage(tr("Project %1 saved.").arg(name), 5000, 0);
         qCInfo(lcMainWindow).noquote() << QStringLiteral("Project %1 saved.").arg(name);
         Q_EMIT projectSaved(m_currentProject);
@@ -312,9 +329,12 @@ bool MainWindow::handleUnsavedChanges()
         QStringLiteral("<p><b>") + tr("Save changes to project ") + u'"' + projectName() + u'"'
         + tr(" before closing?") + QStringLiteral("</b></p><p>")
         + tr("Your changes will be lost if you don't save them.") + QStringLiteral("</p>");
+    // A read-only project cannot be saved: the choice is to drop the changes or stay.
     const auto answer = dialogProvider().question(
         this, tr("Save project?"), text,
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+        m_readOnly ? QMessageBox::Discard | QMessageBox::Cancel
+                   : QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+        m_readOnly ? QMessageBox::Cancel : QMessageBox::Save);
     if (answer == QMessageBox::Cancel)
         return false;
     if (answer == QMessageBox::Save)
@@ -328,12 +348,13 @@ bool MainWindow::closeProject()
         return true;
 
     bool saved = false;
-    if (m_projectDirty == true && settings().saveOnQuit())
+    if (m_projectDirty == true && settings().saveOnQuit() && !m_readOnly)
         saved = saveDatas();
     if (!saved && !handleUnsavedChanges())
         return false;
 
     savePageState();
+    finishProjectFiles();
     m_projectOpen = false;
     m_currentProject.clear();
     m_projectDirty.reset();
@@ -361,12 +382,13 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (!m_currentProject.isEmpty()) {
         // Open tabs are recorded by the main editor once it exists; keep the stored list.
         bool saved = false;
-        if (settings().saveOnQuit())
+        if (settings().saveOnQuit() && !m_readOnly)
             saved = saveDatas();
         if (!saved && !handleUnsavedChanges()) {
             event->ignore();
             return;
         }
+        finishProjectFiles();
     }
 
     if (m_projectOpen)
@@ -488,6 +510,9 @@ void MainWindow::setProjectActionsEnabled(bool enabled)
     m_menuRecents->menuAction()->setEnabled(!enabled);
     for (QAction *action : {actSave, actSaveAs, actCloseProject, actImport, actCompile, actSettings})
         action->setEnabled(enabled);
+    // Nothing of a read-only project is written, not even under another name.
+    actSave->setEnabled(enabled && !m_readOnly);
+    actSaveAs->setEnabled(enabled && !m_readOnly);
     for (QMenu *menu : {menuEdit, menuView, menuNavigate, menuTools, menuHelp})
         menu->menuAction()->setEnabled(enabled);
     updateTabDependentActions(tabMain->currentIndex());

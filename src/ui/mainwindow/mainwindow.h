@@ -26,6 +26,7 @@ class QStandardItemModel;
 class QTabWidget;
 class QTimer;
 class Project;
+class ProjectLock;
 class characterModel;
 class plotModel;
 class outlineModel;
@@ -80,6 +81,8 @@ public:
     QString currentProject() const { return m_currentProject; }
     // None without a project, false right after opening or saving, true after a change.
     std::optional<bool> projectDirty() const { return m_projectDirty; }
+    // Opened read-only because another program holds the project: nothing is ever saved.
+    bool isReadOnly() const { return m_readOnly; }
     QString projectName() const;
 
     int sessionStartWordCount() const { return m_sessionStartWordCount; }
@@ -163,6 +166,7 @@ public:
     QAction *actSave = nullptr;
     QAction *actSaveAs = nullptr;
     QAction *actCloseProject = nullptr;
+    QAction *actRestoreBackup = nullptr;
     QAction *actImport = nullptr;
     QAction *actCompile = nullptr;
     QAction *actQuit = nullptr;
@@ -255,11 +259,23 @@ private:
     // Selects the place in the tab of its kind, then shows that tab.
     bool showReferenceTarget(const QString &kind, const QString &id);
 
+    // The project's lock and backups (mainwindowlock.cpp).
+    enum class LockAnswer { Locked, ReadOnly, Cancelled };
+    // Takes the lock of the project at path, asking when another program holds it.
+    LockAnswer lockProject(const QString &path);
+    // On close: a backup when the project changed since the last one, then the lock goes.
+    void finishProjectFiles();
+    // False (and says why) when another program holds the project a save as would write.
+    bool targetIsFree(const QString &path);
+    void moveLockTo(const QString &path);
+
     void setProjectActionsEnabled(bool enabled);
     void recordDockVisibility();
     QString markerFileName() const;
 
     std::unique_ptr<Project> m_project;
+    std::unique_ptr<ProjectLock> m_lock;
+    bool m_readOnly = false;
     QString m_currentProject;
     std::optional<bool> m_projectDirty;
     int m_sessionStartWordCount = 0;

@@ -34,6 +34,7 @@ void MainWindow::connectActions()
     connect(actSave, &QAction::triggered, this, [this] { saveDatas(); });
     connect(actSaveAs, &QAction::triggered, m_welcome, [this] { m_welcome->saveAsFile(); });
     connect(actCloseProject, &QAction::triggered, this, [this] { closeProject(); });
+    connect(actRestoreBackup, &QAction::triggered, m_welcome, [this] { m_welcome->restoreBackup(); });
     connect(actQuit, &QAction::triggered, this, &QWidget::close);
     connect(actBack, &QAction::triggered, this, &MainWindow::navigateBack);
     connect(actForward, &QAction::triggered, this, &MainWindow::navigateForward);

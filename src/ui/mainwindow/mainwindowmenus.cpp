@@ -36,6 +36,7 @@ void MainWindow::createActions()
     actSave = makeAction(this, u"actSave"_qs, tr("&Save"), QKeySequence(u"Ctrl+S"_qs), u"document-save"_qs);
     actSaveAs = makeAction(this, u"actSaveAs"_qs, tr("Sa&ve as..."), QKeySequence(u"Ctrl+Shift+S"_qs),
                            u"document-save-as"_qs);
+    actRestoreBackup = makeAction(this, u"actRestoreBackup"_qs, tr("Restore from backup…"), {}, u"document-revert"_qs);
     actCloseProject = makeAction(this, u"actCloseProject"_qs, tr("&Close project"), {}, u"window-close"_qs);
     actImport = makeAction(this, u"actImport"_qs, tr("&Import…"), QKeySequence(u"F7"_qs), u"document-import"_qs);
     actCompile = makeAction(this, u"actCompile"_qs, tr("Co&mpile"), QKeySequence(u"F6"_qs), u"document-export"_qs);
@@ -131,6 +132,7 @@ void MainWindow::createMenus()
     menuFile->addAction(actOpen);
     m_menuRecents = menuFile->addMenu(QIcon::fromTheme(QStringLiteral("folder-recent")), tr("&Recent"));
     m_menuRecents->setObjectName(QStringLiteral("menuRecents"));
+    menuFile->addAction(actRestoreBackup);
     menuFile->addAction(actSave);
     menuFile->addAction(actSaveAs);
     menuFile->addAction(actCloseProject);

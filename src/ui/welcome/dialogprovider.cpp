@@ -1,5 +1,6 @@
 #include "ui/welcome/dialogprovider.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDialog>
@@ -55,6 +56,19 @@ QMessageBox::StandardButton QtDialogProvider::warning(QWidget *parent, const QSt
                                                       QMessageBox::StandardButton defaultButton)
 {
     return QMessageBox::warning(parent, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton QtDialogProvider::labelledQuestion(
+    QWidget *parent, const QString &title, const QString &text, QMessageBox::StandardButtons buttons,
+    QMessageBox::StandardButton defaultButton, const QList<QPair<QMessageBox::StandardButton, QString>> &labels)
+{
+    QMessageBox box(QMessageBox::Question, title, text, buttons, parent);
+    box.setDefaultButton(defaultButton);
+    for (const auto &[button, label] : labels) {
+        if (QAbstractButton *widget = box.button(button))
+            widget->setText(label);
+    }
+    return QMessageBox::StandardButton(box.exec());
 }
 
 QString QtDialogProvider::getOpenFileName(QWidget *parent, const QString &caption,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QMessageBox>
 #include <QPair>
 #include <QString>
@@ -38,6 +39,16 @@ public:
     virtual QMessageBox::StandardButton critical(QWidget *parent, const QString &title,
                                                  const QString &text,
                                                  QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+    // A question whose buttons read as `labels` say; the standard buttons stand for the answers,
+    // so a provider that does not show labels answers it as any question().
+    virtual QMessageBox::StandardButton labelledQuestion(
+        QWidget *parent, const QString &title, const QString &text, QMessageBox::StandardButtons buttons,
+        QMessageBox::StandardButton defaultButton,
+        const QList<QPair<QMessageBox::StandardButton, QString>> &labels)
+    {
+        Q_UNUSED(labels)
+        return question(parent, title, text, buttons, defaultButton);
+    }
     virtual QString getOpenFileName(QWidget *parent, const QString &caption,
                                     const QString &dir, const QString &filter) = 0;
     virtual QString getSaveFileName(QWidget *parent, const QString &caption,
@@ -63,6 +74,10 @@ public:
     QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const QString &text,
                                         QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton defaultButton) override;
+    QMessageBox::StandardButton labelledQuestion(
+        QWidget *parent, const QString &title, const QString &text, QMessageBox::StandardButtons buttons,
+        QMessageBox::StandardButton defaultButton,
+        const QList<QPair<QMessageBox::StandardButton, QString>> &labels) override;
     QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
                             const QString &filter) override;
     QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,

@@ -2,6 +2,7 @@
 
 #include "core/app/atomicfile.h"
 #include "core/app/functions.h"
+#include "core/storage/projectlock.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -224,6 +225,8 @@ ShippedCopyResult openShippedProject(const QString &markerPath, const QString &t
         if (!manifest)
             continue; // not a copy we can vouch for: leave it alone
         const QString copy = QDir(folder).filePath(manifest->marker);
+        if (ProjectLock::inspect(copy).inUse())
+            continue; // open in another window of the program: neither reused nor removed
         const QByteArray digest = projectDigest(copy);
         if (digest.isEmpty() || digest != manifest->digest)
             continue; // the writer worked in it (or it is damaged): keep it

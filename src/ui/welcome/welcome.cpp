@@ -3,7 +3,9 @@
 #include "core/app/functions.h"
 #include "core/models/project.h"
 #include "core/settings/settings.h"
+#include "core/storage/folderstore.h"
 #include "core/storage/loadsave.h"
+#include "core/storage/projectbackup.h"
 #include "core/templates/templates.h"
 #include "ui/style/style.h"
 #include "ui/welcome/dialogprovider.h"
@@ -158,6 +160,9 @@ void welcome::setupUi()
     btnCreate = new QPushButton(QIcon::fromTheme(u"dialog-ok"_qs), tr("Create"), m_frame);
     btnCreate->setObjectName(QStringLiteral("btnCreate"));
     btnCreate->setDefault(true);
+    btnRestoreBackup = new QPushButton(QIcon::fromTheme(u"document-revert"_qs), tr("Restore from backup…"), m_frame);
+    btnRestoreBackup->setObjectName(QStringLiteral("btnRestoreBackup"));
+    buttons->addWidget(btnRestoreBackup);
     buttons->addWidget(btnOpen);
     buttons->addWidget(btnRecent);
     buttons->addWidget(btnCreate);
@@ -167,6 +172,7 @@ void welcome::setupUi()
     connect(btnAddLevel, &QPushButton::clicked, this, &welcome::addLevel);
     connect(btnAddWC, &QPushButton::clicked, this, &welcome::addWordCount);
     connect(btnOpen, &QPushButton::clicked, this, &welcome::openFile);
+    connect(btnRestoreBackup, &QPushButton::clicked, this, &welcome::restoreBackup);
     connect(btnCreate, &QPushButton::clicked, this, [this] { createFile(); });
     connect(chkLoadLastProject, &QCheckBox::toggled, this, [](bool checked) {
         applicationSettings().setValue(QStringLiteral("autoLoad"), checked);
@@ -472,6 +478,39 @@ void welcome::createFile(const QString &filename, bool overwrite)
     loadDefaultDatas();
     askBeforeMovingFilesAside(m_host->project(), this);
     m_host->loadProject(file, false);
+}
+
+void welcome::restoreBackup()
+{
+    const QString backup = dialogProvider().getOpenFileName(this, tr("Restore from backup"),
+                                                            projectBackup::backupRoot(),
+                                                            tr("Project backups (*.zip);;All files (*)"));
+    if (backup.isEmpty())
+        return;
+    QString file = askProjectSavePath(this, tr("Save restored project as..."), lastAccessedDirectory());
+    if (file.isEmpty())
+        return;
+    setLastAccessedDirectory(file);
+    file = withSuffix(file);
+    // A restore makes a new project; it never replaces one, not even the backup's own original.
+    for (const QString &path : {file, projectFolderForMarker(file)}) {
+        if (QFileInfo::exists(path)) {
+            dialogProvider().critical(this, tr("Restore from backup"),
+                                      tr("%1 already exists. Choose a new name for the restored project.")
+                                          .arg(path.toHtmlEscaped()));
+            return;
+        }
+    }
+    if (!m_host->closeProject())
+        return;
+    const projectBackup::RestoreResult restored = projectBackup::restoreBackup(backup, file);
+    if (!restored.ok) {
+        qCWarning(lcWelcome).noquote() << "Cannot restore" << backup << ":" << restored.error;
+        dialogProvider().critical(this, tr("Restore from backup"), restored.error.toHtmlEscaped());
+        return;
+    }
+    appendToRecentFiles(restored.path);
+    m_host->loadProject(restored.path);
 }
 
 void welcome::loadDefaultDatas()

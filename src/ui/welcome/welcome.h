@@ -30,6 +30,9 @@ public:
     void openFile();
     void saveAsFile();
     void createFile(const QString &filename = QString(), bool overwrite = false);
+    // Asks for a backup and a new project file, closes the open project and opens the backup
+    // written out there; never over an existing project.
+    void restoreBackup();
     void loadRecentFile(const QString &path);
     static void appendToRecentFiles(const QString &path);
     // (auto-load flag, last project); the path is empty unless auto-load is on.
@@ -52,6 +55,7 @@ public:
     QCheckBox *chkLoadLastProject = nullptr;
     QPushButton *btnOpen = nullptr;
     QPushButton *btnRecent = nullptr;
+    QPushButton *btnRestoreBackup = nullptr;
     QPushButton *btnCreate = nullptr;
 
 protected:

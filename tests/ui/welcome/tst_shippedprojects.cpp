@@ -1,5 +1,7 @@
 #include "ui/welcome/shippedprojects.h"
 
+#include "core/storage/projectlock.h"
+
 #include "common/testhelpers.h"
 
 #include <QDir>
@@ -121,6 +123,8 @@ private Q_SLOTS:
             << u"shipped text"_qs << false << false;
         QTest::newRow("a copy without its record is never touched")
             << u"record gone"_qs << false << true;
+        QTest::newRow("an untouched copy open in another program: a fresh copy, the open one kept")
+            << u"copy in use"_qs << false << true;
     }
 
     void reopeningADemoReusesOnlyAnUntouchedCopy()
@@ -145,6 +149,10 @@ private Q_SLOTS:
             writeFile(shipped.filePath(u"Demo/outline/0-Scene.md"_qs), "title: Scene\n\nNew edition.\n");
         else if (change == u"record gone")
             QVERIFY(QFile::remove(firstFolder + u"/.shipped-copy.json"_qs));
+        else if (change == u"copy in use")
+            writeFile(ProjectLock::lockPathFor(first.path),
+                      ProjectLock::serialize({u"elsewhere.invalid"_qs, 4242, QDateTime::currentDateTimeUtc(),
+                                              u"0.16.1"_qs, {}, -1, {}}));
 
         const ShippedCopyResult second = openShippedProject(demo, target.path());
         QVERIFY2(second.ok, qPrintable(second.error));

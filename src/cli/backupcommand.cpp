@@ -1,0 +1,55 @@
+// pellucidan-cli backup: a ZIP of a project, on demand.
+#include "cli/command.h"
+
+#include "core/settings/appsettings.h"
+#include "core/storage/projectbackup.h"
+
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QTextStream>
+
+namespace {
+
+int runBackup(const QStringList &arguments)
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("pellucidan.*.debug=false\npellucidan.*.info=false\n"
+                                                    "pellucidan.*.warning=false"));
+    QString path;
+    QString folder;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == u"--to") {
+            if (++i >= arguments.size())
+                return cliUsage(QStringLiteral("--to needs a folder"));
+            folder = arguments.at(i);
+        } else if (argument.startsWith(QLatin1String("--"))) {
+            return cliUsage(QStringLiteral("unknown option %1").arg(argument));
+        } else if (!path.isEmpty()) {
+            return cliUsage(QStringLiteral("too many arguments"));
+        } else {
+            path = argument;
+        }
+    }
+    if (path.isEmpty())
+        return cliUsage(QStringLiteral("backup needs a project path"));
+    if (!QFileInfo(path).isFile())
+        return cliError(QStringLiteral("%1: no such project file").arg(path));
+    if (!folder.isEmpty() && QFileInfo(folder).exists() && !QFileInfo(folder).isDir())
+        return cliError(QStringLiteral("%1 is not a folder").arg(folder));
+
+    projectBackup::BackupOptions options;
+    options.folder = folder;
+    // Only the backups folder of the program is pruned; a folder of the user's is left as it is.
+    if (folder.isEmpty())
+        options.keep = appSettings::backupCount();
+    const projectBackup::BackupResult result = projectBackup::makeBackup(path, options);
+    if (!result.ok)
+        return cliError(QStringLiteral("no backup of %1: %2").arg(path, result.error));
+    QTextStream(stdout) << result.path << '\n';
+    return 0;
+}
+
+const CliCommandRegistration backupCommand({QStringLiteral("backup"), QStringLiteral("backup PATH.plq [--to DIR]"),
+                                            runBackup});
+
+} // namespace
