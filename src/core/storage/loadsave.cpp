@@ -3,7 +3,9 @@
 #include "core/app/atomicfile.h"
 #include "core/models/project.h"
 #include "core/settings/settings.h"
+#include "core/storage/durablebatch.h"
 #include "core/storage/folderstore.h"
+#include "core/storage/outsidechanges.h"
 #include "core/storage/legacyreader.h"
 #include "core/storage/projectformat.h"
 #include "core/storage/projectreader.h"
@@ -60,6 +62,59 @@ const QByteArray *findEntry(const ZipEntries &entries, const QString &name)
             return &entry.second;
     }
     return nullptr;
+}
+
+// Writes our version of each changed file to a copy beside it (nothing for a file we would
+// have removed: our version of it is "gone").
+bool writeCopiesBeside(const QString &folder, const QStringList &changed, const ProjectContent &content,
+                       ProjectSaveResult &result)
+{
+    for (const QString &path : changed) {
+        // Where our version of the file goes once the renames of this save are done.
+        // A rename names the original place of what it moves: the nearest one decides.
+        QString place = path;
+        qsizetype matched = -1;
+        for (const MemberRename &rename : content.renames) {
+            if ((path == rename.from || path.startsWith(rename.from + QLatin1Char('/'))) && rename.from.size() > matched) {
+                matched = rename.from.size();
+                place = rename.to + path.mid(rename.from.size());
+            }
+        }
+        const auto ours = std::find_if(content.members.cbegin(), content.members.cend(),
+                                       [&place](const ProjectMember &member) { return member.path == place; });
+        if (ours == content.members.cend())
+            continue;
+        const QString copy = copyBesideName(folder + QLatin1Char('/') + path);
+        const WriteResult written = writeFileAtomically(copy, ours->content);
+        if (!written.ok)
+            return false;
+        qCInfo(lcLoadSave).noquote() << "Our version of" << path << "was written to" << copy;
+        result.copies.append(copy);
+    }
+    return true;
+}
+
+// Makes the disk version of each changed file the project's: outline items take it in at once;
+// the other files are left as they are on disk (never written by this save) and the project
+// must be loaded again to show them.
+void takeInDiskVersions(Project &project, const QString &folder, const QStringList &changed,
+                        ProjectSaveResult &result, QSet<QString> &keep)
+{
+    const QStringList notReloaded = reloadOutlineItemsFromDisk(project, folder, changed);
+    for (const QString &path : changed) {
+        const QString full = folder + QLatin1Char('/') + path;
+        const FileStamp stamp = stampOfFile(full);
+        QFile file(full);
+        if (stamp.isValid() && file.open(QIODevice::ReadOnly)) {
+            project.saveCache().insert(path, file.readAll());
+            project.diskStamps().insert(path, stamp);
+        }
+        if (notReloaded.contains(path)) {
+            result.keptOnDisk.append(path);
+            keep.insert(path);
+            result.reloadNeeded = true;
+        }
+    }
 }
 
 } // namespace
@@ -126,6 +181,7 @@ ProjectLoadResult loadProject(Project &project, const QString &path)
 
     qCDebug(lcLoadSave).noquote() << "Loading" << path << (result.zip ? "(zip)" : "(folder)");
     QHash<QString, QByteArray> files;
+    QHash<QString, FileStamp> stamps;
     if (result.zip) {
         // Entries that are not members are kept aside, untouched, for the next archive save.
         QList<QPair<QString, QByteArray>> extras;
@@ -144,6 +200,7 @@ ProjectLoadResult loadProject(Project &project, const QString &path)
         }
         FolderReadResult read = readProjectFolder(folder);
         files = std::move(read.files);
+        stamps = std::move(read.stamps);
         result.errors += read.errors;
         result.unreadableFiles += read.unreadableFiles;
     }
@@ -161,8 +218,10 @@ ProjectLoadResult loadProject(Project &project, const QString &path)
         files.remove(skipped);
     result.memberFiles = files.keys();
     result.memberFiles.sort();
-    if (!result.zip)
+    if (!result.zip) {
         project.saveCache() = files;
+        project.diskStamps() = std::move(stamps);
+    }
     settings().setSaveToZip(result.zip);
     settings().setValue(QStringLiteral("defaultTextType"), QStringLiteral("md"));
     project.setPath(path);
@@ -175,7 +234,7 @@ ProjectSaveResult saveProject(Project &project)
     return saveProject(project, settings().saveToZip());
 }
 
-ProjectSaveResult saveProject(Project &project, bool zip, ClashPolicy policy)
+ProjectSaveResult saveProject(Project &project, bool zip, ClashPolicy policy, OutsideChangePolicy outside)
 {
     ProjectSaveResult result;
     qCInfo(lcLoadSave).noquote() << "Saving to:" << (zip ? "zip" : "folder");
@@ -186,7 +245,7 @@ ProjectSaveResult saveProject(Project &project, bool zip, ClashPolicy policy)
         return result;
     }
 
-    const ProjectContent content = buildProjectContent(project);
+    ProjectContent content = buildProjectContent(project);
 
     const QFileInfo marker(path);
     const bool writable = marker.exists() ? marker.isWritable() && !marker.isDir()
@@ -234,12 +293,40 @@ ProjectSaveResult saveProject(Project &project, bool zip, ClashPolicy policy)
     }
 
     const QString folder = projectFolderForMarker(path);
-    FolderSaveResult saved = saveProjectFolder(folder, content.members, content.renames, project.saveCache(),
-                                               policy, content.failedMembers);
+    QSet<QString> keep = content.failedMembers;
+    auto saveFolder = [&](ClashPolicy clashes, OutsideChangePolicy changes) {
+        QList<ProjectMember> members = content.members;
+        if (!result.keptOnDisk.isEmpty()) {
+            members.removeIf([&](const ProjectMember &member) { return result.keptOnDisk.contains(member.path); });
+        }
+        return saveProjectFolder(folder, members, content.renames, project.saveCache(), clashes, keep,
+                                 &project.diskStamps(), changes);
+    };
+    FolderSaveResult saved = saveFolder(policy, outside);
+    if (saved.refused && !saved.changedOnDisk.isEmpty()) {
+        for (const QString &changed : std::as_const(saved.changedOnDisk))
+            result.changedOnDisk.append(folder + QLatin1Char('/') + changed);
+        const OutsideChangeAnswer answer = project.outsideChangeQuestion()
+            ? project.outsideChangeQuestion()(result.changedOnDisk)
+            : OutsideChangeAnswer::Cancel;
+        if (answer == OutsideChangeAnswer::Overwrite) {
+            saved = saveFolder(policy, OutsideChangePolicy::Overwrite);
+        } else if (answer == OutsideChangeAnswer::KeepDisk || answer == OutsideChangeAnswer::SaveCopy) {
+            if (answer == OutsideChangeAnswer::SaveCopy && !writeCopiesBeside(folder, saved.changedOnDisk, content, result)) {
+                result.error = tr("Cannot write a copy of our version beside the files changed by another program.");
+                result.unsavedFiles = result.changedOnDisk;
+                qCCritical(lcLoadSave).noquote() << result.error;
+                return result;
+            }
+            takeInDiskVersions(project, folder, saved.changedOnDisk, result, keep);
+            content = buildProjectContent(project);
+            keep += content.failedMembers;
+            saved = saveFolder(policy, OutsideChangePolicy::Refuse);
+        }
+    }
     if (saved.refused && !saved.clashes.isEmpty() && policy == ClashPolicy::Refuse && project.clashQuestion()
         && project.clashQuestion()(saved.clashes)) {
-        saved = saveProjectFolder(folder, content.members, content.renames, project.saveCache(),
-                                  ClashPolicy::MoveAside, content.failedMembers);
+        saved = saveFolder(ClashPolicy::MoveAside, outside);
     }
     result.clashes = saved.clashes;
     result.movedAside = saved.movedAside;
@@ -294,4 +381,5 @@ ProjectSaveResult saveProject(Project &project, bool zip, ClashPolicy policy)
 void clearSaveCache(Project &project)
 {
     project.saveCache().clear();
+    project.diskStamps().clear();
 }

@@ -32,6 +32,10 @@ struct ProjectSaveResult
     QStringList unsavedFiles; // full paths, for the "Files not saved" list
     QStringList clashes;      // files not ours where members must go (nothing was written)
     QStringList movedAside;   // "old -> new" for the clashes moved aside
+    QStringList changedOnDisk; // full paths of files another program changed (see OutsideChangeAnswer)
+    QStringList copies;        // full paths of the copies of our version written beside them
+    QStringList keptOnDisk;    // member paths whose version on disk was kept...
+    bool reloadNeeded = false; // ...some of which only a new load of the project brings in
 };
 
 // Writes the project to project.path() in the current format, as an archive when the project
@@ -40,7 +44,11 @@ struct ProjectSaveResult
 // Files that are not ours standing where a member must go are clashes: with Refuse the save
 // asks the project's clash question (if any) and otherwise writes nothing.
 ProjectSaveResult saveProject(Project &project);
-ProjectSaveResult saveProject(Project &project, bool zip, ClashPolicy policy = ClashPolicy::Refuse);
+// Files of ours changed by another program since the load or the last save are never replaced
+// silently: with Refuse the save asks the project's outside-change question (if any) and
+// otherwise writes nothing.
+ProjectSaveResult saveProject(Project &project, bool zip, ClashPolicy policy = ClashPolicy::Refuse,
+                              OutsideChangePolicy outside = OutsideChangePolicy::Refuse);
 
 // Forgets what the last folder save or load wrote, so that the next save writes every member
 // (used when a project is closed and before saving under a new name).

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QtGlobal>
+
+// What a file held when this program last read or wrote it, to notice changes made by others.
+struct FileStamp
+{
+    qint64 size = -1;
+    qint64 modifiedNs = 0; // modification time, nanoseconds since the epoch
+    qint64 takenNs = 0;    // when the stamp was taken (a change within the clock's grain is doubtful)
+
+    bool isValid() const { return size >= 0; }
+};
