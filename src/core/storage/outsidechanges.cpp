@@ -14,21 +14,6 @@
 
 Q_LOGGING_CATEGORY(lcOutsideChanges, "pellucidan.storage.outsidechanges")
 
-namespace {
-
-outlineItem *itemWithLastPath(outlineItem *item, const QString &path)
-{
-    if (item->lastPath() == path)
-        return item;
-    for (outlineItem *child : item->children()) {
-        if (outlineItem *found = itemWithLastPath(child, path))
-            return found;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 QStringList reloadOutlineItemsFromDisk(Project &project, const QString &folder, const QStringList &memberPaths)
 {
     namespace O = Enums::Outline;
@@ -43,12 +28,14 @@ QStringList reloadOutlineItemsFromDisk(Project &project, const QString &folder, 
             notReloaded.append(path);
             continue;
         }
-        // The file alone, read by the project reader into a scratch project.
+        // The file alone, read by the project reader into a scratch project at the top of its
+        // outline (its own folders would need their folder.txt files to be read).
+        const bool folderFile = path.endsWith(QLatin1String("/folder.txt"));
+        const QString alone = folderFile ? QStringLiteral("outline/0-item/folder.txt") : QStringLiteral("outline/0-item.md");
         Project scratch;
-        const ProjectReadResult read = readProjectMembers(scratch, {{path, file.readAll()}}, true);
-        // A folder item's last path is its folder, not its folder.txt.
-        const QString itemPath = path.endsWith(QLatin1String("/folder.txt")) ? path.chopped(11) : path;
-        outlineItem *fresh = read.ok ? itemWithLastPath(scratch.mdlOutline()->rootItem(), itemPath) : nullptr;
+        const ProjectReadResult read = readProjectMembers(scratch, {{alone, file.readAll()}}, true);
+        outlineItem *scratchRoot = scratch.mdlOutline()->rootItem();
+        outlineItem *fresh = read.ok && scratchRoot->childCount() == 1 ? scratchRoot->child(0) : nullptr;
         outlineItem *live = fresh ? project.mdlOutline()->getItemByID(fresh->ID()) : nullptr;
         if (!live || live == project.mdlOutline()->rootItem()) {
             qCWarning(lcOutsideChanges).noquote() << "Cannot take in the changed file" << path;
