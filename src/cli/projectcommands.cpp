@@ -66,6 +66,14 @@ int reportSave(const ProjectSaveResult &saved, const QString &path)
         cliError(QStringLiteral("moved aside: %1").arg(moved), 0);
     if (saved.ok)
         return 0;
+    if (!saved.changedOnDisk.isEmpty()) {
+        return cliError(QStringLiteral("project %1 not saved: %2 %3 changed by another program since %4 read "
+                                       "(use --force to overwrite %5)")
+                            .arg(path, saved.changedOnDisk.join(QStringLiteral(", ")),
+                                 saved.changedOnDisk.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"),
+                                 saved.changedOnDisk.size() == 1 ? QStringLiteral("it was") : QStringLiteral("they were"),
+                                 saved.changedOnDisk.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
+    }
     if (!saved.clashes.isEmpty()) {
         return cliError(QStringLiteral("project %1 not saved: %2 %3 not part of the project and would be overwritten "
                                        "(use --force to move %4 aside)")
@@ -387,7 +395,8 @@ int runSave(const QStringList &arguments)
         clearSaveCache(project);
         project.setPath(target);
     }
-    return reportSave(saveProject(project, settings().saveToZip(), force ? ClashPolicy::MoveAside : ClashPolicy::Refuse),
+    return reportSave(saveProject(project, settings().saveToZip(), force ? ClashPolicy::MoveAside : ClashPolicy::Refuse,
+                                  force ? OutsideChangePolicy::Overwrite : OutsideChangePolicy::Refuse),
                       project.path());
 }
 
@@ -396,12 +405,14 @@ int runSave(const QStringList &arguments)
 int runSet(const QStringList &arguments)
 {
     quietLogging();
-    if (arguments.size() != 4)
+    QStringList positional = arguments;
+    const bool force = positional.removeAll(QStringLiteral("--force")) > 0;
+    if (positional.size() != 4)
         return cliUsage(QStringLiteral("set takes a project path, an item ID, a column and a value"));
-    const QString &path = arguments.at(0);
-    const QString &id = arguments.at(1);
-    const QString &columnName = arguments.at(2);
-    QString value = arguments.at(3);
+    const QString &path = positional.at(0);
+    const QString &id = positional.at(1);
+    const QString &columnName = positional.at(2);
+    QString value = positional.at(3);
 
     Project project;
     ProjectLoadResult loaded;
@@ -429,7 +440,9 @@ int runSet(const QStringList &arguments)
         value = QString::fromUtf8(in.readAll());
     }
     item->setData(column, value);
-    return reportSave(saveProject(project), path);
+    return reportSave(saveProject(project, settings().saveToZip(), ClashPolicy::Refuse,
+                                  force ? OutsideChangePolicy::Overwrite : OutsideChangePolicy::Refuse),
+                      path);
 }
 
 const CliCommandRegistration newCommand({QStringLiteral("new"),
@@ -439,6 +452,6 @@ const CliCommandRegistration checkCommand({QStringLiteral("check"), QStringLiter
 const CliCommandRegistration saveCommand({QStringLiteral("save"),
                                           QStringLiteral("save PATH.plq [--to NEW.plq] [--zip | --folder] [--force]"), runSave});
 const CliCommandRegistration setCommand({QStringLiteral("set"),
-                                         QStringLiteral("set PATH.plq ID COLUMN VALUE   (VALUE - reads standard input)"), runSet});
+                                         QStringLiteral("set PATH.plq ID COLUMN VALUE [--force]   (VALUE - reads standard input)"), runSet});
 
 } // namespace
