@@ -3,6 +3,10 @@
 #include "core/app/atomicfile.h"
 #include "core/models/project.h"
 #include "core/settings/settings.h"
+#include "core/models/character.h"
+#include "core/models/charactermodel.h"
+#include "core/models/outlineitem.h"
+#include "core/models/outlinemodel.h"
 #include "core/storage/durablebatch.h"
 #include "core/storage/folderstore.h"
 #include "core/storage/outsidechanges.h"
@@ -66,7 +70,7 @@ const QByteArray *findEntry(const ZipEntries &entries, const QString &name)
 
 // Writes our version of each changed file to a copy beside it (nothing for a file we would
 // have removed: our version of it is "gone").
-bool writeCopiesBeside(const QString &folder, const QStringList &changed, const ProjectContent &content,
+bool writeCopiesBeside(const QString &folder, const QStringList &changed, const SaveSnapshot &content,
                        ProjectSaveResult &result)
 {
     for (const QString &path : changed) {
@@ -98,7 +102,7 @@ bool writeCopiesBeside(const QString &folder, const QStringList &changed, const 
 // the other files are left as they are on disk (never written by this save) and the project
 // must be loaded again to show them.
 void takeInDiskVersions(Project &project, const QString &folder, const QStringList &changed,
-                        ProjectSaveResult &result, QSet<QString> &keep)
+                        ProjectSaveResult &result)
 {
     const QStringList notReloaded = reloadOutlineItemsFromDisk(project, folder, changed);
     for (const QString &path : changed) {
@@ -111,7 +115,6 @@ void takeInDiskVersions(Project &project, const QString &folder, const QStringLi
         }
         if (notReloaded.contains(path)) {
             result.keptOnDisk.append(path);
-            keep.insert(path);
             result.reloadNeeded = true;
         }
     }
@@ -234,18 +237,42 @@ ProjectSaveResult saveProject(Project &project)
     return saveProject(project, settings().saveToZip());
 }
 
-ProjectSaveResult saveProject(Project &project, bool zip, ClashPolicy policy, OutsideChangePolicy outside)
+SaveSnapshot takeSaveSnapshot(Project &project, bool zip, ClashPolicy policy, OutsideChangePolicy outside)
 {
-    ProjectSaveResult result;
-    qCInfo(lcLoadSave).noquote() << "Saving to:" << (zip ? "zip" : "folder");
-    const QString path = project.path();
+    SaveSnapshot snapshot;
+    snapshot.path = project.path();
+    snapshot.zip = zip;
+    snapshot.policy = policy;
+    snapshot.outside = outside;
+    ProjectContent content = buildProjectContent(project);
+    snapshot.members = std::move(content.members);
+    snapshot.renames = std::move(content.renames);
+    snapshot.keep = std::move(content.failedMembers);
+    snapshot.errors = std::move(content.errors);
+    snapshot.itemPaths.reserve(content.itemPaths.size());
+    for (const auto &[item, path] : std::as_const(content.itemPaths))
+        snapshot.itemPaths.append({item->ID(), path});
+    for (const auto &[character, path] : std::as_const(content.characterPaths))
+        snapshot.characterPaths.append({character->ID(), path});
+    snapshot.cache = project.saveCache();
+    snapshot.stamps = project.diskStamps();
+    snapshot.archiveExtras = project.archiveExtras();
+    return snapshot;
+}
+
+SaveOutcome writeSaveSnapshot(const SaveSnapshot &snapshot)
+{
+    SaveOutcome outcome;
+    ProjectSaveResult &result = outcome.result;
+    outcome.cache = snapshot.cache;
+    outcome.stamps = snapshot.stamps;
+    qCInfo(lcLoadSave).noquote() << "Saving to:" << (snapshot.zip ? "zip" : "folder");
+    const QString &path = snapshot.path;
     if (path.isEmpty()) {
         result.error = tr("Cannot save project because there is no current project in the UI.");
         qCCritical(lcLoadSave).noquote() << result.error;
-        return result;
+        return outcome;
     }
-
-    ProjectContent content = buildProjectContent(project);
 
     const QFileInfo marker(path);
     const bool writable = marker.exists() ? marker.isWritable() && !marker.isDir()
@@ -253,112 +280,83 @@ ProjectSaveResult saveProject(Project &project, bool zip, ClashPolicy policy, Ou
     if (!writable) {
         result.error = tr("You don't have write access to save this project there.");
         qCCritical(lcLoadSave).noquote() << result.error;
-        return result;
+        return outcome;
     }
 
-    if (zip) {
-        if (!content.errors.isEmpty()) {
+    if (snapshot.zip) {
+        if (!snapshot.errors.isEmpty()) {
             // The archive is written whole: keep the old one rather than lose a member.
-            result.error = content.errors.join(QStringLiteral("; "));
+            result.error = snapshot.errors.join(QStringLiteral("; "));
             result.unsavedFiles.append(path);
             qCCritical(lcLoadSave).noquote() << result.error;
-            return result;
+            return outcome;
         }
         ZipEntries entries;
-        entries.reserve(content.members.size());
+        entries.reserve(snapshot.members.size());
         QSet<QString> names;
-        for (const ProjectMember &member : content.members) {
+        for (const ProjectMember &member : snapshot.members) {
             entries.append({member.path, member.content});
             names.insert(member.path);
         }
-        for (const auto &[name, bytes] : project.archiveExtras()) {
+        for (const auto &[name, bytes] : snapshot.archiveExtras) {
             if (!names.contains(name))
                 entries.append({name, bytes});
         }
         const ZipWriteResult archive = buildZipArchive(entries);
         if (!archive.ok) {
             result.error = tr("Cannot build the archive %1: %2").arg(path, archive.error);
-            return result;
+            return outcome;
         }
         const WriteResult written = writeFileAtomically(path, archive.bytes);
         if (!written.ok) {
             result.error = written.error;
             result.unsavedFiles.append(path);
-            return result;
+            return outcome;
         }
-        applyLastPaths(content);
+        outcome.written = true;
         syncDirectory(marker.absolutePath());
         result.ok = true;
-        return result;
+        return outcome;
     }
 
     const QString folder = projectFolderForMarker(path);
-    QSet<QString> keep = content.failedMembers;
-    auto saveFolder = [&](ClashPolicy clashes, OutsideChangePolicy changes) {
-        QList<ProjectMember> members = content.members;
-        if (!result.keptOnDisk.isEmpty()) {
-            members.removeIf([&](const ProjectMember &member) { return result.keptOnDisk.contains(member.path); });
-        }
-        return saveProjectFolder(folder, members, content.renames, project.saveCache(), clashes, keep,
-                                 &project.diskStamps(), changes);
-    };
-    FolderSaveResult saved = saveFolder(policy, outside);
-    if (saved.refused && !saved.changedOnDisk.isEmpty()) {
-        for (const QString &changed : std::as_const(saved.changedOnDisk))
-            result.changedOnDisk.append(folder + QLatin1Char('/') + changed);
-        const OutsideChangeAnswer answer = project.outsideChangeQuestion()
-            ? project.outsideChangeQuestion()(result.changedOnDisk)
-            : OutsideChangeAnswer::Cancel;
-        if (answer == OutsideChangeAnswer::Overwrite) {
-            saved = saveFolder(policy, OutsideChangePolicy::Overwrite);
-        } else if (answer == OutsideChangeAnswer::KeepDisk || answer == OutsideChangeAnswer::SaveCopy) {
-            if (answer == OutsideChangeAnswer::SaveCopy && !writeCopiesBeside(folder, saved.changedOnDisk, content, result)) {
-                result.error = tr("Cannot write a copy of our version beside the files changed by another program.");
-                result.unsavedFiles = result.changedOnDisk;
-                qCCritical(lcLoadSave).noquote() << result.error;
-                return result;
-            }
-            takeInDiskVersions(project, folder, saved.changedOnDisk, result, keep);
-            content = buildProjectContent(project);
-            keep += content.failedMembers;
-            saved = saveFolder(policy, OutsideChangePolicy::Refuse);
-        }
-    }
-    if (saved.refused && !saved.clashes.isEmpty() && policy == ClashPolicy::Refuse && project.clashQuestion()
-        && project.clashQuestion()(saved.clashes)) {
-        saved = saveFolder(ClashPolicy::MoveAside, outside);
-    }
+    const FolderSaveResult saved = saveProjectFolder(folder, snapshot.members, snapshot.renames, outcome.cache,
+                                                     snapshot.policy, snapshot.keep, &outcome.stamps,
+                                                     snapshot.outside);
     result.clashes = saved.clashes;
     result.movedAside = saved.movedAside;
+    outcome.changedMembers = saved.changedOnDisk;
+    for (const QString &changed : saved.changedOnDisk)
+        result.changedOnDisk.append(folder + QLatin1Char('/') + changed);
     if (saved.refused) {
         // Nothing was touched: the items keep their last paths for the next attempt.
         result.error = saved.problems.join(QStringLiteral("; "));
         result.unsavedFiles = saved.clashes;
         qCCritical(lcLoadSave).noquote() << result.error;
-        return result;
+        return outcome;
     }
-    applyLastPaths(content);
+    outcome.written = true;
     result.unsavedFiles = saved.unsavedFiles;
-    for (const QString &failed : content.failedMembers) {
+    for (const QString &failed : snapshot.keep) {
         const QString full = folder + QLatin1Char('/') + failed;
-        if (QFileInfo(full).isFile())
+        if (QFileInfo(full).isFile() && !snapshot.keptOnDisk.contains(failed))
             result.unsavedFiles.append(full);
     }
     result.unsavedFiles.removeDuplicates();
     // The marker is about to replace an archive that holds entries of someone else's: keep that
     // archive whole beside it, or they would be gone with it.
-    if (!project.archiveExtras().isEmpty() && QFileInfo(path).isFile()) {
+    if (!snapshot.archiveExtras.isEmpty() && QFileInfo(path).isFile()) {
         const QString kept = keepArchiveAside(path);
         if (kept.isEmpty()) {
             result.error = tr("Cannot keep the old archive %1, which holds files that are not part of the project.")
                                .arg(path);
             result.unsavedFiles.append(path);
             qCCritical(lcLoadSave).noquote() << result.error;
-            return result;
+            return outcome;
         }
         result.movedAside.append(path + QStringLiteral(" -> ") + kept);
         qCWarning(lcLoadSave).noquote() << "The old archive holds files that are not part of the project; kept as" << kept;
-        project.archiveExtras().clear();
+        outcome.extrasKeptAside = true;
     }
     const WriteResult written = writeFileAtomically(path, QByteArrayLiteral("1"));
     if (!written.ok) {
@@ -368,13 +366,93 @@ ProjectSaveResult saveProject(Project &project, bool zip, ClashPolicy policy, Ou
         syncDirectory(marker.absolutePath());
     }
     // A member that could not be written, moved or removed is a failed save: the project stays dirty.
-    result.ok = result.unsavedFiles.isEmpty() && content.errors.isEmpty();
+    result.ok = result.unsavedFiles.isEmpty() && snapshot.errors.isEmpty();
     if (!result.ok) {
-        QStringList reasons = content.errors + saved.problems;
+        QStringList reasons = snapshot.errors + saved.problems;
         if (reasons.isEmpty())
             reasons.append(tr("Some files were not saved: %1").arg(result.unsavedFiles.join(QStringLiteral(", "))));
         result.error = reasons.join(QStringLiteral("; "));
     }
+    return outcome;
+}
+
+void applySaveOutcome(Project &project, const SaveSnapshot &snapshot, const SaveOutcome &outcome)
+{
+    if (project.path() != snapshot.path)
+        return; // saved under another name meanwhile: this outcome describes files no longer ours
+    if (!snapshot.zip) {
+        project.saveCache() = outcome.cache;
+        project.diskStamps() = outcome.stamps;
+    }
+    if (!outcome.written)
+        return;
+    if (outcome.extrasKeptAside)
+        project.archiveExtras().clear();
+    // By ID: items removed or added while the files were written are left alone.
+    QHash<QString, outlineItem *> items;
+    QList<outlineItem *> pending = {project.mdlOutline()->rootItem()};
+    while (!pending.isEmpty()) {
+        outlineItem *item = pending.takeLast();
+        items.insert(item->ID(), item);
+        pending += item->children();
+    }
+    for (const auto &[id, path] : snapshot.itemPaths) {
+        if (outlineItem *item = items.value(id))
+            item->setLastPath(path);
+    }
+    for (const auto &[id, path] : snapshot.characterPaths) {
+        if (Character *character = project.mdlCharacter()->getCharacterByID(id))
+            character->setLastPath(path);
+    }
+}
+
+ProjectSaveResult saveProject(Project &project, bool zip, ClashPolicy policy, OutsideChangePolicy outside)
+{
+    SaveSnapshot snapshot = takeSaveSnapshot(project, zip, policy, outside);
+    SaveOutcome outcome = writeSaveSnapshot(snapshot);
+    applySaveOutcome(project, snapshot, outcome);
+    const QString folder = projectFolderForMarker(snapshot.path);
+    ProjectSaveResult answered; // what answering a question added
+
+    if (!outcome.changedMembers.isEmpty()) {
+        answered.changedOnDisk = outcome.result.changedOnDisk;
+        const OutsideChangeAnswer answer = project.outsideChangeQuestion()
+            ? project.outsideChangeQuestion()(answered.changedOnDisk)
+            : OutsideChangeAnswer::Cancel;
+        if (answer == OutsideChangeAnswer::Overwrite) {
+            snapshot.outside = OutsideChangePolicy::Overwrite;
+            outcome = writeSaveSnapshot(snapshot);
+            applySaveOutcome(project, snapshot, outcome);
+        } else if (answer == OutsideChangeAnswer::KeepDisk || answer == OutsideChangeAnswer::SaveCopy) {
+            if (answer == OutsideChangeAnswer::SaveCopy
+                && !writeCopiesBeside(folder, outcome.changedMembers, snapshot, answered)) {
+                outcome.result.error = tr("Cannot write a copy of our version beside the files changed by another program.");
+                qCCritical(lcLoadSave).noquote() << outcome.result.error;
+            } else {
+                takeInDiskVersions(project, folder, outcome.changedMembers, answered);
+                snapshot = takeSaveSnapshot(project, zip, policy, outside);
+                snapshot.keptOnDisk = answered.keptOnDisk;
+                snapshot.members.removeIf([&](const ProjectMember &member) { return answered.keptOnDisk.contains(member.path); });
+                for (const QString &kept : std::as_const(answered.keptOnDisk))
+                    snapshot.keep.insert(kept);
+                outcome = writeSaveSnapshot(snapshot);
+                applySaveOutcome(project, snapshot, outcome);
+            }
+        }
+    }
+    if (!outcome.written && !outcome.result.clashes.isEmpty() && snapshot.policy == ClashPolicy::Refuse
+        && project.clashQuestion() && project.clashQuestion()(outcome.result.clashes)) {
+        snapshot.policy = ClashPolicy::MoveAside;
+        outcome = writeSaveSnapshot(snapshot);
+        applySaveOutcome(project, snapshot, outcome);
+    }
+
+    ProjectSaveResult result = outcome.result;
+    if (!answered.changedOnDisk.isEmpty())
+        result.changedOnDisk = answered.changedOnDisk;
+    result.copies = answered.copies;
+    result.keptOnDisk = answered.keptOnDisk;
+    result.reloadNeeded = answered.reloadNeeded;
     return result;
 }
 
