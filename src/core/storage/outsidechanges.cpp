@@ -4,7 +4,9 @@
 #include "core/models/outlineitem.h"
 #include "core/models/outlinemodel.h"
 #include "core/models/project.h"
+#include "core/storage/durablebatch.h"
 #include "core/storage/projectformat.h"
+#include "core/storage/projectwriter.h"
 #include "core/storage/projectreader.h"
 
 #include <QFile>
@@ -67,4 +69,56 @@ QString copyBesideName(const QString &fullPath)
         if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink())
             return candidate;
     }
+}
+
+QStringList changedMembersOnDisk(Project &project, const QString &folder)
+{
+    QStringList changed;
+    const QHash<QString, QByteArray> &cache = project.saveCache();
+    for (auto it = cache.cbegin(); it != cache.cend(); ++it) {
+        if (changedSince(folder + QLatin1Char('/') + it.key(), project.diskStamps().value(it.key()), it.value()))
+            changed.append(it.key());
+    }
+    changed.sort();
+    return changed;
+}
+
+QStringList membersWithoutUnsavedEdits(Project &project, const QStringList &paths)
+{
+    QHash<QString, const outlineItem *> byFile;
+    QList<const outlineItem *> pending = {project.mdlOutline()->rootItem()};
+    while (!pending.isEmpty()) {
+        const outlineItem *item = pending.takeLast();
+        if (!item->lastPath().isEmpty())
+            byFile.insert(item->isFolder() ? item->lastPath() + QStringLiteral("/folder.txt") : item->lastPath(), item);
+        for (const outlineItem *child : item->children())
+            pending.append(child);
+    }
+    QStringList result;
+    for (const QString &path : paths) {
+        const outlineItem *item = byFile.value(path);
+        if (item && project.saveCache().contains(path) && outlineToMMD(item).toUtf8() == project.saveCache().value(path))
+            result.append(path);
+    }
+    return result;
+}
+
+QStringList takeInOutlineItems(Project &project, const QString &folder, const QStringList &paths)
+{
+    QStringList taken;
+    for (const QString &path : paths) {
+        const QString full = folder + QLatin1Char('/') + path;
+        // Stamped before reading: a change in between shows up as a change next time.
+        const FileStamp stamp = stampOfFile(full);
+        QFile file(full);
+        if (!stamp.isValid() || !file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = file.readAll();
+        if (!reloadOutlineItemsFromDisk(project, folder, {path}).isEmpty())
+            continue;
+        project.saveCache().insert(path, bytes);
+        project.diskStamps().insert(path, stamp);
+        taken.append(path);
+    }
+    return taken;
 }

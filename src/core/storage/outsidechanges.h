@@ -15,3 +15,15 @@ QStringList reloadOutlineItemsFromDisk(Project &project, const QString &folder, 
 // A free name beside `fullPath` for a copy of our version, that no reader takes for a member:
 // "0-Scene.md.ours.txt", "…ours-2.txt", or ".md" where ".txt" would be a member.
 QString copyBesideName(const QString &fullPath);
+
+// Member paths (as the project's save cache knows them) whose files another program changed
+// since they were read or written.
+QStringList changedMembersOnDisk(Project &project, const QString &folder);
+
+// Of `paths`, the outline item files whose items hold what was last read or written: nothing
+// of the writer's would be lost by taking in the version on disk.
+QStringList membersWithoutUnsavedEdits(Project &project, const QStringList &paths);
+
+// Takes in the version on disk of the outline item files and records it as read; returns the
+// paths taken in.
+QStringList takeInOutlineItems(Project &project, const QString &folder, const QStringList &paths);
