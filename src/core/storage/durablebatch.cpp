@@ -155,28 +155,37 @@ DurableBatch::Outcome DurableBatch::commit()
         return outcome;
     };
 
+    // A few files are flushed one by one; past that, one flush of each filesystem carries them
+    // all at once (it also flushes what other programs wrote there, so it is not worth it for
+    // the one text of an ordinary save).
+    constexpr qsizetype fewFiles = 8;
 #ifdef __linux__
-    // One flush per filesystem carries every temporary to the disk together.
-    QHash<dev_t, QString> filesystems;
-    for (const Staged &file : std::as_const(staged)) {
-        struct stat info {};
-        if (::stat(QFile::encodeName(file.temporary).constData(), &info) != 0)
-            return failAll(systemError(errno));
-        if (!filesystems.contains(info.st_dev))
-            filesystems.insert(info.st_dev, file.temporary);
+    if (staged.size() > fewFiles) {
+        QHash<dev_t, QString> filesystems;
+        for (const Staged &file : std::as_const(staged)) {
+            struct stat info {};
+            if (::stat(QFile::encodeName(file.temporary).constData(), &info) != 0)
+                return failAll(systemError(errno));
+            if (!filesystems.contains(info.st_dev))
+                filesystems.insert(info.st_dev, file.temporary);
+        }
+        for (const QString &member : std::as_const(filesystems)) {
+            const int fd = ::open(QFile::encodeName(member).constData(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0)
+                return failAll(systemError(errno));
+            const int synced = ::syncfs(fd);
+            const int code = errno;
+            ::close(fd);
+            if (synced != 0)
+                return failAll(systemError(code));
+        }
     }
-    for (const QString &member : std::as_const(filesystems)) {
-        const int fd = ::open(QFile::encodeName(member).constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            return failAll(systemError(errno));
-        const int synced = ::syncfs(fd);
-        const int code = errno;
-        ::close(fd);
-        if (synced != 0)
-            return failAll(systemError(code));
-    }
+    const bool flushEach = staged.size() <= fewFiles;
 #else
-    for (const Staged &file : std::as_const(staged)) {
+    const bool flushEach = true;
+#endif
+    for (qsizetype i = 0; flushEach && i < staged.size(); ++i) {
+        const Staged &file = staged.at(i);
         const int fd = ::open(QFile::encodeName(file.temporary).constData(), O_RDONLY | O_CLOEXEC);
         if (fd < 0 || ::fsync(fd) != 0) {
             const int code = errno;
@@ -186,7 +195,6 @@ DurableBatch::Outcome DurableBatch::commit()
         }
         ::close(fd);
     }
-#endif
 
     for (const Staged &file : std::as_const(staged)) {
         if (::rename(QFile::encodeName(file.temporary).constData(), QFile::encodeName(file.target).constData()) != 0) {

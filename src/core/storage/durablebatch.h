@@ -20,9 +20,10 @@ bool changedSince(const QString &path, const FileStamp &stamp, const QByteArray 
 
 // Replaces many files at once with the guarantee of one atomic write each, at the cost of one
 // flush: every file is first written to a temporary beside its target, then all of them are made
-// durable together (one syncfs per filesystem on Linux, a pass of fdatasync elsewhere), and only
-// then renamed into place. A crash at any moment leaves each target whole, old or new; the
-// caller syncs the folders once the renames are done. Temporaries not committed are removed.
+// durable together (one syncfs per filesystem on Linux; a pass of fsync for a handful of files,
+// and on other systems), and only then renamed into place. A crash at any moment leaves each
+// target whole, old or new; the caller syncs the folders once the renames are done.
+// Temporaries not committed are removed.
 class DurableBatch
 {
 public:
