@@ -11,6 +11,8 @@
 #include <QLoggingCategory>
 #include <QMap>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QDateTime>
 #include <QSet>
 
 #include <cerrno>
@@ -375,6 +377,27 @@ bool ownsPathOrBelow(const QHash<QString, QByteArray> &cache, const QMap<QString
     return it != sortedOwned.end() && it.key().startsWith(prefix);
 }
 
+// Removes the temporaries that saves killed before their end left in a folder we write to:
+// ".<member name>.<8 hex digits>.tmp", standing for some minutes (a save in progress elsewhere
+// is left alone).
+void removeLeftOverTemporaries(const QString &folder, const QString &directory)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\.(.+)\\.[0-9a-f]{8}\\.tmp$"));
+    const QString relativeDirectory = QDir(folder).relativeFilePath(directory);
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-600);
+    const QFileInfoList entries = QDir(directory).entryInfoList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo &entry : entries) {
+        const QRegularExpressionMatch match = pattern.match(entry.fileName());
+        if (!match.hasMatch() || entry.isSymLink() || entry.lastModified().toUTC() > before)
+            continue;
+        const QString member = relativeDirectory == u"." ? match.captured(1) : relativeDirectory + QLatin1Char('/') + match.captured(1);
+        if (!projectFormat::isMemberPath(member))
+            continue;
+        if (QFile::remove(entry.filePath()))
+            qCInfo(lcFolderStore).noquote() << "Removed a temporary left by an interrupted save:" << entry.filePath();
+    }
+}
+
 } // namespace
 
 QString projectFolderForMarker(const QString &markerPath)
@@ -591,6 +614,8 @@ FolderSaveResult saveProjectFolder(const QString &folder, const QList<ProjectMem
         staged.insert(fullPath, &member);
     }
     const DurableBatch::Outcome written = batch.commit();
+    for (const QString &directory : std::as_const(createdDirs))
+        removeLeftOverTemporaries(folder, directory);
     for (const auto &[fullPath, error] : written.failed) {
         result.problems.append(error);
         result.unsavedFiles.append(fullPath);

@@ -263,6 +263,8 @@ void MainWindow::startTimerNoChanges()
 bool MainWindow::saveDatas(const QString &projectName)
 {
     waitForSave(); // a save already writing finishes first; this one follows it
+    if (m_savingHere)
+        return false; // asked for while the running save waits for an answer: that one goes on
     m_projectPage->commitPendingEdits(); // typing still waiting for its pause belongs in the save
     // The projects shipped with the program stay as shipped, whatever folder a dialog chose.
     const QString target = projectName.isEmpty() ? m_currentProject : projectName;
@@ -285,7 +287,11 @@ bool MainWindow::saveDatas(const QString &projectName)
     }
 
     askAboutOutsideChangesOnSave();
+    // The questions of a save run an event loop: no other save may start meanwhile.
+    m_savingHere = true;
     const ProjectSaveResult result = ::saveProject(*m_project);
+    m_savingHere = false;
+    resumeDeferredSave();
     if (reportSaveResult(result, false)) {
         watchProjectFiles();
         return true;

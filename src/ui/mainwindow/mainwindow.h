@@ -277,6 +277,7 @@ private:
     // Shows what a save did; true when the project is now saved.
     bool reportSaveResult(const ProjectSaveResult &result, bool changedMeanwhile);
     void watchProjectFiles();
+    void resumeDeferredSave();
 
     void setProjectActionsEnabled(bool enabled);
     void recordDockVisibility();
@@ -299,7 +300,8 @@ private:
     QTimer *m_saveTimerNoChanges = nullptr;
     BackgroundSave *m_backgroundSave = nullptr;
     bool m_changedDuringSave = false; // the models changed after the running save's snapshot
-    bool m_saveAgain = false;         // a save was asked for while one was running
+    bool m_saveAgain = false;         // a save was asked for while one was running or asking
+    bool m_savingHere = false;        // saveDatas() runs (and may be waiting for an answer)
     ProjectWatcher *m_watcher = nullptr;
     bool m_checkingOutsideChanges = false;
     bool m_recheckOutsideChanges = false;

@@ -55,7 +55,8 @@ void MainWindow::saveInBackground()
 {
     if (m_currentProject.isEmpty())
         return;
-    if (isSaving()) {
+    // One save at a time; nor while a question about changed files waits for its answer.
+    if (isSaving() || m_savingHere || m_checkingOutsideChanges) {
         m_saveAgain = true;
         return;
     }
@@ -83,6 +84,11 @@ void MainWindow::backgroundSaveFinished(const SaveSnapshot &snapshot, const Save
     }
     if (std::exchange(m_recheckOutsideChanges, false))
         QTimer::singleShot(0, this, &MainWindow::checkOutsideChanges);
+    resumeDeferredSave();
+}
+
+void MainWindow::resumeDeferredSave()
+{
     if (std::exchange(m_saveAgain, false))
         QTimer::singleShot(0, this, &MainWindow::saveInBackground);
 }
@@ -158,7 +164,7 @@ void MainWindow::checkOutsideChanges()
     if (!m_projectOpen || m_currentProject.isEmpty() || settings().saveToZip())
         return;
     // Our own save writes the files; look again once its outcome is known.
-    if (isSaving() || m_checkingOutsideChanges) {
+    if (isSaving() || m_savingHere || m_checkingOutsideChanges) {
         m_recheckOutsideChanges = true;
         return;
     }
@@ -194,4 +200,5 @@ void MainWindow::checkOutsideChanges()
     watchProjectFiles();
     if (std::exchange(m_recheckOutsideChanges, false))
         QTimer::singleShot(0, this, &MainWindow::checkOutsideChanges);
+    resumeDeferredSave();
 }

@@ -5,6 +5,7 @@
 #include "sampleproject.h"
 #include "common/testhelpers.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -162,6 +163,31 @@ private Q_SLOTS:
             QVERIFY(batch.stage(dir.filePath(QStringLiteral("a.md")), "a", &error));
         }
         QVERIFY(entriesOf(dir.path()).isEmpty());
+    }
+
+    void savesRemoveOnlyOldTemporariesOfMembers()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("P"));
+        const QString outline = folder + QStringLiteral("/outline");
+        const QStringList left = {QStringLiteral(".0-A.md.0123abcd.tmp"),       // an interrupted save's
+                                  QStringLiteral(".0-A.md.89abcdef.tmp"),       // a save still running
+                                  QStringLiteral(".notes.txt.0123abcd.tmp"),    // not a member's
+                                  QStringLiteral(".0-A.md.tmp")};               // not our pattern
+        for (const QString &name : left)
+            writeFile(outline + u'/' + name, "x");
+        for (const QString &name : {left.at(0), left.at(2), left.at(3)}) {
+            QFile file(outline + u'/' + name);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+        QHash<QString, QByteArray> cache;
+        QVERIFY(!saveProjectFolder(folder, {{QStringLiteral("outline/0-A.md"), "a"}}, {}, cache).refused);
+        QStringList remaining = entriesOf(outline);
+        QStringList expected = {left.at(1), left.at(2), left.at(3), QStringLiteral("0-A.md")};
+        remaining.sort();
+        expected.sort();
+        QCOMPARE(remaining, expected);
     }
 
     // --- the project save and the writer's answers ---------------------------------------
