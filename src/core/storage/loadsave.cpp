@@ -17,6 +17,7 @@
 #include "core/storage/ziparchive.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonValue>
@@ -120,6 +121,40 @@ void takeInDiskVersions(Project &project, const QString &folder, const QStringLi
     }
 }
 
+// The archive is one file: its stamp stands under a name no member has.
+QString archiveStampKey()
+{
+    return QStringLiteral(":archive");
+}
+
+bool archiveChangedSince(const QString &path, const FileStamp &known)
+{
+    const FileStamp now = stampOfFile(path);
+    if (!now.isValid())
+        return false;
+    if (now.size != known.size)
+        return true;
+    if (now.modifiedNs == known.modifiedNs && now.modifiedNs + 2'000'000'000 < known.takenNs)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256) != known.digest;
+}
+
+// "Novel.plq" -> "Novel.ours.plq", "Novel.ours-2.plq"…: a copy that opens as a project.
+QString archiveCopyName(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString base = info.absolutePath() + QLatin1Char('/') + info.completeBaseName();
+    for (int n = 1;; ++n) {
+        const QString candidate = base + (n == 1 ? QStringLiteral(".ours") : QStringLiteral(".ours-%1").arg(n))
+            + QStringLiteral(".plq");
+        if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink())
+            return candidate;
+    }
+}
+
 } // namespace
 
 ProjectLoadResult loadProject(Project &project, const QString &path)
@@ -127,6 +162,7 @@ ProjectLoadResult loadProject(Project &project, const QString &path)
     ProjectLoadResult result;
     qCInfo(lcLoadSave).noquote() << "Loading:" << path;
 
+    FileStamp stamp = stampOfFile(path); // before reading: a change in between shows later
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         result.message = tr("Cannot open %1: %2").arg(path, file.errorString());
@@ -224,6 +260,9 @@ ProjectLoadResult loadProject(Project &project, const QString &path)
     if (!result.zip) {
         project.saveCache() = files;
         project.diskStamps() = std::move(stamps);
+    } else if (stamp.isValid()) {
+        stamp.digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+        project.diskStamps() = {{archiveStampKey(), stamp}};
     }
     settings().setSaveToZip(result.zip);
     settings().setValue(QStringLiteral("defaultTextType"), QStringLiteral("md"));
@@ -291,6 +330,15 @@ SaveOutcome writeSaveSnapshot(const SaveSnapshot &snapshot)
             qCCritical(lcLoadSave).noquote() << result.error;
             return outcome;
         }
+        const auto known = snapshot.stamps.constFind(archiveStampKey());
+        if (snapshot.outside == OutsideChangePolicy::Refuse && known != snapshot.stamps.constEnd()
+            && archiveChangedSince(path, *known)) {
+            result.changedOnDisk = {path};
+            outcome.changedMembers = {archiveStampKey()};
+            result.error = QStringLiteral("Refusing to save: %1 was changed by another program").arg(path);
+            qCWarning(lcLoadSave).noquote() << result.error;
+            return outcome;
+        }
         ZipEntries entries;
         entries.reserve(snapshot.members.size());
         QSet<QString> names;
@@ -314,6 +362,9 @@ SaveOutcome writeSaveSnapshot(const SaveSnapshot &snapshot)
             return outcome;
         }
         outcome.written = true;
+        FileStamp stamp = stampOfFile(path);
+        stamp.digest = QCryptographicHash::hash(archive.bytes, QCryptographicHash::Sha256);
+        outcome.stamps = {{archiveStampKey(), stamp}};
         syncDirectory(marker.absolutePath());
         result.ok = true;
         return outcome;
@@ -380,10 +431,9 @@ void applySaveOutcome(Project &project, const SaveSnapshot &snapshot, const Save
 {
     if (project.path() != snapshot.path)
         return; // saved under another name meanwhile: this outcome describes files no longer ours
-    if (!snapshot.zip) {
+    if (!snapshot.zip)
         project.saveCache() = outcome.cache;
-        project.diskStamps() = outcome.stamps;
-    }
+    project.diskStamps() = outcome.stamps;
     if (!outcome.written)
         return;
     if (outcome.extrasKeptAside)
@@ -423,6 +473,27 @@ ProjectSaveResult saveProject(Project &project, bool zip, ClashPolicy policy, Ou
             snapshot.outside = OutsideChangePolicy::Overwrite;
             outcome = writeSaveSnapshot(snapshot);
             applySaveOutcome(project, snapshot, outcome);
+        } else if (snapshot.zip && answer != OutsideChangeAnswer::Cancel) {
+            // The archive stays as the other program left it; ours goes to a copy beside it
+            // when asked, and the project must be loaded again to show the archive's content.
+            bool kept = true;
+            if (answer == OutsideChangeAnswer::SaveCopy) {
+                SaveSnapshot copy = snapshot;
+                copy.path = archiveCopyName(snapshot.path);
+                copy.outside = OutsideChangePolicy::Overwrite;
+                const SaveOutcome copied = writeSaveSnapshot(copy);
+                kept = copied.written;
+                if (kept)
+                    answered.copies.append(copy.path);
+                else
+                    outcome.result.error = copied.result.error;
+            }
+            if (kept) {
+                outcome.result = ProjectSaveResult();
+                outcome.result.ok = true;
+                answered.keptOnDisk.append(QFileInfo(snapshot.path).fileName());
+                answered.reloadNeeded = true;
+            }
         } else if (answer == OutsideChangeAnswer::KeepDisk || answer == OutsideChangeAnswer::SaveCopy) {
             if (answer == OutsideChangeAnswer::SaveCopy
                 && !writeCopiesBeside(folder, outcome.changedMembers, snapshot, answered)) {

@@ -267,6 +267,73 @@ private Q_SLOTS:
         QCOMPARE(asked.size(), 1);
     }
 
+    void anArchiveChangedElsewhereIsNeverReplacedSilently_data()
+    {
+        QTest::addColumn<OutsideChangeAnswer>("answer");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("titleInArchive");
+        QTest::addColumn<bool>("copyBeside");
+        QTest::newRow("cancel") << OutsideChangeAnswer::Cancel << false << "Theirs" << false;
+        QTest::newRow("keep the archive on disk") << OutsideChangeAnswer::KeepDisk << true << "Theirs" << false;
+        QTest::newRow("overwrite") << OutsideChangeAnswer::Overwrite << true << "Ours" << false;
+        QTest::newRow("save a copy of ours") << OutsideChangeAnswer::SaveCopy << true << "Theirs" << true;
+    }
+
+    void anArchiveChangedElsewhereIsNeverReplacedSilently()
+    {
+        QFETCH(OutsideChangeAnswer, answer);
+        QFETCH(bool, saved);
+        QFETCH(QString, titleInArchive);
+        QFETCH(bool, copyBeside);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Z.plq"));
+        auto titleOf = [](const QString &archive) {
+            Project project;
+            settings().reset();
+            return loadProject(project, archive).opened
+                ? flatData::value(project.mdlFlatData(), flatData::infoRow, 0)
+                : QStringLiteral("<not a project>");
+        };
+        {
+            Project project;
+            storagetest::buildSampleProject(project);
+            project.setPath(path);
+            QVERIFY(saveProject(project, true).ok);
+        }
+        Project project;
+        settings().reset();
+        QVERIFY(loadProject(project, path).opened);
+        {
+            // Another copy of the program (or a sync service) writes the archive meanwhile.
+            Project other;
+            settings().reset();
+            QVERIFY(loadProject(other, path).opened);
+            flatData::setValue(other.mdlFlatData(), flatData::infoRow, 0, QStringLiteral("Theirs"));
+            QVERIFY(saveProject(other, true).ok);
+        }
+        flatData::setValue(project.mdlFlatData(), flatData::infoRow, 0, QStringLiteral("Ours"));
+
+        QStringList asked;
+        project.setOutsideChangeQuestion([&](const QStringList &files) {
+            asked += files;
+            return answer;
+        });
+        const ProjectSaveResult result = saveProject(project, true);
+        QCOMPARE(asked, QStringList{path});
+        QCOMPARE(result.ok, saved);
+        QCOMPARE(titleOf(path), titleInArchive);
+        QCOMPARE(result.reloadNeeded, answer == OutsideChangeAnswer::KeepDisk || answer == OutsideChangeAnswer::SaveCopy);
+        QCOMPARE(result.copies.size(), copyBeside ? 1 : 0);
+        if (copyBeside)
+            QCOMPARE(titleOf(result.copies.first()), QStringLiteral("Ours"));
+        // Without a question (the command line), the save refuses.
+        if (!saved) {
+            project.setOutsideChangeQuestion({});
+            QVERIFY(!saveProject(project, true).ok);
+            QCOMPARE(titleOf(path), QStringLiteral("Theirs"));
+        }
+    }
+
     void keepingTheDiskVersionOfAFileThatIsNoTextAsksForANewLoad()
     {
         QTemporaryDir dir;
