@@ -383,7 +383,8 @@ SaveOutcome writeSaveSnapshot(const SaveSnapshot &snapshot)
         // Nothing was touched: the items keep their last paths for the next attempt.
         result.error = saved.problems.join(QStringLiteral("; "));
         result.unsavedFiles = saved.clashes;
-        qCCritical(lcLoadSave).noquote() << result.error;
+        if (saved.changedOnDisk.isEmpty()) // changed files are a question for the writer, not a failure yet
+            qCCritical(lcLoadSave).noquote() << result.error;
         return outcome;
     }
     outcome.written = true;
