@@ -121,6 +121,39 @@ private Q_SLOTS:
             QVERIFY(readFile(QFileInfo(file).absolutePath() + u'/' + copies.first()).contains("ours"));
     }
 
+    void anEditWhileTheFilesAreWrittenKeepsTheProjectDirty()
+    {
+        MainWindow window;
+        outlineItem *scene = nullptr;
+        const QString file = openProjectWithAText(window, scene);
+        scene->setData(O::text, u"saved"_qs);
+        QSignalSpy saved(&window, &MainWindow::projectSaved);
+        window.actSave->trigger();
+        QVERIFY(window.isSaving());
+        scene->setData(O::text, u"typed during the save"_qs);
+        QTRY_COMPARE(saved.count(), 1);
+        QVERIFY(readFile(file).contains("saved"));
+        QCOMPARE(window.projectDirty(), std::optional<bool>(true));
+        // Closing waits for nothing and saves the rest.
+        settings().setValue(u"saveOnQuit"_qs, true);
+        QVERIFY(window.closeProject());
+        QVERIFY(readFile(file).contains("typed during the save"));
+    }
+
+    void closingWhileTheFilesAreWrittenWaitsForThem()
+    {
+        MainWindow window;
+        outlineItem *scene = nullptr;
+        const QString file = openProjectWithAText(window, scene);
+        scene->setData(O::text, u"the last words"_qs);
+        settings().setValue(u"saveOnQuit"_qs, false);
+        window.actSave->trigger();
+        QVERIFY(window.isSaving());
+        QVERIFY(window.closeProject()); // the running save ends and leaves nothing unsaved to ask about
+        QCOMPARE(m_dialogs->count(u"question"_qs), 0);
+        QVERIFY(readFile(file).contains("the last words"));
+    }
+
     void aTextChangedElsewhereIsOfferedForLoadingWhenItHasNoEdits_data()
     {
         QTest::addColumn<QMessageBox::StandardButton>("answer");
