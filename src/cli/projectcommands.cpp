@@ -68,6 +68,14 @@ int reportSave(const ProjectSaveResult &saved, const QString &path)
         cliError(QStringLiteral("moved aside: %1").arg(moved), 0);
     if (saved.ok)
         return 0;
+    if (!saved.changedOnDisk.isEmpty()) {
+        return cliError(QStringLiteral("project %1 not saved: %2 %3 changed by another program since %4 read "
+                                       "(use --force to overwrite %5)")
+                            .arg(path, saved.changedOnDisk.join(QStringLiteral(", ")),
+                                 saved.changedOnDisk.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"),
+                                 saved.changedOnDisk.size() == 1 ? QStringLiteral("it was") : QStringLiteral("they were"),
+                                 saved.changedOnDisk.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
+    }
     if (!saved.clashes.isEmpty()) {
         return cliError(QStringLiteral("project %1 not saved: %2 %3 not part of the project and would be overwritten "
                                        "(use --force to move %4 aside)")
@@ -395,7 +403,8 @@ int runSave(const QStringList &arguments)
     ProjectLock lock;
     if (const int status = lockProjectForSave(lock, project.path(), force))
         return status;
-    return reportSave(saveProject(project, settings().saveToZip(), force ? ClashPolicy::MoveAside : ClashPolicy::Refuse),
+    return reportSave(saveProject(project, settings().saveToZip(), force ? ClashPolicy::MoveAside : ClashPolicy::Refuse,
+                                  force ? OutsideChangePolicy::Overwrite : OutsideChangePolicy::Refuse),
                       project.path());
 }
 
@@ -404,10 +413,11 @@ int runSave(const QStringList &arguments)
 int runSet(const QStringList &arguments)
 {
     quietLogging();
-    // "--force" anywhere before the value saves even into a project another program holds.
+    // One "--force" among the five arguments; a value that is itself "--force" stays possible
+    // after another "--force".
     QStringList rest = arguments;
     const qsizetype forceAt = rest.indexOf(QStringLiteral("--force"));
-    const bool force = forceAt >= 0 && forceAt < 4 && rest.size() == 5;
+    const bool force = forceAt >= 0 && rest.size() == 5;
     if (force)
         rest.removeAt(forceAt);
     if (rest.size() != 4)
@@ -446,7 +456,9 @@ int runSet(const QStringList &arguments)
     ProjectLock lock;
     if (const int status = lockProjectForSave(lock, path, force))
         return status;
-    return reportSave(saveProject(project), path);
+    return reportSave(saveProject(project, settings().saveToZip(), ClashPolicy::Refuse,
+                                  force ? OutsideChangePolicy::Overwrite : OutsideChangePolicy::Refuse),
+                      path);
 }
 
 const CliCommandRegistration newCommand({QStringLiteral("new"),

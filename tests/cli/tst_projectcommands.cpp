@@ -223,6 +223,72 @@ private Q_SLOTS:
         QVERIFY(bad.err.contains("P.plq"));
     }
 
+    void setRefusesToOverwriteATextChangedMeanwhileUnlessForced_data()
+    {
+        QTest::addColumn<bool>("force");
+        QTest::newRow("refused") << false;
+        QTest::newRow("with --force") << true;
+    }
+
+    // The command reads its value from standard input after loading: another program edits
+    // the text's file while it waits.
+    void setRefusesToOverwriteATextChangedMeanwhileUnlessForced()
+    {
+        QFETCH(bool, force);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("O.plq"));
+        QCOMPARE(cli({QStringLiteral("new"), path, QStringLiteral("--template"), QStringLiteral("Novella")}).status, 0);
+        QString id;
+        QString file;
+        {
+            Project project;
+            settings().reset();
+            QVERIFY(loadProject(project, path).opened);
+            const outlineItem *text = project.mdlOutline()->rootItem()->child(0)->child(0);
+            id = text->ID();
+            file = dir.filePath(QStringLiteral("O/") + text->lastPath());
+        }
+        QVERIFY(QFileInfo(file).isFile());
+
+        QStringList arguments = {QStringLiteral("set"), path, id, QStringLiteral("text"), QStringLiteral("-")};
+        if (force)
+            arguments.append(QStringLiteral("--force"));
+        QProcess process;
+        process.setProcessEnvironment(cliEnvironment());
+        process.start(QStringLiteral(PELLUCIDAN_BIN_DIR "/pellucidan-cli"), arguments);
+        QVERIFY(process.waitForStarted());
+        // Blocked reading standard input (x86-64: read is system call 0, on file descriptor 0).
+        QFile syscall(QStringLiteral("/proc/%1/syscall").arg(process.processId()));
+        if (!syscall.open(QIODevice::ReadOnly) || syscall.readAll().isEmpty())
+            QSKIP("the system call a process waits in cannot be seen here");
+        auto waitingForInput = [&] {
+            QFile state(syscall.fileName());
+            return state.open(QIODevice::ReadOnly) && state.readAll().startsWith("0 0x0 ");
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(waitingForInput(), 20000);
+
+        const QByteArray theirs = readFile(file) + "Words from another program.\n";
+        writeFile(file, theirs);
+        process.write("Our words.");
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(30000));
+        const QByteArray err = process.readAllStandardError();
+
+        Project project;
+        settings().reset();
+        QVERIFY(loadProject(project, path).opened);
+        if (force) {
+            QCOMPARE(process.exitCode(), 0);
+            QCOMPARE(project.mdlOutline()->getItemByID(id)->text(), QStringLiteral("Our words."));
+        } else {
+            QCOMPARE(process.exitCode(), 1);
+            QVERIFY2(err.contains("changed by another program") && err.contains(QFile::encodeName(file))
+                         && err.contains("--force"),
+                     err.constData());
+            QCOMPARE(readFile(file), theirs);
+        }
+    }
+
     // Saves killed at random moments always leave a project that loads cleanly, with every
     // text in its old or its new state.
     void killedSavesLeaveALoadableProject()

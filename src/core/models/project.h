@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/filestamp.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -16,6 +18,14 @@ class characterModel;
 class plotModel;
 class outlineModel;
 class worldModel;
+
+// The writer's answer when a save finds files of the project changed by another program.
+enum class OutsideChangeAnswer {
+    Cancel,    // save nothing
+    KeepDisk,  // take the version on disk into the project, drop ours
+    Overwrite, // replace the files with our version
+    SaveCopy,  // keep the version on disk and write ours to a copy beside each file
+};
 
 // The open project: its seven models, its path and the storage's save cache.
 class Project : public QObject
@@ -43,10 +53,19 @@ public:
     void setClashQuestion(ClashQuestion question) { m_clashQuestion = std::move(question); }
     const ClashQuestion &clashQuestion() const { return m_clashQuestion; }
 
+    // Asked by a save that would overwrite or remove files (full paths) another program changed
+    // since they were read or written; without a question the save refuses.
+    using OutsideChangeQuestion = std::function<OutsideChangeAnswer(const QStringList &files)>;
+    void setOutsideChangeQuestion(OutsideChangeQuestion question) { m_outsideChangeQuestion = std::move(question); }
+    const OutsideChangeQuestion &outsideChangeQuestion() const { return m_outsideChangeQuestion; }
+
     QString path() const { return m_path; }
     void setPath(const QString &markerPath) { m_path = markerPath; }
     // Member path -> content last written or read (folder form).
     QHash<QString, QByteArray> &saveCache() { return m_saveCache; }
+    // Member path -> size and time of the file when it was read or written, to notice changes
+    // made by other programs before a save overwrites them.
+    QHash<QString, FileStamp> &diskStamps() { return m_diskStamps; }
     // Entries of an archive project that are not members, written back unchanged.
     QList<QPair<QString, QByteArray>> &archiveExtras() { return m_archiveExtras; }
 
@@ -65,6 +84,8 @@ private:
     worldModel *m_world = nullptr;
     QString m_path;
     QHash<QString, QByteArray> m_saveCache;
+    QHash<QString, FileStamp> m_diskStamps;
     QList<QPair<QString, QByteArray>> m_archiveExtras;
     ClashQuestion m_clashQuestion;
+    OutsideChangeQuestion m_outsideChangeQuestion;
 };

@@ -1,6 +1,7 @@
 #include "core/storage/folderstore.h"
 
 #include "core/app/atomicfile.h"
+#include "core/storage/durablebatch.h"
 #include "core/storage/projectformat.h"
 
 #include <QDir>
@@ -10,6 +11,8 @@
 #include <QLoggingCategory>
 #include <QMap>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QDateTime>
 #include <QSet>
 
 #include <cerrno>
@@ -340,6 +343,31 @@ QSet<QString> ownedAfterRenames(const QHash<QString, QByteArray> &cache, const Q
     return result;
 }
 
+// Where each owned path ends up once the renames are carried out (only the paths that move).
+// A rename names the original place of what it moves, so a path follows the rename of itself
+// or of its nearest folder.
+QHash<QString, QString> finalPlaces(const QHash<QString, QByteArray> &cache, const QList<MemberRename> &renames)
+{
+    QHash<QString, QString> renameTo;
+    for (const MemberRename &rename : renames)
+        renameTo.insert(rename.from, rename.to);
+    QHash<QString, QString> result;
+    if (renameTo.isEmpty())
+        return result;
+    for (auto it = cache.cbegin(); it != cache.cend(); ++it) {
+        for (QString prefix = it.key(); !prefix.isEmpty(); prefix = parentOf(prefix)) {
+            const auto found = renameTo.constFind(prefix);
+            if (found != renameTo.constEnd()) {
+                const QString place = replacePrefix(it.key(), prefix, *found);
+                if (place != it.key())
+                    result.insert(it.key(), place);
+                break;
+            }
+        }
+    }
+    return result;
+}
+
 bool ownsPathOrBelow(const QHash<QString, QByteArray> &cache, const QMap<QString, bool> &sortedOwned, const QString &path)
 {
     if (cache.contains(path))
@@ -347,6 +375,27 @@ bool ownsPathOrBelow(const QHash<QString, QByteArray> &cache, const QMap<QString
     const QString prefix = path + QLatin1Char('/');
     const auto it = sortedOwned.lowerBound(prefix);
     return it != sortedOwned.end() && it.key().startsWith(prefix);
+}
+
+// Removes the temporaries that saves killed before their end left in a folder we write to:
+// ".<member name>.<8 hex digits>.tmp", standing for some minutes (a save in progress elsewhere
+// is left alone).
+void removeLeftOverTemporaries(const QString &folder, const QString &directory)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\.(.+)\\.[0-9a-f]{8}\\.tmp$"));
+    const QString relativeDirectory = QDir(folder).relativeFilePath(directory);
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-600);
+    const QFileInfoList entries = QDir(directory).entryInfoList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo &entry : entries) {
+        const QRegularExpressionMatch match = pattern.match(entry.fileName());
+        if (!match.hasMatch() || entry.isSymLink() || entry.lastModified().toUTC() > before)
+            continue;
+        const QString member = relativeDirectory == u"." ? match.captured(1) : relativeDirectory + QLatin1Char('/') + match.captured(1);
+        if (!projectFormat::isMemberPath(member))
+            continue;
+        if (QFile::remove(entry.filePath()))
+            qCInfo(lcFolderStore).noquote() << "Removed a temporary left by an interrupted save:" << entry.filePath();
+    }
 }
 
 } // namespace
@@ -372,6 +421,8 @@ FolderReadResult readProjectFolder(const QString &folder)
     FolderReadResult result;
     for (const QString &path : listMembersOnDisk(folder)) {
         const QString fullPath = folder + QLatin1Char('/') + path;
+        // Taken before reading: a change in between then shows as a change, never hides.
+        const FileStamp stamp = stampOfFile(fullPath);
         QFile file(fullPath);
         if (!file.open(QIODevice::ReadOnly)) {
             qCWarning(lcFolderStore).noquote() << "Cannot open file " + fullPath + ": " + file.errorString();
@@ -380,13 +431,16 @@ FolderReadResult readProjectFolder(const QString &folder)
             continue;
         }
         result.files.insert(path, file.readAll());
+        if (stamp.isValid())
+            result.stamps.insert(path, stamp);
     }
     return result;
 }
 
 FolderSaveResult saveProjectFolder(const QString &folder, const QList<ProjectMember> &members,
                                    const QList<MemberRename> &renames, QHash<QString, QByteArray> &cache,
-                                   ClashPolicy policy, const QSet<QString> &keep)
+                                   ClashPolicy policy, const QSet<QString> &keep,
+                                   QHash<QString, FileStamp> *stamps, OutsideChangePolicy outside)
 {
     FolderSaveResult result;
     QSet<QString> touchedDirs;
@@ -436,6 +490,31 @@ FolderSaveResult saveProjectFolder(const QString &folder, const QList<ProjectMem
     for (auto it = cache.cbegin(); it != cache.cend(); ++it) {
         if (!guard.inside(it.key()))
             return refuse(QStringLiteral("Refusing to save: %1 lies outside the project folder").arg(it.key()));
+    }
+
+    // Files of ours that someone else changed since we read or wrote them, which this save would
+    // replace or remove: never overwritten without the writer's word.
+    const QHash<QString, QString> places = finalPlaces(cache, ownRenames);
+    if (outside == OutsideChangePolicy::Refuse) {
+        QHash<QString, const QByteArray *> memberContent;
+        memberContent.reserve(members.size());
+        for (const ProjectMember &member : members)
+            memberContent.insert(member.path, &member.content);
+        for (auto it = cache.cbegin(); it != cache.cend(); ++it) {
+            const QString place = places.value(it.key(), it.key());
+            const QByteArray *ours = memberContent.value(place);
+            const bool replaced = ours ? *ours != it.value() : !keep.contains(place);
+            if (!replaced)
+                continue;
+            const FileStamp stamp = stamps ? stamps->value(it.key()) : FileStamp();
+            if (changedSince(full(it.key()), stamp, it.value()))
+                result.changedOnDisk.append(it.key());
+        }
+        if (!result.changedOnDisk.isEmpty()) {
+            result.changedOnDisk.sort();
+            return refuse(QStringLiteral("Refusing to save: files of the project were changed by another program: %1")
+                              .arg(result.changedOnDisk.join(QStringLiteral(", "))));
+        }
     }
 
     // Files that are not ours where a member, a folder of members or a rename target must go.
@@ -505,6 +584,9 @@ FolderSaveResult saveProjectFolder(const QString &folder, const QList<ProjectMem
     QSet<QString> memberPaths;
     memberPaths.reserve(members.size());
     QSet<QString> createdDirs;
+    // Every changed member is staged first and made durable in one flush, then renamed in.
+    DurableBatch batch;
+    QHash<QString, const ProjectMember *> staged;
     for (const ProjectMember &member : members) {
         memberPaths.insert(member.path);
         const auto cached = cache.constFind(member.path);
@@ -522,15 +604,26 @@ FolderSaveResult saveProjectFolder(const QString &folder, const QList<ProjectMem
             }
             createdDirs.insert(parent);
         }
-        const WriteResult written = writeFileAtomically(fullPath, member.content);
-        if (!written.ok) {
-            qCWarning(lcFolderStore).noquote() << "Cannot open file " + fullPath + " for writing: " + written.error;
-            result.problems.append(written.error);
+        QString error;
+        if (!batch.stage(fullPath, member.content, &error)) {
+            qCWarning(lcFolderStore).noquote() << error;
+            result.problems.append(error);
             result.unsavedFiles.append(fullPath);
             continue;
         }
-        touchedDirs.insert(parent);
-        cache.insert(member.path, member.content);
+        staged.insert(fullPath, &member);
+    }
+    const DurableBatch::Outcome written = batch.commit();
+    for (const QString &directory : std::as_const(createdDirs))
+        removeLeftOverTemporaries(folder, directory);
+    for (const auto &[fullPath, error] : written.failed) {
+        result.problems.append(error);
+        result.unsavedFiles.append(fullPath);
+    }
+    for (const DurableBatch::Committed &done : written.committed) {
+        const ProjectMember *member = staged.value(done.path);
+        touchedDirs.insert(QFileInfo(done.path).absolutePath());
+        cache.insert(member->path, member->content);
     }
 
     // Stale members: files we own that this save did not produce.
@@ -567,6 +660,19 @@ FolderSaveResult saveProjectFolder(const QString &folder, const QList<ProjectMem
     }
 
     removeVacatedFolders(folder, vacated, touchedDirs);
+
+    if (stamps) {
+        // Renamed files keep their times: their stamps follow them; written files get new ones.
+        QHash<QString, FileStamp> moved;
+        for (auto it = stamps->cbegin(); it != stamps->cend(); ++it) {
+            const QString place = places.value(it.key(), it.key());
+            if (cache.contains(place))
+                moved.insert(place, it.value());
+        }
+        for (const DurableBatch::Committed &done : written.committed)
+            moved.insert(QDir(folder).relativeFilePath(done.path), done.stamp);
+        *stamps = std::move(moved);
+    }
 
     for (const QString &dir : std::as_const(touchedDirs))
         syncDirectory(dir);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/filestamp.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -30,6 +32,7 @@ struct FolderReadResult
     QHash<QString, QByteArray> files; // member path -> bytes as stored
     QStringList errors;               // member paths that could not be read
     QStringList unreadableFiles;      // their full paths
+    QHash<QString, FileStamp> stamps; // member path -> the file as it stood before it was read
 };
 
 // Reads the files that are members by their names (see projectFormat::isMemberPath); dot-named
@@ -42,6 +45,13 @@ enum class ClashPolicy {
     MoveAside, // rename each such file to a free "<name>.old" name first, then save
 };
 
+// What a save does with a file of ours that another program changed since we read or wrote it,
+// when the save would overwrite or remove it.
+enum class OutsideChangePolicy {
+    Refuse,    // write nothing at all and report the changed files
+    Overwrite, // the writer chose to replace them
+};
+
 struct FolderSaveResult
 {
     bool refused = false;     // nothing was touched (clashes under Refuse, or an unsafe path)
@@ -49,6 +59,7 @@ struct FolderSaveResult
     QStringList problems;     // one line per failure, for the log and the caller
     QStringList clashes;      // full paths of files not ours at the places of members
     QStringList movedAside;   // "old -> new" for each clash moved aside
+    QStringList changedOnDisk; // member paths (as the cache knew them) changed by someone else
 };
 
 // Writes `members` into `folder`. `cache` (member path -> content on disk) is the set of files
@@ -56,11 +67,16 @@ struct FolderSaveResult
 // paths no longer among the members, except those in `keep`). Every path is checked to lie
 // inside the folder before anything is touched. A file the project does not own is never
 // overwritten, renamed or removed; at a member's place it is a clash, handled by `policy`.
+// A file we own that changed on disk since `cache` (and `stamps`, kept up to date when given)
+// recorded it, and that the save would replace or remove, is handled by `outside`.
+// Changed members are written together with one flush (see DurableBatch).
 FolderSaveResult saveProjectFolder(const QString &folder, const QList<ProjectMember> &members,
                                    const QList<MemberRename> &renames,
                                    QHash<QString, QByteArray> &cache,
                                    ClashPolicy policy = ClashPolicy::Refuse,
-                                   const QSet<QString> &keep = {});
+                                   const QSet<QString> &keep = {},
+                                   QHash<QString, FileStamp> *stamps = nullptr,
+                                   OutsideChangePolicy outside = OutsideChangePolicy::Refuse);
 
 // Flushes a folder's entry list to disk, so that renames and removals in it survive a crash.
 void syncDirectory(const QString &path);

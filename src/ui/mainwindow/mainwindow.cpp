@@ -7,6 +7,7 @@
 #include "core/settings/settings.h"
 #include "core/storage/loadsave.h"
 #include "core/storage/projectlock.h"
+#include "core/storage/projectwatcher.h"
 #include "ui/mainwindow/collapsibledockwidgets.h"
 #include "ui/mainwindow/listdialog.h"
 #include "ui/common/uifunctions.h"
@@ -55,11 +56,12 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 
     m_saveTimer = new QTimer(this);
     m_saveTimer->setObjectName(QStringLiteral("saveTimer"));
-    connect(m_saveTimer, &QTimer::timeout, this, [this] { saveDatas(); });
+    connect(m_saveTimer, &QTimer::timeout, this, [this] { saveInBackground(); });
     m_saveTimerNoChanges = new QTimer(this);
     m_saveTimerNoChanges->setObjectName(QStringLiteral("saveTimerNoChanges"));
     m_saveTimerNoChanges->setSingleShot(true);
-    connect(m_saveTimerNoChanges, &QTimer::timeout, this, [this] { saveDatas(); });
+    connect(m_saveTimerNoChanges, &QTimer::timeout, this, [this] { saveInBackground(); });
+    createSaving();
 
     setupUi();
     readSettings();
@@ -81,6 +83,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 
 MainWindow::~MainWindow()
 {
+    waitForSave();
     // Destroying the widgets moves the focus; this window must not hear of it any more.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     // The history's handler captures this window; drop it before the members go.
@@ -167,6 +170,7 @@ bool MainWindow::loadProject(const QString &project, bool loadFromFile)
     QString path = QDir::cleanPath(QFileInfo(project).absoluteFilePath());
 
     if (loadFromFile) {
+        waitForSave();
         if (!QFileInfo::exists(path)) {
             const QString message =
                 tr("The file %1 does not exist. Has it been moved or deleted?").arg(path);
@@ -249,12 +253,15 @@ bool MainWindow::loadProject(const QString &project, bool loadFromFile)
     m_previousSelectionEmpty = true;
     recordCurrentTab(tabMain->currentIndex());
     switchToProject();
+    watchProjectFiles();
     return true;
 }
 
 void MainWindow::startTimerNoChanges()
 {
     m_projectDirty = true;
+    if (isSaving())
+        m_changedDuringSave = true;
     if (settings().autoSaveNoChanges() && !m_readOnly)
         m_saveTimerNoChanges->start();
     Q_EMIT projectModified();
@@ -262,6 +269,9 @@ void MainWindow::startTimerNoChanges()
 
 bool MainWindow::saveDatas(const QString &projectName)
 {
+    waitForSave(); // a save already writing finishes first; this one follows it
+    if (m_savingHere)
+        return false; // asked for while the running save waits for an answer: that one goes on
     m_projectPage->commitPendingEdits(); // typing still waiting for its pause belongs in the save
     // The projects shipped with the program stay as shipped, whatever folder a dialog chose.
     const QString target = projectName.isEmpty() ? m_currentProject : projectName;
@@ -291,26 +301,18 @@ bool MainWindow::saveDatas(const QString &projectName)
         return false;
     }
 
+    askAboutOutsideChangesOnSave();
+    // The questions of a save run an event loop: no other save may start meanwhile.
+    m_savingHere = true;
     const ProjectSaveResult result = ::saveProject(*m_project);
-    const QString name = markerFileName();
-    if (!result.unsavedFiles.isEmpty())
-        ListDialog::showList(this, tr("Files not saved"),
-                             tr("The following files were not saved and appear to be open in "
-                                "another program"),
-                             result.unsavedFiles);
-    // A member that could not be written means the disk lags behind: stay dirty.
-    if (result.ok && result.unsavedFiles.isEmpty()) {
-        m_projectDirty = false;
+    m_savingHere = false;
+    resumeDeferredSave();
+    if (reportSaveResult(result, false)) {
         if (movesElsewhere)
             moveLockTo(m_currentProject);
-        statusMessage(tr("Project %1 saved.").arg(name), 5000, 0);
-        qCInfo(lcMainWindow).noquote() << QStringLiteral("Project %1 saved.").arg(name);
-        Q_EMIT projectSaved(m_currentProject);
+        watchProjectFiles();
         return true;
     }
-    statusMessage(tr("WARNING: Project %1 not saved.").arg(name), 5000, 3);
-    qCWarning(lcMainWindow).noquote() << QStringLiteral("Project %1 not saved.").arg(name)
-                                      << result.error;
     if (!projectName.isEmpty() && projectName != previousProject) {
         // A failed save under a new name leaves the project where it was.
         m_currentProject = previousProject;
@@ -346,6 +348,7 @@ bool MainWindow::closeProject()
 {
     if (m_currentProject.isEmpty())
         return true;
+    waitForSave();
 
     bool saved = false;
     if (m_projectDirty == true && settings().saveOnQuit() && !m_readOnly)
@@ -368,6 +371,8 @@ bool MainWindow::closeProject()
 
     setProjectActionsEnabled(false);
     menuNavigate->menuAction()->setEnabled(true);
+    m_watcher->stop();
+    m_declinedChanges.clear();
 
     setProjectTitle(QString());
     m_welcome->updateValues();
@@ -378,6 +383,7 @@ bool MainWindow::closeProject()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     settings().setValue(QStringLiteral("lastTab"), tabMain->currentIndex());
+    waitForSave(); // quitting waits for the files being written
 
     if (!m_currentProject.isEmpty()) {
         // Open tabs are recorded by the main editor once it exists; keep the stored list.

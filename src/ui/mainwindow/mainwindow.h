@@ -27,6 +27,11 @@ class QTabWidget;
 class QTimer;
 class Project;
 class ProjectLock;
+class BackgroundSave;
+class ProjectWatcher;
+struct ProjectSaveResult;
+struct SaveOutcome;
+struct SaveSnapshot;
 class characterModel;
 class plotModel;
 class outlineModel;
@@ -105,6 +110,16 @@ public:
     bool loadDatas(const QString &project);
     bool handleUnsavedChanges();
     void startTimerNoChanges();
+    // Saves with the files written off this thread (the Save action and the auto-saves); a save
+    // that needs the writer's answer goes on through saveDatas(). See mainwindowsaving.cpp.
+    void saveInBackground();
+    bool isSaving() const;
+    // Returns once a running background save has finished and its outcome is applied.
+    void waitForSave();
+    // Looks for files of the open project changed by other programs and offers to take in the
+    // changed texts that have no unsaved edits.
+    void checkOutsideChanges();
+    ProjectWatcher *projectWatcher() const { return m_watcher; }
     void readSettings();
     void switchToWelcome();
     void switchToProject();
@@ -269,6 +284,15 @@ private:
     bool targetIsFree(const QString &path);
     void moveLockTo(const QString &path);
 
+    // Saving (mainwindowsaving.cpp).
+    void createSaving();
+    void askAboutOutsideChangesOnSave();
+    void backgroundSaveFinished(const SaveSnapshot &snapshot, const SaveOutcome &outcome);
+    // Shows what a save did; true when the project is now saved.
+    bool reportSaveResult(const ProjectSaveResult &result, bool changedMeanwhile);
+    void watchProjectFiles();
+    void resumeDeferredSave();
+
     void setProjectActionsEnabled(bool enabled);
     void recordDockVisibility();
     QString markerFileName() const;
@@ -290,6 +314,14 @@ private:
 
     QTimer *m_saveTimer = nullptr;
     QTimer *m_saveTimerNoChanges = nullptr;
+    BackgroundSave *m_backgroundSave = nullptr;
+    bool m_changedDuringSave = false; // the models changed after the running save's snapshot
+    bool m_saveAgain = false;         // a save was asked for while one was running or asking
+    bool m_savingHere = false;        // saveDatas() runs (and may be waiting for an answer)
+    ProjectWatcher *m_watcher = nullptr;
+    bool m_checkingOutsideChanges = false;
+    bool m_recheckOutsideChanges = false;
+    QHash<QString, qint64> m_declinedChanges; // member path -> time of the change the writer kept out
     QList<QMetaObject::Connection> m_projectConnections;
 
     class welcome *m_welcome = nullptr;

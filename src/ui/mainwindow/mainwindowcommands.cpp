@@ -31,7 +31,7 @@ const char *const supportAddress = "https://pellucidan.org/support";
 void MainWindow::connectActions()
 {
     connect(actOpen, &QAction::triggered, m_welcome, [this] { m_welcome->openFile(); });
-    connect(actSave, &QAction::triggered, this, [this] { saveDatas(); });
+    connect(actSave, &QAction::triggered, this, [this] { saveInBackground(); });
     connect(actSaveAs, &QAction::triggered, m_welcome, [this] { m_welcome->saveAsFile(); });
     connect(actCloseProject, &QAction::triggered, this, [this] { closeProject(); });
     connect(actRestoreBackup, &QAction::triggered, m_welcome, [this] { m_welcome->restoreBackup(); });

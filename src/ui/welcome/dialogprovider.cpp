@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 DialogProvider *g_provider = nullptr;
@@ -33,6 +34,20 @@ QMessageBox::StandardButton DialogProvider::warningWithCheckBox(
     if (checked)
         *checked = check->isChecked();
     return answer;
+}
+
+int DialogProvider::choose(QWidget *parent, const QString &title, const QString &text, const QStringList &answers,
+                           int defaultAnswer)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::RichText);
+    QList<QAbstractButton *> buttons;
+    for (const QString &answer : answers)
+        buttons.append(box.addButton(answer, QMessageBox::AcceptRole));
+    if (defaultAnswer >= 0 && defaultAnswer < buttons.size())
+        box.setDefaultButton(qobject_cast<QPushButton *>(buttons.at(defaultAnswer)));
+    box.exec();
+    return int(buttons.indexOf(box.clickedButton()));
 }
 
 QMessageBox::StandardButton DialogProvider::critical(QWidget *parent, const QString &title,

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -53,6 +54,11 @@ public:
                                     const QString &dir, const QString &filter) = 0;
     virtual QString getSaveFileName(QWidget *parent, const QString &caption,
                                     const QString &dir, const QString &filter) = 0;
+
+    // A question answered by one of several buttons with the given texts: the index of the one
+    // chosen, -1 when the box is closed otherwise (Escape). Qt's box unless a provider scripts it.
+    virtual int choose(QWidget *parent, const QString &title, const QString &text, const QStringList &answers,
+                       int defaultAnswer);
 
     // Questions beyond the project lifecycle; the defaults are Qt's own dialogs.
     // An invalid colour when the user cancels.

@@ -12,7 +12,7 @@ class ScriptedDialogProvider : public DialogProvider
 public:
     struct Call
     {
-        QString kind; // "question", "warning", "information", "critical", "open", "save", "color", "nameValue"
+        QString kind; // "question", "warning", "information", "critical", "open", "save", "color", "nameValue", "choose"
         QString title;
         QString text; // message text, or the start folder of a file dialog
     };
@@ -28,6 +28,7 @@ public:
     QStringList fileNames;
     QList<QColor> colors;                           // empty: the user cancels
     QList<std::optional<QPair<QString, QString>>> nameValues; // empty: the user cancels
+    QList<int> choices;                             // empty: the user closes the box (-1)
     QList<Call> calls;
 
     QMessageBox::StandardButton question(QWidget *, const QString &title, const QString &text,
@@ -65,6 +66,11 @@ public:
     {
         calls.append({QStringLiteral("critical"), title, text});
         return answers.isEmpty() ? QMessageBox::Ok : answers.takeFirst();
+    }
+    int choose(QWidget *, const QString &title, const QString &text, const QStringList &, int) override
+    {
+        calls.append({QStringLiteral("choose"), title, text});
+        return choices.isEmpty() ? -1 : choices.takeFirst();
     }
     QString getOpenFileName(QWidget *, const QString &caption, const QString &dir,
                             const QString &) override

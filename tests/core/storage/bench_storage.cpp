@@ -1,6 +1,8 @@
 // Times load, full save and one-text save of a generated 1,000,000-word, 2,000-text project,
-// against merely reading and word-counting the same files.
+// against merely reading and word-counting the same files; and the longest stall of the event
+// loop while a full save runs in the background (snapshot, writing on a worker, applying).
 #include "core/app/functions.h"
+#include "core/storage/backgroundsave.h"
 #include "core/storage/loadsave.h"
 #include "sampleproject.h"
 
@@ -11,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -108,11 +111,56 @@ int main(int argc, char *argv[])
     }, 5);
     const double zipSave = best([&] { project.setPath(dir.filePath(QStringLiteral("Zip.plq"))); saveProject(project, true); });
 
+    // A full save run the way the window runs it, with a 1 ms timer standing in for the
+    // window's events: the longest gap between two ticks is the longest freeze.
+    double snapshotMs = 0;
+    double longestStall = 0;
+    double backgroundTotal = 0;
+    for (int run = 0; run < 3; ++run) {
+        clearSaveCache(project);
+        project.setPath(dir.filePath(QStringLiteral("Background%1.plq").arg(run)));
+        BackgroundSave background;
+        QElapsedTimer sinceTick;
+        double stall = 0;
+        QTimer ticker;
+        ticker.setInterval(1);
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            stall = std::max(stall, sinceTick.nsecsElapsed() / 1e6);
+            sinceTick.restart();
+        });
+        bool done = false;
+        QObject::connect(&background, &BackgroundSave::finished, [&](const SaveSnapshot &snapshot, const SaveOutcome &outcome) {
+            applySaveOutcome(project, snapshot, outcome);
+            done = outcome.result.ok;
+            QTimer::singleShot(5, &app, &QCoreApplication::quit);
+        });
+        QElapsedTimer total;
+        QTimer::singleShot(20, [&] {
+            total.start();
+            QElapsedTimer timer;
+            timer.start();
+            background.start(takeSaveSnapshot(project, false));
+            snapshotMs = std::max(snapshotMs, timer.nsecsElapsed() / 1e6);
+        });
+        sinceTick.start();
+        ticker.start();
+        app.exec();
+        if (!done)
+            return 1;
+        backgroundTotal = std::max(backgroundTotal, total.nsecsElapsed() / 1e6);
+        longestStall = std::max(longestStall, stall);
+    }
+
     out << "words counted in the files: " << words << "\n";
     out << QStringLiteral("read + word count: %1 ms\n").arg(baseline, 0, 'f', 1);
     out << QStringLiteral("load:              %1 ms (%2x the baseline)\n").arg(load, 0, 'f', 1).arg(load / baseline, 0, 'f', 2);
     out << QStringLiteral("full folder save:  %1 ms\n").arg(fullSave, 0, 'f', 1);
     out << QStringLiteral("one-text save:     %1 ms (%2 of a full save)\n").arg(oneText, 0, 'f', 1).arg(oneText / fullSave, 0, 'f', 3);
     out << QStringLiteral("archive save:      %1 ms\n").arg(zipSave, 0, 'f', 1);
+    out << QStringLiteral("background full save: %1 ms in all; snapshot on the event loop's thread %2 ms; "
+                          "longest stall of the event loop %3 ms (worst of 3)\n")
+               .arg(backgroundTotal, 0, 'f', 1)
+               .arg(snapshotMs, 0, 'f', 1)
+               .arg(longestStall, 0, 'f', 1);
     return 0;
 }

@@ -248,8 +248,8 @@ private Q_SLOTS:
         QCOMPARE(window.mdlFlatData()->index(1, 0).data().toString(), u"W"_qs);
 
         QSignalSpy saved(&window, &MainWindow::projectSaved);
-        window.actSave->trigger();
-        QCOMPARE(saved.count(), 1);
+        window.actSave->trigger(); // the files are written off the window's thread
+        QTRY_COMPARE(saved.count(), 1);
         QCOMPARE(saved.first().first().toString(), projectPath(u"First"_qs));
     }
 
