@@ -40,7 +40,7 @@ public:
     void setHighlighting(bool on) { m_highlighting = on; }
     void setDefaultBlockFormat(const QTextBlockFormat &format);
 
-    void setCurrentModelIndex(const QModelIndex &index);
+    virtual void setCurrentModelIndex(const QModelIndex &index);
     void setCurrentModelIndexes(const QList<QModelIndex> &indexes);
     QModelIndex currentIndex() const;
     QList<QModelIndex> getSelection() const { return {currentIndex()}; }
