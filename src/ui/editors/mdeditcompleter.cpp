@@ -31,6 +31,11 @@ void MDEditCompleter::setCurrentModelIndex(const QModelIndex &index)
         setCompleter(new completer(this));
 }
 
+completer *MDEditCompleter::currentCompleter() const
+{
+    return m_completer;
+}
+
 void MDEditCompleter::setCompleter(completer *chooser)
 {
     m_completer = chooser;

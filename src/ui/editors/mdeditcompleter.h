@@ -20,7 +20,7 @@ public:
 
     void setCurrentModelIndex(const QModelIndex &index) override;
     void setCompleter(completer *chooser);
-    completer *currentCompleter() const { return m_completer; }
+    completer *currentCompleter() const;
     void insertCompletion(const QString &text);
     QString textUnderCursor(bool select);
     // The reference the cursor stands in (its ends included), or an empty text.

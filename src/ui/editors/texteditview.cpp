@@ -96,7 +96,10 @@ textEditView::textEditView(QWidget *parent, const QModelIndex &index, const QStr
 
 textEditView::~textEditView()
 {
-    // The highlighter refers to this editor; it goes first.
+    // The highlighter refers to this editor; it goes first. Detaching it re-lays out the text,
+    // which must not reach listeners that may already be gone.
+    const QSignalBlocker blockEditor(this);
+    const QSignalBlocker blockDocument(document());
     m_highlighter.reset();
 }
 
@@ -104,12 +107,38 @@ void textEditView::setModel(QAbstractItemModel *model)
 {
     if (model == m_model && m_dataChanged)
         return;
-    if (m_dataChanged)
-        disconnect(m_dataChanged);
+    for (const QMetaObject::Connection &connection : {m_dataChanged, m_reset, m_removed})
+        disconnect(connection);
     m_model = model;
-    if (model)
-        m_dataChanged = connect(model, &QAbstractItemModel::dataChanged, this,
-                                [this](const QModelIndex &tl, const QModelIndex &br) { update(tl, br); });
+    if (!model)
+        return;
+    m_dataChanged = connect(model, &QAbstractItemModel::dataChanged, this,
+                            [this](const QModelIndex &tl, const QModelIndex &br) { update(tl, br); });
+    // A removed row takes its cell with it: the field must not go on showing or writing it.
+    m_reset = connect(model, &QAbstractItemModel::modelReset, this, &textEditView::cellsMayBeGone);
+    m_removed = connect(model, &QAbstractItemModel::rowsRemoved, this, &textEditView::cellsMayBeGone);
+}
+
+void textEditView::cellsMayBeGone()
+{
+    if (!m_multi) {
+        if (!m_index.isValid() && isEnabled() && !isReadOnly())
+            setCurrentModelIndex(QModelIndex());
+        return;
+    }
+    m_indexes.removeIf([](const QPersistentModelIndex &index) { return !index.isValid(); });
+    if (m_indexes.isEmpty()) {
+        setCurrentModelIndex(QModelIndex());
+        return;
+    }
+    updateText();
+}
+
+void textEditView::bindToCell(const QModelIndex &index)
+{
+    if (index.isValid())
+        setColumn(index.column());
+    setCurrentModelIndex(index);
 }
 
 void textEditView::setDefaultBlockFormat(const QTextBlockFormat &format)
@@ -144,7 +173,8 @@ void textEditView::setCurrentModelIndex(const QModelIndex &index)
         setPlaceholderText(m_ownPlaceholder);
         m_variousShown = false;
     }
-    if (!m_model)
+    // Writes go to the model the cell belongs to (a newly opened project brings new models).
+    if (m_model != index.model())
         setModel(const_cast<QAbstractItemModel *>(index.model()));
     setupEditorForIndex(m_index);
     loadFontSettings();
@@ -170,7 +200,7 @@ void textEditView::setCurrentModelIndexes(const QList<QModelIndex> &indexes)
             continue;
         m_indexes << QPersistentModelIndex(inColumn(index));
         setEnabled(true);
-        if (!m_model)
+        if (m_model != index.model())
             setModel(const_cast<QAbstractItemModel *>(index.model()));
     }
     updateText();
@@ -315,7 +345,9 @@ void textEditView::submit()
 
 void textEditView::update(const QModelIndex &topLeft, const QModelIndex &bottomRight)
 {
-    if (m_updating)
+    // Typing that waits for its pause is not thrown away by a reload: it is written when the
+    // pause ends, and the writer never loses words.
+    if (m_updating || m_updateTimer->isActive())
         return;
     if (!m_multi) {
         if (!m_index.isValid() || topLeft.parent() != m_index.parent())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/common/boundtextfield.h"
 #include "ui/highlighters/highlightereditor.h"
 
 #include <QList>
@@ -22,7 +23,7 @@ class QTimer;
 // The multi-line text field bound to a model cell (or to the same column of several items):
 // shows the cell, writes edits back after a pause, at each finished word and on leaving, and
 // follows changes other views make. Spelling is underlined through its highlighter.
-class textEditView : public QTextEdit, public HighlighterEditor
+class textEditView : public QTextEdit, public HighlighterEditor, public BoundTextField
 {
     Q_OBJECT
 public:
@@ -74,6 +75,11 @@ public:
     QTimer *updateTimer() const { return m_updateTimer; }
     void setThemeMode(bool on, const QVariantMap &theme = {});
 
+    // BoundTextField
+    void bindToCell(const QModelIndex &index) override;
+    void flushCell() override { submit(); }
+    QWidget *fieldWidget() override { return this; }
+
     // HighlighterEditor
     QTextDocument *highlightedDocument() const override;
     QWidget *textWidget() const override;
@@ -121,6 +127,7 @@ private:
     QString cellText(const QModelIndex &index) const;
     QModelIndex inColumn(const QModelIndex &index) const;
     void setDocumentText(const QString &text, bool keepCursor);
+    void cellsMayBeGone();
 
     int m_column = 10;
     QPersistentModelIndex m_index;
@@ -128,6 +135,8 @@ private:
     bool m_multi = false;
     QPointer<QAbstractItemModel> m_model;
     QMetaObject::Connection m_dataChanged;
+    QMetaObject::Connection m_reset;
+    QMetaObject::Connection m_removed;
     QString m_ownPlaceholder;
     bool m_variousShown = false;
     bool m_updating = false;
