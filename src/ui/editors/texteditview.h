@@ -71,6 +71,9 @@ public:
     void appendContextMenuEntriesForWord(QMenu *menu, const QString &word);
     void correctWord(const QString &word);
 
+    // A message in lines of at most `width` characters, broken between words.
+    static QStringList wrapped(const QString &message, int width = 48);
+
     BasicHighlighter *highlighter() const { return m_highlighter.get(); }
     QTimer *updateTimer() const { return m_updateTimer; }
     void setThemeMode(bool on, const QVariantMap &theme = {});

@@ -44,6 +44,8 @@ private Q_SLOTS:
     void shouldIgnoreChangesOutsideTheBoundCell_data();
     void shouldIgnoreChangesOutsideTheBoundCell();
     void shouldKeepCursorAndUndoOnItsOwnEchoButTakeChangesMadeElsewhere();
+    void shouldKeepTypingThatWaitsForItsPauseOverAReload();
+    void shouldLetGoOfARemovedRow();
     void shouldShowVariousForDifferingCellsAndWriteAllOnlyWhenTyped();
     void shouldWriteSeparatorsAsNewlinesAndKeepNonBreakingSpaces();
     void shouldPasteOnlyText();
@@ -182,6 +184,35 @@ void tst_TextEditView::shouldKeepCursorAndUndoOnItsOwnEchoButTakeChangesMadeElse
     QVERIFY(!edit->isEnabled());
     QVERIFY(edit->toPlainText().isEmpty());
     QCOMPARE(cell(*model, 0), u"from elsewhere"_s);
+}
+
+void tst_TextEditView::shouldKeepTypingThatWaitsForItsPauseOverAReload()
+{
+    edit->setCurrentModelIndex(model->index(0, 1));
+    edit->setFocus();
+    QTest::keyClick(edit.get(), Qt::Key_End);
+    QTest::keyClicks(edit.get(), u"xyz"_s);
+    QVERIFY(edit->updateTimer()->isActive());
+    model->item(0, 1)->setText(u"elsewhere"_s);
+    QCOMPARE(edit->toPlainText(), u"r0c1xyz"_s);
+    QTRY_COMPARE(cell(*model, 0), u"r0c1xyz"_s);
+}
+
+void tst_TextEditView::shouldLetGoOfARemovedRow()
+{
+    edit->setCurrentModelIndex(model->index(1, 1));
+    QCOMPARE(edit->toPlainText(), u"r1c1"_s);
+    model->removeRow(1);
+    QVERIFY(!edit->isEnabled());
+    QVERIFY(edit->toPlainText().isEmpty());
+    // A new model (another project) gets the writes of the cells bound in it.
+    QStandardItemModel other(1, 2);
+    other.setItem(0, 1, new QStandardItem(u"other"_s));
+    edit->setCurrentModelIndex(other.index(0, 1));
+    edit->setFocus();
+    QTest::keyClicks(edit.get(), u"k "_s);
+    QCOMPARE(other.item(0, 1)->text(), u"k other"_s);
+    QCOMPARE(cell(*model, 0), u"r0c1"_s);
 }
 
 void tst_TextEditView::shouldShowVariousForDifferingCellsAndWriteAllOnlyWhenTyped()
