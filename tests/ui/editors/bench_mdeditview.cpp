@@ -152,6 +152,26 @@ void run(int words)
     }
     if (item->data(Enums::Outline::text).toString() != editor.toIdealText())
         std::printf("  WRITE-BACK MISMATCH\n");
+    {
+        // Where a write-back's time goes.
+        double t = cpuMs();
+        QString ideal;
+        for (int i = 0; i < 10; ++i)
+            ideal = editor.toIdealText();
+        const double extract = (cpuMs() - t) / 10;
+        t = cpuMs();
+        bool same = false;
+        for (int i = 0; i < 10; ++i)
+            same = ideal == item->data(Enums::Outline::text).toString();
+        const double compare = (cpuMs() - t) / 10;
+        editor.setCurrentModelIndex(QModelIndex());
+        t = cpuMs();
+        for (int i = 0; i < 10; ++i)
+            model.setData(model.indexFromItem(item, Enums::Outline::text), QString(ideal + QString::number(i)));
+        const double store = (cpuMs() - t) / 10;
+        std::printf("  write-back parts: text %.2f ms, compare %.2f ms (%d), model %.2f ms\n", extract,
+                    compare, same, store);
+    }
 
     QTextEdit bare;
     bare.setAcceptRichText(false);
