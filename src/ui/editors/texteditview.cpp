@@ -566,9 +566,9 @@ void textEditView::mouseMoveEvent(QMouseEvent *event)
 {
     beginTooltipMoveEvent();
     QTextEdit::mouseMoveEvent(event);
-    if (BasicDictionary *dict = spellDictionary()) {
+    if (spellDictionary()) {
         const int position = cursorForPosition(event->position().toPoint()).position();
-        const QList<BasicMatch> matches = dict->findSuggestions(toPlainText(), position, position);
+        const QList<BasicMatch> matches = suggestionsFor(position, position);
         if (!matches.isEmpty() && !matches.first().msg.isEmpty())
             showTooltip(event->globalPosition().toPoint(),
                         wrapped(matches.first().msg).join(QLatin1Char('\n')));
@@ -590,4 +590,23 @@ void textEditView::hideTooltip()
 {
     if (m_tooltipActive == m_tooltipDepth)
         QToolTip::hideText();
+}
+
+QList<BasicMatch> textEditView::suggestionsFor(int start, int end) const
+{
+    if (!m_dictionary)
+        return {};
+    // Within one paragraph only that paragraph is handed over: a long text is not copied out on
+    // every mouse move.
+    const QTextBlock block = document()->findBlock(start);
+    if (block.isValid() && block.contains(end)) {
+        QList<BasicMatch> matches =
+            m_dictionary->findSuggestions(block.text(), start - block.position(), end - block.position());
+        for (BasicMatch &match : matches) {
+            match.start += block.position();
+            match.end += block.position();
+        }
+        return matches;
+    }
+    return m_dictionary->findSuggestions(toPlainText(), start, end);
 }

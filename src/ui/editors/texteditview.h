@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/spelling/basicmatch.h"
 #include "ui/common/boundtextfield.h"
 #include "ui/highlighters/highlightereditor.h"
 
@@ -130,6 +131,8 @@ private:
     QString cellText(const QModelIndex &index) const;
     QModelIndex inColumn(const QModelIndex &index) const;
     void setDocumentText(const QString &text, bool keepCursor);
+    // The dictionary's findings for [start, end) of the document, in document positions.
+    QList<BasicMatch> suggestionsFor(int start, int end) const;
     void cellsMayBeGone();
 
     int m_column = 10;

@@ -37,15 +37,14 @@ QMenu *textEditView::createStandardContextMenu()
         appendContextMenuEntriesForWord(menu, word);
         return menu;
     }
-    const QString text = toPlainText();
     QList<BasicMatch> matches =
-        m_dictionary->findSuggestions(text, cursor.selectionStart(), cursor.selectionEnd());
+        suggestionsFor(cursor.selectionStart(), cursor.selectionEnd());
     if (!cursor.hasSelection() && matches.isEmpty()) {
         const int before = cursor.position();
         cursor.select(QTextCursor::WordUnderCursor);
         setTextCursor(cursor);
         word = cursor.selectedText();
-        matches = m_dictionary->findSuggestions(text, cursor.selectionStart(), cursor.selectionEnd());
+        matches = suggestionsFor(cursor.selectionStart(), cursor.selectionEnd());
         if (matches.isEmpty()) {
             cursor.setPosition(before);
             setTextCursor(cursor);

@@ -352,13 +352,14 @@ void tst_TextEditView::shouldOfferDictionaryEntriesForMisspelledWords()
     QTemporaryDir folder;
     if (!enchantEnglish(folder))
         QSKIP("No en_US dictionary for Enchant (install hunspell-en-us)");
-    model->item(0, 1)->setText(u"The Zorbix came"_s);
+    model->item(0, 1)->setText(u"First line.\nThe Zorbix came"_s);
     textEditView spelled(nullptr, QModelIndex(), QString(), true, true, u"enchant:en_US"_s);
     spelled.setColumn(1);
     spelled.setCurrentModelIndex(model->index(0, 1));
     QVERIFY(spelled.spellcheck());
     QTextCursor cursor = spelled.textCursor();
-    cursor.setPosition(6); // inside "Zorbix"
+    const int inside = 12 + 6; // inside "Zorbix", in the second paragraph
+    cursor.setPosition(inside);
     spelled.setTextCursor(cursor);
     std::unique_ptr<QMenu> menu(spelled.createStandardContextMenu());
     const QStringList texts = entries(menu.get());
@@ -372,7 +373,7 @@ void tst_TextEditView::shouldOfferDictionaryEntriesForMisspelledWords()
     add->trigger();
     QVERIFY(!spelled.spellDictionary()->isMisspelled(u"ZORBIX"_s));
 
-    cursor.setPosition(6);
+    cursor.setPosition(inside);
     spelled.setTextCursor(cursor);
     cursor.select(QTextCursor::WordUnderCursor);
     spelled.setTextCursor(cursor);
