@@ -11,6 +11,7 @@
 #include "ui/mainwindow/projectpage.h"
 #include <QTreeView>
 
+#include <QAction>
 #include <QDirIterator>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -103,9 +104,30 @@ private Q_SLOTS:
             QTest::keyClick(text, Qt::Key_Return);
             QTest::keyClick(text, Qt::Key_Return); // an empty item ends the list
             QTest::keyClicks(text, u"See [the map](https://example.org/map) of the frozne harbour."_s);
-            // The highlighter marks the list, the link and the misspelling.
+            // The highlighter marks the list and the link; with spell checking switched on in the
+            // menus, the misspelling too.
             const QTextBlock last = text->document()->lastBlock();
             QVERIFY(!last.layout()->formats().isEmpty());
+            QAction *english = nullptr;
+            for (QAction *action : window.findChildren<QAction *>()) {
+                if (action->text().remove(u'&') == u"en_US"_s && action->data().toString() == u"enchant"_s)
+                    english = action;
+            }
+            if (english) {
+                english->trigger();
+                if (!window.actSpellcheck->isChecked())
+                    window.actSpellcheck->trigger();
+                QVERIFY(text->spellcheck());
+                QCOMPARE(text->dictionaryName(), u"enchant:en_US"_s);
+                const int typo = last.text().indexOf(u"frozne"_s);
+                bool underlined = false;
+                for (const QTextLayout::FormatRange &range : last.layout()->formats()) {
+                    if (range.start <= typo && typo < range.start + range.length
+                        && range.format.underlineStyle() != QTextCharFormat::NoUnderline)
+                        underlined = true;
+                }
+                QVERIFY(underlined);
+            }
             if (qEnvironmentVariableIsSet("PELLUCIDAN_EDITOR_SHOT"))
                 window.grab().save(qEnvironmentVariable("PELLUCIDAN_EDITOR_SHOT"));
             QVERIFY(window.saveDatas());
