@@ -10,6 +10,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTextDocument>
 
 Q_LOGGING_CATEGORY(lcImageTooltip, "pellucidan.editors.imagetooltip")
 
@@ -157,6 +158,6 @@ void ImageTooltip::show(const Result &result, const QPoint &position)
         m_editor->doTooltip(position, QStringLiteral("<p><img src='data:image/png;base64,%1'></p>")
                                           .arg(QString::fromLatin1(png.toBase64())));
     } else if (!result.error.isEmpty()) {
-        m_editor->doTooltip(position, result.error);
+        m_editor->doTooltip(position, Qt::convertFromPlainText(result.error)); // holds the path as written
     }
 }

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QToolTip>
 
 Q_LOGGING_CATEGORY(lcMDEditView, "pellucidan.editors.mdeditview")
@@ -306,7 +307,9 @@ void MDEditView::mouseMoveEvent(QMouseEvent *event)
         ImageTooltip::fromUrl(thing->texts.value(2), position + QPoint(0, thing->rect.height()), this);
         return;
     }
-    showTooltip(event->globalPosition().toPoint(), tr("%1 (CTRL+Click to open)").arg(tip));
+    // Text from the document is shown as it is written, never read as HTML.
+    showTooltip(event->globalPosition().toPoint(),
+                Qt::convertFromPlainText(tr("%1 (CTRL+Click to open)").arg(tip)));
 }
 
 void MDEditView::mouseReleaseEvent(QMouseEvent *event)

@@ -571,7 +571,7 @@ void textEditView::mouseMoveEvent(QMouseEvent *event)
         const QList<BasicMatch> matches = suggestionsFor(position, position);
         if (!matches.isEmpty() && !matches.first().msg.isEmpty())
             showTooltip(event->globalPosition().toPoint(),
-                        wrapped(matches.first().msg).join(QLatin1Char('\n')));
+                        Qt::convertFromPlainText(wrapped(matches.first().msg).join(QLatin1Char('\n'))));
         else
             hideTooltip();
     } else {

@@ -13,6 +13,7 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include <functional>
@@ -112,6 +113,7 @@ private Q_SLOTS:
     void clearedFormat();
     void shouldShowLinkTargetsAndOpenThemWithControlClick();
     void shouldFindLinksAfterScrolling();
+    void shouldShowLinkTextAsWrittenNotAsHtml();
     void shouldShowTheErrorOfAMissingLocalImageOnceFetched();
     void shouldPreviewRemoteImagesFetchingEachOnce();
     void shouldShowNothingForRemoteFailures_data();
@@ -294,7 +296,7 @@ void tst_MDEditView::shouldShowLinkTargetsAndOpenThemWithControlClick()
     setMarkedText(*edit, u"See [the site](https://example.org/a) or <me@example.org>.|"_s);
     const QPoint onLink = pointAt(7);
     QTest::mouseMove(edit->viewport(), onLink);
-    QTRY_COMPARE(QToolTip::text(), u"the site (CTRL+Click to open)"_s);
+    QTRY_COMPARE(QToolTip::text(), Qt::convertFromPlainText(u"the site (CTRL+Click to open)"_s));
     QCOMPARE(QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor,
              Qt::PointingHandCursor);
 
@@ -305,7 +307,7 @@ void tst_MDEditView::shouldShowLinkTargetsAndOpenThemWithControlClick()
 
     const int mail = edit->toPlainText().indexOf(u"<me@"_s) + 2;
     QTest::mouseMove(edit->viewport(), pointAt(mail));
-    QTRY_COMPARE(QToolTip::text(), u"me@example.org (CTRL+Click to open)"_s);
+    QTRY_COMPARE(QToolTip::text(), Qt::convertFromPlainText(u"me@example.org (CTRL+Click to open)"_s));
     QTest::mouseClick(edit->viewport(), Qt::LeftButton, Qt::ControlModifier, pointAt(mail));
     QCOMPARE(recorder.opened.value(1), QUrl(u"mailto:me@example.org"_s));
 
@@ -326,7 +328,18 @@ void tst_MDEditView::shouldFindLinksAfterScrolling()
     edit->verticalScrollBar()->setValue(edit->verticalScrollBar()->maximum());
     const int link = edit->toPlainText().indexOf(u"[far]"_s) + 2;
     QTest::mouseMove(edit->viewport(), pointAt(link));
-    QTRY_COMPARE(QToolTip::text(), u"far (CTRL+Click to open)"_s);
+    QTRY_COMPARE(QToolTip::text(), Qt::convertFromPlainText(u"far (CTRL+Click to open)"_s));
+}
+
+void tst_MDEditView::shouldShowLinkTextAsWrittenNotAsHtml()
+{
+    setMarkedText(*edit, u"[<img src='/etc/x.png'><b>x</b>](https://example.org)|"_s);
+    QTest::mouseMove(edit->viewport(), pointAt(0));
+    QTest::mouseMove(edit->viewport(), pointAt(3));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().contains(u"&lt;img"_s), qPrintable(QToolTip::text()));
+    QVERIFY(QToolTip::text().contains(u"&lt;b&gt;x"_s));
+    QVERIFY(!QToolTip::text().contains(u"<b>"_s));
 }
 
 void tst_MDEditView::shouldShowTheErrorOfAMissingLocalImageOnceFetched()
