@@ -6,7 +6,7 @@
 // follows, as the pause timer would. The same typing goes into a bare QTextEdit with a one-rule
 // highlighter, the floor.
 //
-//   bench_mdeditview            (a release build, offscreen)
+//   bench_mdeditview [words]    (a release build, offscreen; default 1,000 then 200,000 words)
 //
 // Reported per text size and editor: process CPU time per character (write-backs included),
 // the slowest keystroke and the slowest write-back.
@@ -198,6 +198,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     settings().reset();
+    if (argc > 1) {
+        run(QByteArray(argv[1]).toInt());
+        return 0;
+    }
     for (const int words : {1000, 200000})
         run(words);
     return 0;
