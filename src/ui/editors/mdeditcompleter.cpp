@@ -24,6 +24,12 @@ MDEditCompleter::MDEditCompleter(QWidget *parent, const QModelIndex &index, cons
         setCurrentModelIndex(index);
 }
 
+MDEditCompleter::~MDEditCompleter()
+{
+    disconnect(document(), nullptr, this, nullptr);
+    disconnect(document()->documentLayout(), nullptr, this, nullptr);
+}
+
 void MDEditCompleter::setCurrentModelIndex(const QModelIndex &index)
 {
     MDEditView::setCurrentModelIndex(index);

@@ -17,6 +17,7 @@ public:
                              const QString &html = QString(),
                              std::optional<bool> spellcheck = true,
                              const QString &dict = QString(), bool autoResize = false);
+    ~MDEditCompleter() override;
 
     void setCurrentModelIndex(const QModelIndex &index) override;
     void setCompleter(completer *chooser);

@@ -83,6 +83,12 @@ MDEditView::MDEditView(QWidget *parent, const QModelIndex &index, const QString 
 MDEditView::~MDEditView()
 {
     restorePointingCursor();
+    // The text edit tears its document down after this part of the object is gone: its last
+    // signals must not reach these handlers.
+    disconnect(document(), nullptr, this, nullptr);
+    disconnect(document()->documentLayout(), nullptr, this, nullptr);
+    disconnect(verticalScrollBar(), nullptr, this, nullptr);
+    disconnect(this, &QTextEdit::cursorPositionChanged, this, nullptr);
 }
 
 std::unique_ptr<BasicHighlighter> MDEditView::createHighlighter()

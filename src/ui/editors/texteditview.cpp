@@ -97,6 +97,7 @@ textEditView::~textEditView()
     const QSignalBlocker blockEditor(this);
     const QSignalBlocker blockDocument(document());
     m_highlighter.reset();
+    disconnect(document(), nullptr, this, nullptr);
 }
 
 void textEditView::setModel(QAbstractItemModel *model)
@@ -153,6 +154,13 @@ QModelIndex textEditView::inColumn(const QModelIndex &index) const
 
 void textEditView::setCurrentModelIndex(const QModelIndex &index)
 {
+    // Bound again to the cell it shows (a view refreshing its selection): the writer's cursor,
+    // selection and undo history stay.
+    if (!m_multi && index.isValid() && m_index.isValid() && inColumn(index) == m_index
+        && m_model == index.model()) {
+        updateText();
+        return;
+    }
     if (m_updateTimer->isActive())
         submit(); // typing for the previous cell reaches it before the binding moves
     m_indexes.clear();

@@ -174,6 +174,12 @@ void tst_TextEditView::shouldKeepCursorAndUndoOnItsOwnEchoButTakeChangesMadeElse
     QCOMPARE(edit->toPlainText(), u"r0c1ab"_s);
     QTRY_COMPARE(cell(*model, 0), u"r0c1ab"_s);
 
+    // Bound again to the same cell, nothing moves.
+    const int at = edit->textCursor().position();
+    edit->setCurrentModelIndex(model->index(0, 1));
+    QCOMPARE(edit->textCursor().position(), at);
+    QVERIFY(edit->document()->isRedoAvailable());
+
     // A change made elsewhere replaces the text.
     model->item(0, 1)->setText(u"from elsewhere"_s);
     QCOMPARE(edit->toPlainText(), u"from elsewhere"_s);
