@@ -105,6 +105,45 @@ int charCount(const QString &text, bool useSpaces)
     return count;
 }
 
+std::optional<TextCounts> recountChange(const QString &before, const QString &now,
+                                        TextCounts counts, bool useSpaces)
+{
+    // Comments join the words around them and may open far from the change: no shortcut. A
+    // search for the single character is many times faster than one for the whole mark.
+    const auto opensComment = [](QStringView text) {
+        for (qsizetype at = text.indexOf(u'<'); at >= 0; at = text.indexOf(u'<', at + 1)) {
+            if (text.mid(at, 4) == u"<!--")
+                return true;
+        }
+        return false;
+    };
+    if (opensComment(before) || opensComment(now))
+        return std::nullopt;
+    const qsizetype shorter = qMin(before.size(), now.size());
+    qsizetype start = 0;
+    while (start < shorter && before.at(start) == now.at(start))
+        ++start;
+    qsizetype suffix = 0;
+    while (suffix < shorter - start
+           && before.at(before.size() - 1 - suffix) == now.at(now.size() - 1 - suffix))
+        ++suffix;
+    // Widen the changed span to white space on both sides (shared by both texts), so no word
+    // and no surrogate pair crosses its edges and the counts of the rest stay as they were.
+    const auto white = [](QChar c) { return isUnicodeWhiteSpace(c.unicode()); };
+    while (start > 0 && !white(before.at(start - 1)))
+        --start;
+    while (suffix > 0 && !white(before.at(before.size() - suffix)))
+        --suffix;
+    const QStringView old = QStringView(before).mid(start, before.size() - suffix - start);
+    const QStringView fresh = QStringView(now).mid(start, now.size() - suffix - start);
+    bool inWord = false;
+    counts.words -= countWordsIn(old, inWord);
+    inWord = false;
+    counts.words += countWordsIn(fresh, inWord);
+    counts.chars += charCount(fresh.toString(), useSpaces) - charCount(old.toString(), useSpaces);
+    return counts;
+}
+
 // Conversions ---------------------------------------------------------------------------------
 
 namespace {

@@ -24,6 +24,17 @@ int charCount(const QString &text, bool useSpaces = true);
 // True for every character Unicode counts as white space.
 bool isUnicodeWhiteSpace(char32_t c);
 
+// The word and character counts of `now`, from the exact counts of `before`, by counting only
+// the words around what changed between them (a typed word in a long text costs a comparison,
+// not a recount). None when a comment is involved: then count `now` whole.
+struct TextCounts
+{
+    int words = 0;
+    int chars = 0;
+};
+std::optional<TextCounts> recountChange(const QString &before, const QString &now,
+                                        TextCounts beforeCounts, bool useSpaces);
+
 // Conversions ---------------------------------------------------------------------------------
 
 // A whole number from text (optional sign, decimal digits, blanks around); 0 for anything else.

@@ -144,6 +144,8 @@ int outlineItem::charCount() const
 void outlineItem::storeCount(int column, int value)
 {
     storeValue(column, value);
+    if (column == Outline::wordCount || column == Outline::charCount)
+        m_countedText = QString();
     if (column == Outline::wordCount)
         m_words = value;
     else if (column == Outline::charCount)
@@ -254,8 +256,11 @@ void outlineItem::setData(int column, const QVariant &value, int role)
     }
     if (column == Outline::text)
         addRevision();
+    const QString oldText = column == Outline::text ? text() : QString();
 
     abstractItem::setData(column, value, role);
+    if (column == Outline::wordCount || column == Outline::charCount)
+        m_countedText = QString();
     if (column == Outline::wordCount)
         m_words = toInt(value);
     else if (column == Outline::charCount)
@@ -265,8 +270,15 @@ void outlineItem::setData(int column, const QVariant &value, int role)
 
     if (column == Outline::text) {
         const QString newText = text();
-        const int words = ::wordCount(newText);
-        const int chars = ::charCount(newText, settings().countSpaces());
+        const bool spaces = settings().countSpaces();
+        // The counts belong to the old text when they were taken from that very string.
+        std::optional<TextCounts> counts;
+        if (!m_countedText.isNull() && m_countedWithSpaces == spaces
+            && m_countedText.constData() == oldText.constData()
+            && m_countedText.size() == oldText.size())
+            counts = recountChange(oldText, newText, {m_words, m_chars}, spaces);
+        const int words = counts ? counts->words : ::wordCount(newText);
+        const int chars = counts ? counts->chars : ::charCount(newText, spaces);
         // Both counts are stored before one recount walks up the tree.
         for (const auto &[col, count] : {std::pair{int(Outline::wordCount), words},
                                          std::pair{int(Outline::charCount), chars}}) {
@@ -276,6 +288,8 @@ void outlineItem::setData(int column, const QVariant &value, int role)
             abstractItem::setData(col, count, role);
             (col == Outline::wordCount ? m_words : m_chars) = count;
         }
+        m_countedText = newText;
+        m_countedWithSpaces = spaces;
     }
     if (column == Outline::compile)
         emitDataChanged({Outline::title, Outline::compile}, true);

@@ -107,6 +107,10 @@ private:
     // Plain copies of the counts, so summing thousands of children stays cheap.
     int m_words = 0;
     int m_chars = 0;
+    // The text the two counts were taken from (shared, not copied), so that an edit can be
+    // counted from the change alone; null when the counts came from anywhere else.
+    QString m_countedText;
+    bool m_countedWithSpaces = true;
     int m_goal = 0;
     QList<Revision> m_revisions;
 };

@@ -123,80 +123,91 @@ EnchantDictionary::EnchantDictionary(std::shared_ptr<EnchantBrokerHandle> broker
     : BasicDictionary(name), m_broker(std::move(broker)), m_dict(dict),
       m_wordListPath(wordListPath)
 {
-    QFile file(m_wordListPath);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QString text = QString::fromUtf8(file.readAll());
-        for (const QString &line : text.split(QLatin1Char('\n'))) {
-            const QString word = line.trimmed();
-            if (!word.isEmpty() && !word.startsWith(QLatin1Char('#')) && !m_words.contains(word))
-                m_words.append(word);
-        }
-    } else if (!QFile::exists(m_wordListPath)) {
-        saveWordList();
+    // Enchant reads and maintains the personal word list itself, so it also accepts the case
+    // variants of an added word and offers added words among its suggestions.
+    if (!QFile::exists(m_wordListPath)) {
+        const WriteResult created = writeFileAtomically(m_wordListPath, QByteArray());
+        if (!created.ok)
+            qCWarning(lcEnchant) << "Personal word list not created:" << created.error;
     }
+    m_personal = enchant_broker_request_pwl_dict(m_broker->broker,
+                                                 QFile::encodeName(m_wordListPath).constData());
+    if (!m_personal)
+        qCWarning(lcEnchant) << "Enchant could not open the personal word list" << m_wordListPath
+                             << ":" << enchant_broker_get_error(m_broker->broker);
 }
 
 EnchantDictionary::~EnchantDictionary()
 {
-    if (m_dict && m_broker && m_broker->broker)
-        enchant_broker_free_dict(m_broker->broker, m_dict);
+    if (m_broker && m_broker->broker) {
+        if (m_personal)
+            enchant_broker_free_dict(m_broker->broker, m_personal);
+        if (m_dict)
+            enchant_broker_free_dict(m_broker->broker, m_dict);
+    }
 }
 
 bool EnchantDictionary::isMisspelled(const QString &word)
 {
-    if (isCustomWord(word))
-        return false;
     if (const auto known = m_checked.constFind(word); known != m_checked.cend())
         return known.value();
     if (m_checked.size() >= 100000)
         m_checked.clear();
     const QByteArray utf8 = word.toUtf8();
-    const bool misspelled = enchant_dict_check(m_dict, utf8.constData(), utf8.size()) != 0;
+    bool misspelled = enchant_dict_check(m_dict, utf8.constData(), utf8.size()) != 0;
+    if (misspelled && m_personal)
+        misspelled = enchant_dict_check(m_personal, utf8.constData(), utf8.size()) != 0;
     m_checked.insert(word, misspelled);
     return misspelled;
+}
+
+static QStringList suggestionsOf(EnchantDict *dict, const QByteArray &utf8)
+{
+    QStringList result;
+    if (!dict)
+        return result;
+    size_t count = 0;
+    char **list = enchant_dict_suggest(dict, utf8.constData(), utf8.size(), &count);
+    for (size_t i = 0; list && i < count; ++i)
+        result.append(QString::fromUtf8(list[i]));
+    if (list)
+        enchant_dict_free_string_list(dict, list);
+    return result;
 }
 
 QStringList EnchantDictionary::getSuggestions(const QString &word)
 {
     const QByteArray utf8 = word.toUtf8();
-    size_t count = 0;
-    char **list = enchant_dict_suggest(m_dict, utf8.constData(), utf8.size(), &count);
-    QStringList result;
-    for (size_t i = 0; list && i < count; ++i)
-        result.append(QString::fromUtf8(list[i]));
-    if (list)
-        enchant_dict_free_string_list(m_dict, list);
+    QStringList result = suggestionsOf(m_personal, utf8);
+    for (const QString &suggestion : suggestionsOf(m_dict, utf8)) {
+        if (!result.contains(suggestion))
+            result.append(suggestion);
+    }
     return result;
 }
 
 bool EnchantDictionary::isCustomWord(const QString &word) const
 {
-    // As in Enchant's word lists: a lower-case entry also accepts capitalised forms.
-    return m_words.contains(word) || m_words.contains(word.toLower());
+    if (!m_personal)
+        return false;
+    const QByteArray utf8 = word.trimmed().toUtf8();
+    return !utf8.isEmpty() && enchant_dict_check(m_personal, utf8.constData(), utf8.size()) == 0;
 }
 
 void EnchantDictionary::addWord(const QString &word)
 {
-    const QString trimmed = word.trimmed();
-    if (trimmed.isEmpty() || m_words.contains(trimmed))
+    const QByteArray utf8 = word.trimmed().toUtf8();
+    if (utf8.isEmpty() || !m_personal)
         return;
-    m_words.append(trimmed);
-    saveWordList();
+    enchant_dict_add(m_personal, utf8.constData(), utf8.size());
+    m_checked.clear(); // the answers for this word and its case variants changed
 }
 
 void EnchantDictionary::removeWord(const QString &word)
 {
-    if (m_words.removeAll(word.trimmed()) > 0 || m_words.removeAll(word.trimmed().toLower()) > 0)
-        saveWordList();
-}
-
-bool EnchantDictionary::saveWordList() const
-{
-    QByteArray bytes;
-    for (const QString &word : m_words)
-        bytes += word.toUtf8() + '\n';
-    const WriteResult result = writeFileAtomically(m_wordListPath, bytes);
-    if (!result.ok)
-        qCWarning(lcEnchant) << "Personal word list not saved:" << result.error;
-    return result.ok;
+    const QByteArray utf8 = word.trimmed().toUtf8();
+    if (utf8.isEmpty() || !m_personal)
+        return;
+    enchant_dict_remove(m_personal, utf8.constData(), utf8.size());
+    m_checked.clear();
 }

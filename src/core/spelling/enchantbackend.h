@@ -32,8 +32,8 @@ private:
     std::shared_ptr<EnchantBrokerHandle> m_broker;
 };
 
-// Custom words are a personal word list in Enchant's format (one word per line, "<name>.txt");
-// we write it ourselves, atomically, and accept its words before asking Enchant.
+// Custom words are Enchant's personal word list "<name>.txt" beside the other dictionaries' data,
+// opened as a second Enchant dictionary: a word is correct when either accepts it.
 class EnchantDictionary : public BasicDictionary
 {
 public:
@@ -48,12 +48,10 @@ public:
     void removeWord(const QString &word) override;
 
 private:
-    bool saveWordList() const;
-
     std::shared_ptr<EnchantBrokerHandle> m_broker;
     EnchantDict *m_dict = nullptr;
+    EnchantDict *m_personal = nullptr;
     QString m_wordListPath;
-    QStringList m_words; // as typed, in the order added
     // Enchant's answers by word. Each of its checks also looks at its own word list file on
     // disk, which made re-checking a paragraph on every keystroke cost a file status per word.
     QHash<QString, bool> m_checked;

@@ -1,5 +1,7 @@
 #include "ui/common/cellbinding.h"
 
+#include "ui/common/boundtextfield.h"
+
 #include <QAbstractItemModel>
 #include <QEvent>
 #include <QLineEdit>
@@ -19,8 +21,16 @@ CellBinding::CellBinding(QPlainTextEdit *edit, QObject *parent) : QObject(parent
     edit->setEnabled(false);
 }
 
+CellBinding::CellBinding(BoundTextField *field, QObject *parent)
+    : QObject(parent), m_field(field), m_fieldWidget(field->fieldWidget())
+{
+    field->bindToCell(QModelIndex());
+}
+
 void CellBinding::setWriteDelay(int msecs)
 {
+    if (m_field)
+        return; // the field keeps its own pace
     if (!m_timer) {
         m_timer = new QTimer(this);
         m_timer->setSingleShot(true);
@@ -45,6 +55,11 @@ void CellBinding::textChanged()
 
 void CellBinding::flush()
 {
+    if (m_field) {
+        if (m_fieldWidget)
+            m_field->flushCell();
+        return;
+    }
     if (m_timer)
         m_timer->stop();
     if (!m_pending)
@@ -62,6 +77,8 @@ bool CellBinding::eventFilter(QObject *watched, QEvent *event)
 
 QWidget *CellBinding::widget() const
 {
+    if (m_field)
+        return m_fieldWidget;
     if (m_line)
         return m_line;
     return m_plain;
@@ -74,6 +91,13 @@ void CellBinding::bind(QAbstractItemModel *model, int row, int column)
 
 void CellBinding::bind(const QModelIndex &index)
 {
+    if (m_field) {
+        m_index = index;
+        m_model = const_cast<QAbstractItemModel *>(index.model());
+        if (m_fieldWidget)
+            m_field->bindToCell(index);
+        return;
+    }
     unbind(); // writes pending typing to the cell it belongs to first
     if (!index.isValid())
         return;
@@ -102,6 +126,13 @@ void CellBinding::bind(const QModelIndex &index)
 
 void CellBinding::unbind()
 {
+    if (m_field) {
+        m_index = QPersistentModelIndex();
+        m_model = nullptr;
+        if (m_fieldWidget)
+            m_field->bindToCell(QModelIndex());
+        return;
+    }
     flush();
     disconnect(m_dataChanged);
     disconnect(m_reset);

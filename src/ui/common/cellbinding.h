@@ -5,6 +5,7 @@
 #include <QPersistentModelIndex>
 #include <QPointer>
 
+class BoundTextField;
 class QAbstractItemModel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -20,6 +21,8 @@ class CellBinding : public QObject
 public:
     CellBinding(QLineEdit *edit, QObject *parent);
     CellBinding(QPlainTextEdit *edit, QObject *parent);
+    // The field keeps its own binding and write-back; this binding only points it at cells.
+    CellBinding(BoundTextField *field, QObject *parent);
 
     void bind(QAbstractItemModel *model, int row, int column);
     void bind(const QModelIndex &index);
@@ -51,6 +54,8 @@ private:
 
     QPointer<QLineEdit> m_line;
     QPointer<QPlainTextEdit> m_plain;
+    BoundTextField *m_field = nullptr;
+    QPointer<QWidget> m_fieldWidget; // the field's widget, to know when the field is gone
     QPointer<QAbstractItemModel> m_model;
     QPersistentModelIndex m_index;
     QMetaObject::Connection m_dataChanged;

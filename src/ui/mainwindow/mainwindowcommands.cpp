@@ -7,6 +7,7 @@
 #include "ui/common/formatcommands.h"
 #include "ui/common/outlinecommands.h"
 #include "ui/common/uifunctions.h"
+#include "ui/editors/texteditview.h"
 #include "ui/mainwindow/projectpage.h"
 #include "ui/style/aboutdialog.h"
 #include "ui/welcome/dialogprovider.h"
@@ -130,6 +131,8 @@ void MainWindow::showSearch()
 void MainWindow::toggleSpellcheck(bool enabled)
 {
     settings().setValue(QStringLiteral("spellcheck"), enabled);
+    for (textEditView *editor : findChildren<textEditView *>())
+        editor->toggleSpellcheck(enabled);
     Q_EMIT spellcheckChanged(enabled);
 }
 

@@ -5,6 +5,7 @@
 #include "core/settings/settings.h"
 #include "core/spelling/spellchecker.h"
 #include "ui/common/uifunctions.h"
+#include "ui/editors/texteditview.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -341,5 +342,7 @@ void MainWindow::dictChanged(QAction *action)
     const QString name = action->text().remove(u'&');
     const QString dict = Spellchecker::normalizeDictName(action->data().toString(), name);
     settings().setValue(QStringLiteral("dict"), dict);
+    for (textEditView *editor : findChildren<textEditView *>())
+        editor->setDict(dict);
     Q_EMIT dictionaryChanged(dict);
 }

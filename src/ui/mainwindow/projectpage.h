@@ -15,7 +15,8 @@ class Project;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
+class MDEditCompleter;
+class MDEditView;
 class QSplitter;
 class QStackedWidget;
 class QTabWidget;
@@ -93,9 +94,9 @@ public:
     QTreeView *treeRedacOutline = nullptr;
     QSplitter *splitterRedacH = nullptr;
     QSplitter *splitterRedacV = nullptr;
-    QPlainTextEdit *txtRedacText = nullptr;
+    MDEditView *txtRedacText = nullptr;
     QLineEdit *txtSummarySituation = nullptr;
-    QList<QPlainTextEdit *> summaryEditors; // one sentence, one paragraph, one page, full
+    QList<MDEditCompleter *> summaryEditors; // one sentence, one paragraph, one page, full
     QList<QLabel *> summaryWordCounts;
 
 Q_SIGNALS:

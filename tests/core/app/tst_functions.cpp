@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QRandomGenerator>
 #include <QVariant>
 
 class tst_Functions : public QObject
@@ -20,6 +21,9 @@ private Q_SLOTS:
     void wordCountFollowsBlanksAndComments();
     void charCountWithAndWithoutSpaces_data();
     void charCountWithAndWithoutSpaces();
+    void countsOfAnEditAgreeWithACountOfTheWholeText_data();
+    void countsOfAnEditAgreeWithACountOfTheWholeText();
+    void editsInvolvingCommentsAreCountedWhole();
     void toIntAcceptsOnlyWholeNumbers_data();
     void toIntAcceptsOnlyWholeNumbers();
     void toFloatReportsJunk();
@@ -86,6 +90,57 @@ void tst_Functions::charCountWithAndWithoutSpaces()
     QCOMPARE(charCount(text), withSpaces);
     QCOMPARE(charCount(text, true), withSpaces);
     QCOMPARE(charCount(text, false), withoutSpaces);
+}
+
+void tst_Functions::countsOfAnEditAgreeWithACountOfTheWholeText_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("a letter added to a word") << u"one two three"_qs << u"one twoo three"_qs;
+    QTest::newRow("a space splits a word") << u"one two three"_qs << u"one t wo three"_qs;
+    QTest::newRow("a removed space joins two words") << u"one two three"_qs << u"one twothree"_qs;
+    QTest::newRow("typing at the very end") << u"one two"_qs << u"one two th"_qs;
+    QTest::newRow("typing at the very start") << u"one two"_qs << u"zone two"_qs;
+    QTest::newRow("a line break between words") << u"a b"_qs << u"a\nb"_qs;
+    QTest::newRow("an emoji beside a word") << u"go now"_qs << u"go \U0001F600now"_qs;
+    QTest::newRow("everything replaced") << u"abc"_qs << u"  x y  "_qs;
+    QTest::newRow("emptied") << u"a few words"_qs << QString();
+    QTest::newRow("the same text") << u"same"_qs << u"same"_qs;
+}
+
+void tst_Functions::countsOfAnEditAgreeWithACountOfTheWholeText()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    for (const bool spaces : {true, false}) {
+        const auto counts = recountChange(before, after, {wordCount(before), charCount(before, spaces)}, spaces);
+        QVERIFY(counts);
+        QCOMPARE(counts->words, wordCount(after));
+        QCOMPARE(counts->chars, charCount(after, spaces));
+    }
+    // Random typing, deleting and pasting in a longer text.
+    QRandomGenerator random(7);
+    const QString alphabet = u"ab  c\n\t\u00e9\u00a0."_qs;
+    QString text = before.repeated(20);
+    for (int step = 0; step < 300; ++step) {
+        QString next = text;
+        const int at = next.isEmpty() ? 0 : random.bounded(int(next.size()) + 1);
+        if (random.bounded(3) == 0 && !next.isEmpty())
+            next.remove(qMin(at, int(next.size()) - 1), 1 + random.bounded(4));
+        else
+            next.insert(at, alphabet.at(random.bounded(int(alphabet.size()))));
+        const auto counts = recountChange(text, next, {wordCount(text), charCount(text)}, true);
+        QVERIFY(counts);
+        QCOMPARE(counts->words, wordCount(next));
+        QCOMPARE(counts->chars, charCount(next));
+        text = next;
+    }
+}
+
+void tst_Functions::editsInvolvingCommentsAreCountedWhole()
+{
+    QVERIFY(!recountChange(u"a <!-- b"_qs, u"a <!-- b -->"_qs, {2, 6}, true));
+    QVERIFY(!recountChange(u"a <!-- b -->"_qs, u"a <!- b -->"_qs, {1, 10}, true));
 }
 
 void tst_Functions::toIntAcceptsOnlyWholeNumbers_data()

@@ -1,3 +1,4 @@
+#include "core/app/functions.h"
 #include "core/models/enums.h"
 #include "core/models/outlineitem.h"
 #include "core/models/outlinemodel.h"
@@ -75,6 +76,31 @@ private Q_SLOTS:
         QVERIFY(!folder->data(Outline::goal, Qt::FontRole).value<QFont>().italic());
         QCOMPARE(folder->stats(), QStringLiteral("120 words / 1,000 (12%)").replace(
                                       QStringLiteral("1,000"), QLocale::system().toString(1000)));
+    }
+
+    void shouldKeepExactCountsWhileATextIsTypedInto()
+    {
+        outlineModel model;
+        auto *folder = model.appendItem(std::make_unique<outlineItem>(nullptr, QStringLiteral("F")));
+        auto *t = model.appendItem(text(QStringLiteral("T"), words(50)), model.indexFromItem(folder));
+        const QModelIndex cell = model.indexFromItem(t, Outline::text);
+        QString body = words(50);
+        for (const QString &typed : {QStringLiteral(" more"), QStringLiteral("s"), QStringLiteral(" "),
+                                     QStringLiteral("x\ny"), QStringLiteral("<!-- note")}) {
+            body.insert(body.size() / 2, typed);
+            model.setData(cell, body);
+            QCOMPARE(t->wordCount(), wordCount(body));
+            QCOMPARE(t->charCount(), charCount(body));
+            QCOMPARE(folder->wordCount(), wordCount(body));
+        }
+        // Counts set from elsewhere are not taken as the text's: the next edit counts it whole.
+        model.setData(model.indexFromItem(t, Outline::wordCount), 3);
+        body = words(10);
+        model.setData(cell, body);
+        QCOMPARE(t->wordCount(), 10);
+        settings().setValue(QStringLiteral("countSpaces"), false);
+        model.setData(cell, QString(body + QStringLiteral(" a")));
+        QCOMPARE(t->charCount(), charCount(body + QStringLiteral(" a"), false));
     }
 
     void shouldIgnoreTextOfFolder()

@@ -334,20 +334,30 @@ void tst_Spellchecker::enchantCustomWordsSurviveARestart()
         QSKIP("No en_US dictionary for Enchant (install hunspell-en-us)");
     {
         auto dict = Spellchecker::getDictionary(u"enchant:en_US"_qs);
-        QVERIFY(dict->isMisspelled(u"Zorblax"_qs));
-        dict->addWord(u"zorblax"_qs);
-        QVERIFY(dict->isCustomWord(u"Zorblax"_qs));
-        QVERIFY(dict->checkText(u"Zorblax "_qs).isEmpty());
+        // Checked once before adding: the remembered answer must not outlive the change.
+        QVERIFY(dict->isMisspelled(u"ZORBIX"_qs));
+        QVERIFY(dict->isMisspelled(u"Zorbix"_qs));
+        dict->addWord(u"Zorbix"_qs);
+        QVERIFY(dict->isCustomWord(u"Zorbix"_qs));
+        QVERIFY(!dict->isMisspelled(u"Zorbix"_qs));
+        QVERIFY2(!dict->isMisspelled(u"ZORBIX"_qs), "the upper-case form of an added word");
+        QVERIFY(dict->checkText(u"Zorbix ZORBIX "_qs).isEmpty());
+        QVERIFY(dict->getSuggestions(u"Zorbx"_qs).contains(u"Zorbix"_qs));
     }
     QFile list(folder(u"enchant/en_US.txt"_qs));
     QVERIFY(list.open(QIODevice::ReadOnly));
-    QCOMPARE(list.readAll(), QByteArray("zorblax\n"));
+    QVERIFY(list.readAll().contains("Zorbix\n"));
 
     registerAll();
     auto dict = Spellchecker::getDictionary(u"enchant:en_US"_qs);
-    QVERIFY(dict->isCustomWord(u"zorblax"_qs));
-    dict->removeWord(u"zorblax"_qs);
-    QVERIFY(dict->isMisspelled(u"zorblax"_qs));
+    QVERIFY(dict->isCustomWord(u"Zorbix"_qs));
+    QVERIFY(!dict->isMisspelled(u"Zorbix"_qs));
+    dict->removeWord(u"Zorbix"_qs);
+    QVERIFY(!dict->isCustomWord(u"Zorbix"_qs));
+    QVERIFY(dict->isMisspelled(u"Zorbix"_qs));
+    QVERIFY(dict->isMisspelled(u"ZORBIX"_qs));
+    dict->addWord(u"Zorbix"_qs);
+    QVERIFY2(!dict->isMisspelled(u"Zorbix"_qs), "a word added again after removal");
 }
 
 QTEST_GUILESS_MAIN(tst_Spellchecker)

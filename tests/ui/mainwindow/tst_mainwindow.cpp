@@ -2,6 +2,7 @@
 #include "core/models/outlinemodel.h"
 #include "core/models/project.h"
 #include "core/settings/settings.h"
+#include "ui/editors/mdeditcompleter.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/mainwindow/collapsibledockwidgets.h"
 #include "ui/mainwindow/projectpage.h"
@@ -20,7 +21,7 @@
 #include <QLabel>
 #include <QDockWidget>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QMenu>
 #include <QListWidget>
 #include <QPointer>

@@ -7,6 +7,7 @@
 #include "core/models/project.h"
 #include "core/models/worldmodel.h"
 #include "core/settings/settings.h"
+#include "ui/editors/mdeditcompleter.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/mainwindow/projectpage.h"
 #include "ui/mainwindow/tabs/bulkinfopanel.h"
@@ -34,7 +35,7 @@
 #include <QStackedWidget>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -136,13 +137,13 @@ private Q_SLOTS:
             f.page.plotsTab->grpPlotSummary->show();
         QSignalSpy changed(f.project.mdlFlatData(), &QAbstractItemModel::dataChanged);
         QTest::keyClicks(edit, u"Lighthouse"_qs);
-        QCOMPARE(f.project.mdlFlatData()->index(row, column).data().toString(), u"Lighthouse"_qs);
+        QTRY_COMPARE(f.project.mdlFlatData()->index(row, column).data().toString(), u"Lighthouse"_qs);
         QVERIFY(!changed.isEmpty());
         // A change made elsewhere shows in the field without being written back.
         f.project.mdlFlatData()->setData(f.project.mdlFlatData()->index(row, column), u"Keeper"_qs);
         const QString shown = qobject_cast<QLineEdit *>(edit)
                                   ? qobject_cast<QLineEdit *>(edit)->text()
-                                  : qobject_cast<QPlainTextEdit *>(edit)->toPlainText();
+                                  : qobject_cast<QTextEdit *>(edit)->toPlainText();
         QCOMPARE(shown, u"Keeper"_qs);
     }
 
@@ -168,7 +169,7 @@ private Q_SLOTS:
             text.append(u"word"_qs);
         f.page.summaryEditors[level]->setPlainText(text.join(u' '));
         QCOMPARE(f.page.summaryWordCounts[level]->text(), label);
-        QCOMPARE(f.project.mdlFlatData()->index(1, level + 1).data().toString(), text.join(u' '));
+        QTRY_COMPARE(f.project.mdlFlatData()->index(1, level + 1).data().toString(), text.join(u' '));
     }
 
     void editingACharacterThroughItsTabChangesTheModel()
@@ -185,7 +186,7 @@ private Q_SLOTS:
         QTest::keyClicks(tab->txtPersoName, u"Anna"_qs);
         QTest::keyClicks(tab->txtPersoMotivation, u"Freedom"_qs);
         QCOMPARE(c->name(), u"Anna"_qs);
-        QCOMPARE(c->data(Enums::Character::motivation).toString(), u"Freedom"_qs);
+        QTRY_COMPARE(c->data(Enums::Character::motivation).toString(), u"Freedom"_qs);
         QCOMPARE(tab->lstCharacters->getItemByID(c->ID())->text(0), u"Anna"_qs);
 
         // Importance: the slider writes the text value and the list regroups the character.
@@ -297,7 +298,7 @@ private Q_SLOTS:
         QTest::keyClicks(tab->txtPlotName, u"Revenge"_qs);
         QTest::keyClicks(tab->txtPlotResult, u"Peace"_qs);
         QCOMPARE(plots->index(0, Enums::Plot::name).data().toString(), u"Revenge"_qs);
-        QCOMPARE(plots->index(0, Enums::Plot::result).data().toString(), u"Peace"_qs);
+        QTRY_COMPARE(plots->index(0, Enums::Plot::result).data().toString(), u"Peace"_qs);
         QCOMPARE(tab->lstPlots->getItemByID(id)->text(0), u"Revenge"_qs);
 
         tab->tabPlot->setCurrentIndex(1);
@@ -305,7 +306,7 @@ private Q_SLOTS:
         const QModelIndex steps = plots->index(0, Enums::Plot::steps);
         QCOMPARE(plots->rowCount(steps), 1);
         QTest::keyClicks(tab->txtSubPlotSummary, u"He forgives"_qs);
-        QCOMPARE(plots->index(0, Enums::PlotStep::summary, steps).data().toString(), u"He forgives"_qs);
+        QTRY_COMPARE(plots->index(0, Enums::PlotStep::summary, steps).data().toString(), u"He forgives"_qs);
         click(tab->btnShowSubPlotSummary);
         QVERIFY(!tab->grpSubPlotSummary->isVisible());
 
@@ -340,7 +341,7 @@ private Q_SLOTS:
         QTest::keyClicks(tab->txtWorldName, u"Kingdom"_qs);
         QTest::keyClicks(tab->txtWorldDescription, u"Cold"_qs);
         QCOMPARE(world->index(0, Enums::World::name).data().toString(), u"Kingdom"_qs);
-        QCOMPARE(world->index(0, Enums::World::description).data().toString(), u"Cold"_qs);
+        QTRY_COMPARE(world->index(0, Enums::World::description).data().toString(), u"Cold"_qs);
         // A second element goes under the selected one.
         click(tab->btnAddWorld);
         QCOMPARE(world->rowCount(world->index(0, 0)), 1);
@@ -504,7 +505,7 @@ private Q_SLOTS:
         outlineItem *first = outline->appendItem(std::make_unique<outlineItem>(nullptr, u"A"_qs, u"md"_qs));
         outlineItem *second = outline->appendItem(std::make_unique<outlineItem>(nullptr, u"B"_qs, u"md"_qs));
         QTreeView *tree = f.page.treeRedacOutline;
-        QPlainTextEdit *text = f.page.txtRedacText;
+        QTextEdit *text = f.page.txtRedacText;
         clickIndex(tree, outline->indexFromItem(first));
         QTest::keyClicks(text, u"Once"_qs);
         QTRY_COMPARE(first->data(Enums::Outline::text).toString(), u"Once"_qs);

@@ -7,6 +7,7 @@
 #include "core/models/outlinemodel.h"
 #include "core/models/project.h"
 #include "ui/common/cellbinding.h"
+#include "ui/editors/mdeditcompleter.h"
 #include "ui/mainwindow/tabs/bulkinfopanel.h"
 #include "ui/mainwindow/tabs/tabwidgets.h"
 #include "ui/views/charactertreeview.h"
@@ -20,7 +21,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
@@ -93,7 +93,7 @@ CharactersTab::CharactersTab(QWidget *parent) : QWidget(parent)
     for (const auto &[field, column] : fields) {
         CellBinding *binding = column == Col::name
                                    ? new CellBinding(txtPersoName, this)
-                                   : new CellBinding(static_cast<QPlainTextEdit *>(field), this);
+                                   : new CellBinding(static_cast<MDEditCompleter *>(field), this);
         m_bindings.append({binding, column});
     }
     sldPersoImportance->setColumn(Col::importance);
@@ -141,7 +141,7 @@ QWidget *CharactersTab::createBasicInfo()
     chkPersoPOV = new QCheckBox(tr("Allow POV"), content);
     chkPersoPOV->setObjectName(u"chkPersoPOV"_qs);
     form->addRow(QString(), chkPersoPOV);
-    const auto text = [&](QPlainTextEdit **edit, const QString &name, const QString &label) {
+    const auto text = [&](MDEditCompleter **edit, const QString &name, const QString &label) {
         *edit = tabwidgets::textEdit(name, content);
         (*edit)->setMinimumHeight(60);
         auto *title = new QLabel(label, content);

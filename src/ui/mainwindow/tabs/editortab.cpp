@@ -5,6 +5,7 @@
 #include "core/models/project.h"
 #include "core/settings/settings.h"
 #include "ui/common/cellbinding.h"
+#include "ui/editors/mdeditview.h"
 #include "ui/mainwindow/tabs/itemstandin.h"
 #include "ui/mainwindow/tabs/outlineactions.h"
 #include "ui/mainwindow/tabs/tabwidgets.h"
@@ -13,7 +14,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -54,7 +54,8 @@ EditorTab::EditorTab(QWidget *parent) : QWidget(parent)
 
     stkRedacEditor = new QStackedWidget(splitterRedacH);
     stkRedacEditor->setObjectName(u"stkRedacEditor"_qs);
-    txtRedacText = tabwidgets::textEdit(u"txtRedacText"_qs, stkRedacEditor);
+    txtRedacText = new MDEditView(stkRedacEditor);
+    txtRedacText->setObjectName(u"txtRedacText"_qs);
     stkRedacEditor->addWidget(txtRedacText);
     corkRedac = new corkView(stkRedacEditor);
     corkRedac->setObjectName(u"corkRedac"_qs);
@@ -62,9 +63,8 @@ EditorTab::EditorTab(QWidget *parent) : QWidget(parent)
     txtRedacText->setTabChangesFocus(false);
     txtRedacText->setFrameShape(QFrame::NoFrame);
     txtRedacText->setPlaceholderText(tr("Select a text in the project tree to write it."));
+    // The editor writes after a pause in the typing, at each finished word and on leaving.
     m_text = new CellBinding(txtRedacText, this);
-    // Each write recounts the text and its parents: wait for a pause in the typing.
-    m_text->setWriteDelay(500);
 
     redacMetadata = new ItemStandIn(u"txtRedacMeta"_qs, splitterRedacH);
     redacMetadata->setObjectName(u"redacMetadata"_qs);

@@ -8,7 +8,7 @@ class CellBinding;
 class ItemStandIn;
 class Project;
 class QLabel;
-class QPlainTextEdit;
+class MDEditView;
 class QSplitter;
 class QStackedWidget;
 class QToolButton;
@@ -42,7 +42,7 @@ public:
     QToolButton *btnRedacAddText = nullptr;
     QToolButton *btnRedacRemoveItem = nullptr;
     QStackedWidget *stkRedacEditor = nullptr; // the text, or the folder's board
-    QPlainTextEdit *txtRedacText = nullptr;
+    MDEditView *txtRedacText = nullptr;
     corkView *corkRedac = nullptr;
     ItemStandIn *redacMetadata = nullptr;
     QLabel *storylineView = nullptr;

@@ -2,13 +2,13 @@
 
 #include "core/models/enums.h"
 #include "ui/common/cellbinding.h"
+#include "ui/editors/mdeditcompleter.h"
 #include "ui/mainwindow/tabs/tabwidgets.h"
 
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
-#include <QPlainTextEdit>
 
 ItemStandIn::ItemStandIn(const QString &namePrefix, QWidget *parent) : QWidget(parent)
 {

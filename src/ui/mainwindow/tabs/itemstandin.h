@@ -5,7 +5,7 @@
 class CellBinding;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
+class MDEditCompleter;
 
 // A plain editor of one outline item's title, summary and point of view, holding the place of
 // the full item editor and metadata panel.
@@ -20,7 +20,7 @@ public:
     void setPOVVisible(bool visible);
 
     QLineEdit *txtTitle = nullptr;
-    QPlainTextEdit *txtSummary = nullptr;
+    MDEditCompleter *txtSummary = nullptr;
     QLabel *lblPOV = nullptr;
     QLabel *lblPOVValue = nullptr;
 

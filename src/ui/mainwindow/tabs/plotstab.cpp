@@ -6,6 +6,7 @@
 #include "core/models/plotmodel.h"
 #include "core/models/project.h"
 #include "ui/common/cellbinding.h"
+#include "ui/editors/mdeditcompleter.h"
 #include "ui/mainwindow/tabs/tabwidgets.h"
 #include "ui/views/plotdelegate.h"
 #include "ui/views/plottreeview.h"
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -151,7 +151,7 @@ PlotsTab::PlotsTab(QWidget *parent) : QWidget(parent)
     stkPlotSummary = new QStackedWidget(grpPlotSummary);
     const QStringList names{u"txtPlotSummaryPara"_qs, u"txtPlotSummaryPage"_qs, u"txtPlotSummaryFull"_qs};
     for (int i = 0; i < 3; ++i) {
-        QPlainTextEdit *edit = tabwidgets::textEdit(names[i], stkPlotSummary);
+        MDEditCompleter *edit = tabwidgets::textEdit(names[i], stkPlotSummary);
         stkPlotSummary->addWidget(edit);
         m_bookBindings.append({new CellBinding(edit, this), Enums::FlatData::summaryPara + i});
     }

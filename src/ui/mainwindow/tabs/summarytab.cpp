@@ -3,6 +3,7 @@
 #include "core/app/functions.h"
 #include "core/models/project.h"
 #include "ui/common/cellbinding.h"
+#include "ui/editors/mdeditcompleter.h"
 #include "ui/mainwindow/tabs/tabwidgets.h"
 
 #include <QComboBox>
@@ -10,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -67,7 +67,7 @@ SummaryTab::SummaryTab(QWidget *parent) : QWidget(parent)
         }
         auto *right = new QVBoxLayout;
         right->addWidget(new QLabel(u"<b>"_qs + rightTitles[level] + u"</b>"_qs, page));
-        QPlainTextEdit *editor = bound(rightNames[level], level + 1);
+        MDEditCompleter *editor = bound(rightNames[level], level + 1);
         right->addWidget(editor);
         auto *count = new QLabel(page);
         count->setObjectName(countNames[level]);
@@ -75,7 +75,7 @@ SummaryTab::SummaryTab(QWidget *parent) : QWidget(parent)
         row->addLayout(right, 1);
         summaryEditors.append(editor);
         summaryWordCounts.append(count);
-        connect(editor, &QPlainTextEdit::textChanged, this, [this, level] { updateWordCount(level); });
+        connect(editor, &MDEditCompleter::textChanged, this, [this, level] { updateWordCount(level); });
         updateWordCount(level);
         stkSummary->addWidget(page);
     }
@@ -85,9 +85,9 @@ SummaryTab::SummaryTab(QWidget *parent) : QWidget(parent)
     cmbSummary->setCurrentIndex(0);
 }
 
-QPlainTextEdit *SummaryTab::bound(const QString &name, int column)
+MDEditCompleter *SummaryTab::bound(const QString &name, int column)
 {
-    QPlainTextEdit *edit = tabwidgets::textEdit(name, this);
+    MDEditCompleter *edit = tabwidgets::textEdit(name, this);
     m_bindings.append({new CellBinding(edit, this), column});
     return edit;
 }

@@ -8,7 +8,7 @@ class Project;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
+class MDEditCompleter;
 class QStackedWidget;
 
 // The book's situation and its summaries at four lengths, each with its word count.
@@ -28,11 +28,11 @@ public:
     QComboBox *cmbSummary = nullptr;
     QStackedWidget *stkSummary = nullptr;
     // The editors of levels 1 to 4 (right side of each page) and their word counts.
-    QList<QPlainTextEdit *> summaryEditors;
+    QList<MDEditCompleter *> summaryEditors;
     QList<QLabel *> summaryWordCounts;
 
 private:
-    QPlainTextEdit *bound(const QString &name, int column);
+    MDEditCompleter *bound(const QString &name, int column);
     void updateWordCount(int level);
 
     QList<QPair<CellBinding *, int>> m_bindings; // binding, flat data column of row 1

@@ -1,12 +1,12 @@
 #include "ui/mainwindow/tabs/tabwidgets.h"
 
+#include "ui/editors/mdeditcompleter.h"
 #include "ui/style/helplabel.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QToolButton>
 
 namespace tabwidgets {
@@ -34,9 +34,9 @@ QLineEdit *lineEdit(const QString &objectName, QWidget *parent)
     return edit;
 }
 
-QPlainTextEdit *textEdit(const QString &objectName, QWidget *parent)
+MDEditCompleter *textEdit(const QString &objectName, QWidget *parent)
 {
-    auto *edit = new QPlainTextEdit(parent);
+    auto *edit = new MDEditCompleter(parent);
     edit->setObjectName(objectName);
     edit->setTabChangesFocus(true);
     return edit;

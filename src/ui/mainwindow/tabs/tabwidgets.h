@@ -5,7 +5,7 @@
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
+class MDEditCompleter;
 class QToolButton;
 class QWidget;
 
@@ -17,7 +17,7 @@ QToolButton *flatButton(const QString &iconName, const QString &toolTip, QWidget
 // A help text, hidden until the help texts are switched on.
 QLabel *help(const QString &text, QWidget *parent = nullptr);
 QLineEdit *lineEdit(const QString &objectName, QWidget *parent = nullptr);
-QPlainTextEdit *textEdit(const QString &objectName, QWidget *parent = nullptr);
+MDEditCompleter *textEdit(const QString &objectName, QWidget *parent = nullptr);
 QLineEdit *filterField(const QString &objectName, QWidget *parent = nullptr);
 
 // The row under a list: add and remove buttons and a filter field, named as given.

@@ -4,6 +4,7 @@
 #include "core/models/project.h"
 #include "core/models/worldmodel.h"
 #include "ui/common/cellbinding.h"
+#include "ui/editors/mdeditcompleter.h"
 #include "ui/mainwindow/tabs/tabwidgets.h"
 #include "ui/style/style.h"
 
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
@@ -75,7 +75,7 @@ WorldTab::WorldTab(QWidget *parent) : QWidget(parent)
     txtWorldConflict = tabwidgets::textEdit(u"txtWorldConflict"_qs, more);
     moreForm->addRow(tr("Source of conflict"), txtWorldConflict);
     tabWorld->addTab(more, tr("More"));
-    for (QPlainTextEdit *edit : {txtWorldDescription, txtWorldPassion, txtWorldConflict})
+    for (MDEditCompleter *edit : {txtWorldDescription, txtWorldPassion, txtWorldConflict})
         edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     tabWorld->setEnabled(false);
 

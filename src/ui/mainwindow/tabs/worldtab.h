@@ -8,7 +8,7 @@ class CellBinding;
 class Project;
 class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
+class MDEditCompleter;
 class QSplitter;
 class QTabWidget;
 class QToolButton;
@@ -38,9 +38,9 @@ public:
     QToolButton *btnWorldEmptyData = nullptr;
     QTabWidget *tabWorld = nullptr;
     QLineEdit *txtWorldName = nullptr;
-    QPlainTextEdit *txtWorldDescription = nullptr;
-    QPlainTextEdit *txtWorldPassion = nullptr;
-    QPlainTextEdit *txtWorldConflict = nullptr;
+    MDEditCompleter *txtWorldDescription = nullptr;
+    MDEditCompleter *txtWorldPassion = nullptr;
+    MDEditCompleter *txtWorldConflict = nullptr;
 
 Q_SIGNALS:
     void selectionChanged(const QVariant &id);

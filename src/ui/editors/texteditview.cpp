@@ -1,0 +1,620 @@
+#include "ui/editors/texteditview.h"
+
+#include "core/app/functions.h"
+#include "core/models/charactermodel.h"
+#include "core/models/character.h"
+#include "core/models/outlinemodel.h"
+#include "core/models/plotmodel.h"
+#include "core/models/project.h"
+#include "core/models/worldmodel.h"
+#include "core/settings/settings.h"
+#include "core/spelling/basicdictionary.h"
+#include "core/spelling/spellchecker.h"
+#include "ui/common/referencetargethost.h"
+#include "ui/editors/spellaction.h"
+#include "ui/highlighters/basichighlighter.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLoggingCategory>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStandardItem>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
+#include <QToolTip>
+#include <QWheelEvent>
+
+Q_LOGGING_CATEGORY(lcTextEditView, "pellucidan.editors.texteditview")
+
+// Wraps a message at word boundaries into lines of at most `width` characters.
+QStringList textEditView::wrapped(const QString &message, int width)
+{
+    QStringList lines;
+    QString line;
+    for (const QString &word : message.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+            lines << line;
+            line.clear();
+        }
+        line += line.isEmpty() ? word : QLatin1Char(' ') + word;
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines;
+}
+
+textEditView::textEditView(QWidget *parent, const QModelIndex &index, const QString &html,
+                           std::optional<bool> spellcheck, bool highlighting, const QString &dict,
+                           bool autoResize)
+    : QTextEdit(parent), m_highlighting(highlighting), m_dictName(dict),
+      m_updateTimer(new QTimer(this))
+{
+    setAcceptRichText(false);
+    m_defaultFontSize = qApp->font().pointSize();
+    m_updateTimer->setSingleShot(true);
+    m_updateTimer->setInterval(500);
+    connect(m_updateTimer, &QTimer::timeout, this, &textEditView::submit);
+    connect(document(), &QTextDocument::contentsChange, this, &textEditView::documentChanged);
+    m_lastRevision = document()->revision();
+    setEnabled(false);
+
+    if (index.isValid())
+        setCurrentModelIndex(index);
+    else if (!html.isEmpty()) {
+        disconnectDocument();
+        setHtml(html);
+        reconnectDocument();
+        setReadOnly(true);
+    }
+
+    m_spellcheck = spellcheck.value_or(settings().value(QStringLiteral("spellcheck")).toBool());
+    if (m_dictName.isEmpty())
+        m_dictName = settings().value(QStringLiteral("dict")).toString();
+    if (m_spellcheck) {
+        m_dictionary = Spellchecker::getDictionary(m_dictName);
+        if (!m_dictionary)
+            m_spellcheck = false;
+    }
+    if (m_highlighting && !m_highlighter) {
+        m_highlighter = std::make_unique<BasicHighlighter>(this);
+        m_highlighter->setDefaultBlockFormat(m_defaultBlockFormat);
+    }
+    if (autoResize)
+        setAutoResize(true);
+}
+
+textEditView::~textEditView()
+{
+    // The highlighter refers to this editor; it goes first. Detaching it re-lays out the text,
+    // which must not reach listeners that may already be gone.
+    const QSignalBlocker blockEditor(this);
+    const QSignalBlocker blockDocument(document());
+    m_highlighter.reset();
+    disconnect(document(), nullptr, this, nullptr);
+}
+
+void textEditView::setModel(QAbstractItemModel *model)
+{
+    if (model == m_model && m_dataChanged)
+        return;
+    for (const QMetaObject::Connection &connection : {m_dataChanged, m_reset, m_removed})
+        disconnect(connection);
+    m_model = model;
+    if (!model)
+        return;
+    m_dataChanged = connect(model, &QAbstractItemModel::dataChanged, this,
+                            [this](const QModelIndex &tl, const QModelIndex &br) { update(tl, br); });
+    // A removed row takes its cell with it: the field must not go on showing or writing it.
+    m_reset = connect(model, &QAbstractItemModel::modelReset, this, &textEditView::cellsMayBeGone);
+    m_removed = connect(model, &QAbstractItemModel::rowsRemoved, this, &textEditView::cellsMayBeGone);
+}
+
+void textEditView::cellsMayBeGone()
+{
+    if (!m_multi) {
+        if (!m_index.isValid() && isEnabled() && !isReadOnly())
+            setCurrentModelIndex(QModelIndex());
+        return;
+    }
+    m_indexes.removeIf([](const QPersistentModelIndex &index) { return !index.isValid(); });
+    if (m_indexes.isEmpty()) {
+        setCurrentModelIndex(QModelIndex());
+        return;
+    }
+    updateText();
+}
+
+void textEditView::bindToCell(const QModelIndex &index)
+{
+    if (index.isValid())
+        setColumn(index.column());
+    setCurrentModelIndex(index);
+}
+
+void textEditView::setDefaultBlockFormat(const QTextBlockFormat &format)
+{
+    m_defaultBlockFormat = format;
+    if (m_highlighter)
+        m_highlighter->setDefaultBlockFormat(format);
+}
+
+QModelIndex textEditView::inColumn(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.column() == m_column)
+        return index;
+    return index.sibling(index.row(), m_column);
+}
+
+void textEditView::setCurrentModelIndex(const QModelIndex &index)
+{
+    // Bound again to the cell it shows (a view refreshing its selection): the writer's cursor,
+    // selection and undo history stay.
+    if (!m_multi && index.isValid() && m_index.isValid() && inColumn(index) == m_index
+        && m_model == index.model()) {
+        updateText();
+        return;
+    }
+    if (m_updateTimer->isActive())
+        submit(); // typing for the previous cell reaches it before the binding moves
+    m_indexes.clear();
+    m_multi = false;
+    if (!index.isValid()) {
+        m_index = QPersistentModelIndex();
+        setDocumentText(QString(), false);
+        setEnabled(false);
+        return;
+    }
+    setEnabled(true);
+    m_index = QPersistentModelIndex(inColumn(index));
+    if (m_variousShown) {
+        setPlaceholderText(m_ownPlaceholder);
+        m_variousShown = false;
+    }
+    // Writes go to the model the cell belongs to (a newly opened project brings new models).
+    if (m_model != index.model())
+        setModel(const_cast<QAbstractItemModel *>(index.model()));
+    setupEditorForIndex(m_index);
+    loadFontSettings();
+    // A new cell starts a new undo history: undoing must never bring back another item's text.
+    m_updating = true;
+    disconnectDocument();
+    const QString text = cellText(m_index);
+    if (text != toIdealText() || document()->isUndoAvailable() || document()->isRedoAvailable())
+        setDocumentText(text, false);
+    reconnectDocument();
+    m_updating = false;
+}
+
+void textEditView::setCurrentModelIndexes(const QList<QModelIndex> &indexes)
+{
+    if (m_updateTimer->isActive())
+        submit();
+    m_index = QPersistentModelIndex();
+    m_indexes.clear();
+    m_multi = true;
+    for (const QModelIndex &index : indexes) {
+        if (!index.isValid())
+            continue;
+        m_indexes << QPersistentModelIndex(inColumn(index));
+        setEnabled(true);
+        if (m_model != index.model())
+            setModel(const_cast<QAbstractItemModel *>(index.model()));
+    }
+    updateText();
+}
+
+QModelIndex textEditView::currentIndex() const
+{
+    return m_index;
+}
+
+void textEditView::setupEditorForIndex(const QModelIndex &)
+{
+    if (m_highlighting)
+        replaceHighlighter();
+}
+
+std::unique_ptr<BasicHighlighter> textEditView::createHighlighter()
+{
+    return std::make_unique<BasicHighlighter>(this);
+}
+
+void textEditView::replaceHighlighter()
+{
+    m_highlighter.reset();
+    m_highlighter = createHighlighter();
+    m_highlighter->setDefaultBlockFormat(m_defaultBlockFormat);
+    m_highlighter->updateColorScheme();
+}
+
+QString textEditView::cellText(const QModelIndex &index) const
+{
+    return index.isValid() ? toString(index.data(Qt::DisplayRole)) : QString();
+}
+
+void textEditView::setDocumentText(const QString &text, bool keepCursor)
+{
+    const int position = textCursor().position();
+    const int scroll = verticalScrollBar()->value();
+    const bool connected = m_documentConnected;
+    disconnectDocument();
+    setPlainText(text);
+    if (keepCursor) {
+        QTextCursor cursor = textCursor();
+        cursor.setPosition(qMin(position, document()->characterCount() - 1));
+        setTextCursor(cursor);
+        verticalScrollBar()->setValue(scroll);
+    }
+    m_lastRevision = document()->revision();
+    m_userChanged = false;
+    m_documentConnected = connected;
+}
+
+void textEditView::updateText()
+{
+    if (m_updating)
+        return;
+    m_updating = true;
+    disconnectDocument();
+    if (!m_multi) {
+        const QString text = cellText(m_index);
+        // The echo of our own write is equal: cursor, selection and undo history stay.
+        if (text != toIdealText())
+            setDocumentText(text, true);
+    } else {
+        QStringList values;
+        for (const QPersistentModelIndex &index : std::as_const(m_indexes))
+            values << cellText(index);
+        values.removeDuplicates();
+        if (values.size() <= 1) {
+            if (m_variousShown) {
+                setPlaceholderText(m_ownPlaceholder);
+                m_variousShown = false;
+            }
+            const QString text = values.value(0);
+            if (text != toIdealText())
+                setDocumentText(text, true);
+        } else {
+            if (!m_variousShown) {
+                m_ownPlaceholder = placeholderText();
+                m_variousShown = true;
+            }
+            setDocumentText(QString(), false);
+            setPlaceholderText(tr("Various"));
+        }
+        m_userChanged = false;
+    }
+    reconnectDocument();
+    m_updating = false;
+}
+
+void textEditView::documentChanged(int, int removed, int added)
+{
+    // Highlighting re-lays out text without editing it; only a new revision is an edit.
+    const int revision = document()->revision();
+    if (revision == m_lastRevision && removed == added)
+        return;
+    m_lastRevision = revision;
+    if (!m_documentConnected)
+        return;
+    m_userChanged = true;
+    m_updateTimer->start();
+}
+
+QString textEditView::toIdealText() const
+{
+    QString text = document()->toRawText();
+    for (QChar &c : text) {
+        const char16_t u = c.unicode();
+        if (u == 0x2028 || u == 0x2029 || u == 0xFDD0 || u == 0xFDD1)
+            c = QLatin1Char('\n');
+    }
+    return text;
+}
+
+void textEditView::submit()
+{
+    m_updateTimer->stop();
+    if (m_updating)
+        return;
+    m_updating = true;
+    const QString text = toIdealText();
+    bool wrote = false;
+    if (!m_multi) {
+        if (m_index.isValid() && m_model && text != cellText(m_index)) {
+            m_model->setData(m_index, text, Qt::EditRole);
+            wrote = true;
+        }
+    } else if (m_userChanged && m_model) {
+        for (const QPersistentModelIndex &index : std::as_const(m_indexes)) {
+            if (index.isValid() && text != cellText(index)) {
+                qCDebug(lcTextEditView) << "Submitting many indexes";
+                m_model->setData(index, text, Qt::EditRole);
+                wrote = true;
+            }
+        }
+        m_userChanged = false;
+    }
+    m_updating = false;
+    if (wrote)
+        Q_EMIT submitted();
+}
+
+void textEditView::update(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    // Typing that waits for its pause is not thrown away by a reload: it is written when the
+    // pause ends, and the writer never loses words.
+    if (m_updating || m_updateTimer->isActive())
+        return;
+    if (!m_multi) {
+        if (!m_index.isValid() || topLeft.parent() != m_index.parent())
+            return;
+        if (m_index.row() < topLeft.row() || m_index.row() > bottomRight.row())
+            return;
+        if (m_column < topLeft.column() || m_column > bottomRight.column())
+            return;
+        updateText();
+        return;
+    }
+    for (const QPersistentModelIndex &index : std::as_const(m_indexes)) {
+        if (index.parent() == topLeft.parent() && index.row() >= topLeft.row()
+            && index.row() <= bottomRight.row()) {
+            updateText();
+            return;
+        }
+    }
+}
+
+void textEditView::loadFontSettings()
+{
+    if (m_themeMode || m_multi || !m_index.isValid() || m_column != 10
+        || !qobject_cast<const outlineModel *>(m_index.model()))
+        return;
+    const ProjectSettings &s = settings();
+    const auto setting = [&s](const char *key) {
+        return s.subValue(QStringLiteral("textEditor"), QLatin1String(key));
+    };
+    QFont font;
+    font.fromString(setting("font").toString());
+    const QString background = setting("backgroundTransparent").toBool()
+        ? QStringLiteral("transparent")
+        : setting("background").toString();
+    const int maxWidth = setting("maxWidth").toInt();
+    QString sheet = QStringLiteral("textEditView, QTextEdit { background: %1; color: %2; "
+                                   "font-family: \"%3\"; font-size: %4pt; "
+                                   "margin: %5px %6px %5px %6px; %7}")
+                        .arg(background, setting("fontColor").toString(), font.family())
+                        .arg(font.pointSizeF())
+                        .arg(setting("marginsTB").toInt())
+                        .arg(setting("marginsLR").toInt())
+                        .arg(maxWidth ? QStringLiteral("max-width: %1px; ").arg(maxWidth) : QString());
+    setStyleSheet(sheet);
+    m_defaultFontSize = qRound(font.pointSizeF());
+    QWidget *container = parentWidget();
+    if (container && container->metaObject() == &QWidget::staticMetaObject
+        && !container->objectName().isEmpty())
+        container->setStyleSheet(QStringLiteral("QWidget#%1 { background: %2; }")
+                                     .arg(container->objectName(), background));
+    setCursorWidth(setting("cursorWidth").toInt());
+
+    QTextBlockFormat block;
+    block.setLineHeight(setting("lineSpacing").toDouble(), QTextBlockFormat::ProportionalHeight);
+    block.setTextIndent(setting("indent").toBool() ? setting("tabWidth").toDouble() : 0);
+    block.setTopMargin(setting("spacingAbove").toDouble());
+    block.setBottomMargin(setting("spacingBelow").toDouble());
+    switch (setting("textAlignment").toInt()) {
+    case 0: block.setAlignment(Qt::AlignLeft); break;
+    case 1: block.setAlignment(Qt::AlignCenter); break;
+    case 2: block.setAlignment(Qt::AlignRight); break;
+    default: block.setAlignment(Qt::AlignJustify); break;
+    }
+    m_defaultBlockFormat = block;
+    m_defaultCharFormat = QTextCharFormat();
+    if (m_highlighter) {
+        m_highlighter->updateColorScheme(false);
+        m_highlighter->setMisspelledColor(QColor(setting("misspelled").toString()));
+        m_highlighter->setDefaultCharFormat(m_defaultCharFormat);
+        m_highlighter->setDefaultBlockFormat(m_defaultBlockFormat);
+        m_highlighter->rehighlight();
+    }
+}
+
+void textEditView::setAutoResize(bool on)
+{
+    m_autoResize = on;
+    if (on) {
+        connect(document(), &QTextDocument::contentsChanged, this, &textEditView::sizeChange,
+                Qt::UniqueConnection);
+        sizeChange();
+    } else {
+        disconnect(document(), &QTextDocument::contentsChanged, this, &textEditView::sizeChange);
+    }
+}
+
+void textEditView::sizeChange()
+{
+    const int margins =
+        settings().subValue(QStringLiteral("textEditor"), QStringLiteral("marginsTB")).toInt();
+    const int height = int(document()->size().height()) + 2 * margins;
+    if (height >= 0 && height <= 65000)
+        setMinimumHeight(height);
+}
+
+void textEditView::resizeEvent(QResizeEvent *event)
+{
+    QTextEdit::resizeEvent(event);
+    if (m_autoResize)
+        sizeChange();
+}
+
+void textEditView::setDict(const QString &name)
+{
+    m_dictName = name;
+    if (!name.isEmpty()) {
+        m_dictionary = Spellchecker::getDictionary(name);
+        if (!m_dictionary)
+            m_spellcheck = false;
+    }
+    rehighlightAll();
+}
+
+void textEditView::toggleSpellcheck(bool on)
+{
+    m_spellcheck = on;
+    if (on && !m_dictionary)
+        m_dictionary = Spellchecker::getDictionary(m_dictName);
+    if (!m_dictionary || !m_highlighter)
+        m_spellcheck = false;
+    rehighlightAll();
+}
+
+void textEditView::rehighlightAll()
+{
+    if (m_highlighter)
+        m_highlighter->rehighlight();
+}
+
+void textEditView::setThemeMode(bool on, const QVariantMap &theme)
+{
+    m_themeMode = on;
+    m_themeData = theme;
+}
+
+QTextDocument *textEditView::highlightedDocument() const
+{
+    return document();
+}
+
+QWidget *textEditView::textWidget() const
+{
+    return const_cast<textEditView *>(this);
+}
+
+int textEditView::cursorPosition() const
+{
+    return textCursor().position();
+}
+
+BasicDictionary *textEditView::spellDictionary() const
+{
+    return m_spellcheck ? m_dictionary.get() : nullptr;
+}
+
+void textEditView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        paste(); // only the clipboard's text (insertFromMimeData), whatever else it holds
+        event->accept();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+    if (event->key() == Qt::Key_Space)
+        submit(); // each finished word reaches the model and its counts at once
+}
+
+bool textEditView::canInsertFromMimeData(const QMimeData *source) const
+{
+    return source->hasText();
+}
+
+void textEditView::insertFromMimeData(const QMimeData *source)
+{
+    if (source->hasText())
+        textCursor().insertText(source->text());
+}
+
+void textEditView::focusOutEvent(QFocusEvent *event)
+{
+    QTextEdit::focusOutEvent(event);
+    submit();
+}
+
+void textEditView::wheelEvent(QWheelEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QTextEdit::wheelEvent(event);
+        return;
+    }
+    ProjectSettings &s = settings();
+    QFont font;
+    font.fromString(s.subValue(QStringLiteral("textEditor"), QStringLiteral("font")).toString());
+    const double size = font.pointSizeF() + event->angleDelta().y() / 120.0;
+    if (size >= 1) {
+        font.setPointSizeF(size);
+        s.setSubValue(QStringLiteral("textEditor"), QStringLiteral("font"), font.toString());
+        const QWidgetList widgets = QApplication::allWidgets();
+        for (QWidget *widget : widgets) {
+            if (auto *editor = qobject_cast<textEditView *>(widget))
+                editor->loadFontSettings();
+        }
+    }
+    event->accept();
+}
+
+void textEditView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        // The cursor goes to the clicked spot before the menu opens.
+        QMouseEvent left(event->type(), event->position(), event->scenePosition(),
+                         event->globalPosition(), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QTextEdit::mousePressEvent(&left);
+        return;
+    }
+    QTextEdit::mousePressEvent(event);
+}
+
+void textEditView::mouseMoveEvent(QMouseEvent *event)
+{
+    beginTooltipMoveEvent();
+    QTextEdit::mouseMoveEvent(event);
+    if (spellDictionary()) {
+        const int position = cursorForPosition(event->position().toPoint()).position();
+        const QList<BasicMatch> matches = suggestionsFor(position, position);
+        if (!matches.isEmpty() && !matches.first().msg.isEmpty())
+            showTooltip(event->globalPosition().toPoint(),
+                        Qt::convertFromPlainText(wrapped(matches.first().msg).join(QLatin1Char('\n'))));
+        else
+            hideTooltip();
+    } else {
+        hideTooltip();
+    }
+    endTooltipMoveEvent();
+}
+
+void textEditView::showTooltip(const QPoint &globalPosition, const QString &text)
+{
+    QToolTip::showText(globalPosition, text, this);
+    m_tooltipActive = m_tooltipDepth;
+}
+
+void textEditView::hideTooltip()
+{
+    if (m_tooltipActive == m_tooltipDepth)
+        QToolTip::hideText();
+}
+
+QList<BasicMatch> textEditView::suggestionsFor(int start, int end) const
+{
+    if (!m_dictionary)
+        return {};
+    // Within one paragraph only that paragraph is handed over: a long text is not copied out on
+    // every mouse move.
+    const QTextBlock block = document()->findBlock(start);
+    if (block.isValid() && block.contains(end)) {
+        QList<BasicMatch> matches =
+            m_dictionary->findSuggestions(block.text(), start - block.position(), end - block.position());
+        for (BasicMatch &match : matches) {
+            match.start += block.position();
+            match.end += block.position();
+        }
+        return matches;
+    }
+    return m_dictionary->findSuggestions(toPlainText(), start, end);
+}

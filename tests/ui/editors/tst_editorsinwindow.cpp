@@ -1,0 +1,148 @@
+// The editors in the running window: a writer types into a text of the demo project, saves
+// and opens the project again.
+#include "../../common/testhelpers.h"
+#include "core/models/enums.h"
+#include "core/models/outlineitem.h"
+#include "core/models/outlinemodel.h"
+#include "core/models/project.h"
+#include "ui/editors/mdeditview.h"
+#include "ui/highlighters/basichighlighter.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/mainwindow/projectpage.h"
+#include <QTreeView>
+
+#include <QAction>
+#include <QDirIterator>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString demo = u"The Glassblower's Winter"_s;
+
+bool copyTree(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + source.mid(from.size());
+        if (it.fileInfo().isDir() ? !QDir().mkpath(target) : !QFile::copy(source, target))
+            return false;
+    }
+    return true;
+}
+
+outlineItem *firstText(outlineItem *item)
+{
+    for (outlineItem *child : item->children()) {
+        if (!child->isFolder())
+            return child;
+        if (outlineItem *text = firstText(child))
+            return text;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class tst_EditorsInWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void shouldKeepExactlyWhatWasTypedAcrossSaveAndReopen()
+    {
+        const QString shipped = QStringLiteral(PELLUCIDAN_TEST_DATA "/../../resources/sample-projects/");
+        if (!QFile::exists(shipped + demo + u".plq"_s))
+            QSKIP("The demo project has not been generated yet");
+        QTemporaryDir dir;
+        testhelpers::isolateUserSettings(dir);
+        QVERIFY(copyTree(shipped + demo, dir.filePath(demo)));
+        QVERIFY(QFile::copy(shipped + demo + u".plq"_s, dir.filePath(demo + u".plq"_s)));
+        const QString path = dir.filePath(demo + u".plq"_s);
+
+        QString before;
+        QString id;
+        {
+            MainWindow window;
+            window.resize(1200, 800);
+            window.show();
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            QVERIFY(window.loadProject(path));
+            window.tabMain->setCurrentIndex(MainWindow::TabRedac);
+            outlineModel *outline = window.project()->mdlOutline();
+            outlineItem *item = firstText(outline->rootItem());
+            QVERIFY(item);
+            id = item->ID();
+            before = item->data(Enums::Outline::text).toString();
+            QTreeView *tree = window.projectPage()->treeRedacOutline;
+            tree->expandAll();
+            const QModelIndex index = outline->indexFromItem(item);
+            tree->scrollTo(index);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
+            MDEditView *text = window.projectPage()->txtRedacText;
+            QCOMPARE(text->toPlainText(), before);
+            text->setFocus();
+            QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClick(text, Qt::Key_Return);
+            QTest::keyClick(text, Qt::Key_Return);
+            QTest::keyClicks(text, u"Things to carry:"_s);
+            QTest::keyClick(text, Qt::Key_Return);
+            QTest::keyClick(text, Qt::Key_Return);
+            QTest::keyClicks(text, u"- bread"_s);
+            QTest::keyClick(text, Qt::Key_Return);
+            QTest::keyClicks(text, u"milk"_s);
+            QTest::keyClick(text, Qt::Key_Return);
+            QTest::keyClick(text, Qt::Key_Return); // an empty item ends the list
+            QTest::keyClicks(text, u"See [the map](https://example.org/map) of the frozne harbour."_s);
+            // The highlighter marks the list and the link; with spell checking switched on in the
+            // menus, the misspelling too.
+            const QTextBlock last = text->document()->lastBlock();
+            QVERIFY(!last.layout()->formats().isEmpty());
+            QAction *english = nullptr;
+            for (QAction *action : window.findChildren<QAction *>()) {
+                if (action->text().remove(u'&') == u"en_US"_s && action->data().toString() == u"enchant"_s)
+                    english = action;
+            }
+            if (english) {
+                english->trigger();
+                if (!window.actSpellcheck->isChecked())
+                    window.actSpellcheck->trigger();
+                QVERIFY(text->spellcheck());
+                QCOMPARE(text->dictionaryName(), u"enchant:en_US"_s);
+                const int typo = last.text().indexOf(u"frozne"_s);
+                bool underlined = false;
+                for (const QTextLayout::FormatRange &range : last.layout()->formats()) {
+                    if (range.start <= typo && typo < range.start + range.length
+                        && range.format.underlineStyle() != QTextCharFormat::NoUnderline)
+                        underlined = true;
+                }
+                QVERIFY(underlined);
+            }
+            if (qEnvironmentVariableIsSet("PELLUCIDAN_EDITOR_SHOT"))
+                window.grab().save(qEnvironmentVariable("PELLUCIDAN_EDITOR_SHOT"));
+            QVERIFY(window.saveDatas());
+            window.closeProject();
+        }
+        const QString typed = u"\n\nThings to carry:\n\n- bread\n- milk\n\n"
+                              u"See [the map](https://example.org/map) of the frozne harbour."_s;
+        MainWindow window;
+        QVERIFY(window.loadProject(path));
+        outlineItem *item = window.project()->mdlOutline()->getItemByID(id);
+        QVERIFY(item);
+        QCOMPARE(item->data(Enums::Outline::text).toString(), before + typed);
+        window.closeProject();
+    }
+};
+
+QTEST_MAIN(tst_EditorsInWindow)
+#include "tst_editorsinwindow.moc"

@@ -1,0 +1,427 @@
+#include "core/models/outlineitem.h"
+#include "core/models/outlinemodel.h"
+#include "core/models/enums.h"
+#include "core/settings/settings.h"
+#include "core/spelling/basicdictionary.h"
+#include "core/spelling/enchantbackend.h"
+#include "core/spelling/spellchecker.h"
+#include "ui/editors/texteditview.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+#include <QWheelEvent>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QString cell(const QStandardItemModel &model, int row, int column = 1)
+{
+    return model.item(row, column)->text();
+}
+} // namespace
+
+class tst_TextEditView : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init();
+    void cleanup();
+
+    void shouldWriteOnceAfterAPauseAndAtOnceAfterASpace_data();
+    void shouldWriteOnceAfterAPauseAndAtOnceAfterASpace();
+    void shouldWriteWhenLeavingTheField();
+    void shouldIgnoreChangesOutsideTheBoundCell_data();
+    void shouldIgnoreChangesOutsideTheBoundCell();
+    void shouldKeepCursorAndUndoOnItsOwnEchoButTakeChangesMadeElsewhere();
+    void shouldKeepTypingThatWaitsForItsPauseOverAReload();
+    void shouldLetGoOfARemovedRow();
+    void shouldShowVariousForDifferingCellsAndWriteAllOnlyWhenTyped();
+    void shouldWriteSeparatorsAsNewlinesAndKeepNonBreakingSpaces();
+    void shouldPasteOnlyText();
+    void shouldApplyTextEditorSettingsToOutlineTextsOnly();
+    void shouldZoomEveryOutlineTextWithControlWheel();
+    void shouldOfferDictionaryEntriesForMisspelledWords();
+    void shouldOfferCreationEntriesOnlyForASelectedOrMisspelledWord();
+
+private:
+    std::unique_ptr<QStandardItemModel> model;
+    std::unique_ptr<textEditView> edit;
+    std::unique_ptr<QTemporaryDir> dictFolder;
+};
+
+void tst_TextEditView::init()
+{
+    settings().reset();
+    model = std::make_unique<QStandardItemModel>(3, 3);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            model->setItem(row, column, new QStandardItem(u"r%1c%2"_s.arg(row).arg(column)));
+    edit = std::make_unique<textEditView>(nullptr, QModelIndex(), QString(), false, true);
+    edit->setColumn(1);
+    edit->resize(300, 200);
+    edit->show();
+    edit->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(edit.get()));
+}
+
+void tst_TextEditView::cleanup()
+{
+    edit.reset();
+    model.reset();
+}
+
+void tst_TextEditView::shouldWriteOnceAfterAPauseAndAtOnceAfterASpace_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("writtenAtOnce");
+    QTest::newRow("three letters then a pause") << u"abc"_s << false;
+    QTest::newRow("three letters and a space") << u"abc "_s << true;
+}
+
+void tst_TextEditView::shouldWriteOnceAfterAPauseAndAtOnceAfterASpace()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, writtenAtOnce);
+    // GIVEN an empty cell bound to the field
+    model->item(0, 1)->setText(QString());
+    edit->setCurrentModelIndex(model->index(0, 0));
+    QVERIFY(edit->isEnabled());
+    edit->setFocus();
+    QSignalSpy writes(model.get(), &QStandardItemModel::dataChanged);
+    // WHEN typing
+    QTest::keyClicks(edit.get(), typed);
+    // THEN the cell gets the text once, at the space or after the pause
+    QCOMPARE(cell(*model, 0) == typed, writtenAtOnce);
+    QCOMPARE(writes.size(), writtenAtOnce ? 1 : 0);
+    QTRY_COMPARE(cell(*model, 0), typed);
+    QTRY_VERIFY(!edit->updateTimer()->isActive());
+    QCOMPARE(writes.size(), 1);
+    QCOMPARE(edit->toPlainText(), typed);
+}
+
+void tst_TextEditView::shouldWriteWhenLeavingTheField()
+{
+    edit->setCurrentModelIndex(model->index(1, 1));
+    edit->setFocus();
+    QTest::keyClick(edit.get(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(edit.get(), u"x"_s);
+    QCOMPARE(cell(*model, 1), u"r1c1"_s);
+    QVERIFY(edit->hasFocus());
+    edit->clearFocus();
+    QCOMPARE(cell(*model, 1), u"r1c1x"_s);
+}
+
+void tst_TextEditView::shouldIgnoreChangesOutsideTheBoundCell_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("childRow");
+    QTest::newRow("another column of the same row") << 1 << 2 << false;
+    QTest::newRow("another row") << 2 << 1 << false;
+    QTest::newRow("the same row under another parent") << 1 << 1 << true;
+}
+
+void tst_TextEditView::shouldIgnoreChangesOutsideTheBoundCell()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(bool, childRow);
+    auto *parent = model->item(0, 0);
+    for (int r = 0; r < 3; ++r)
+        parent->appendRow({new QStandardItem(u"child"_s), new QStandardItem(u"child"_s)});
+    edit->setCurrentModelIndex(model->index(1, 1));
+    edit->setFocus();
+    QTest::keyClick(edit.get(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(edit.get(), u"ab"_s);
+    QTRY_COMPARE(cell(*model, 1), u"r1c1ab"_s);
+    QTest::keyClick(edit.get(), Qt::Key_Left);
+    const int position = edit->textCursor().position();
+    // An unrelated change arrives with the bound row in the middle of a multi-row range.
+    if (childRow)
+        parent->child(1, 1)->setText(u"changed"_s);
+    else
+        model->item(row, column)->setText(u"changed"_s);
+    QCOMPARE(edit->toPlainText(), u"r1c1ab"_s);
+    QCOMPARE(edit->textCursor().position(), position);
+    QVERIFY(edit->document()->isUndoAvailable());
+}
+
+void tst_TextEditView::shouldKeepCursorAndUndoOnItsOwnEchoButTakeChangesMadeElsewhere()
+{
+    edit->setCurrentModelIndex(model->index(0, 2)); // any column: the configured one is shown
+    QCOMPARE(edit->toPlainText(), u"r0c1"_s);
+    QCOMPARE(edit->currentIndex().column(), 1);
+    edit->setFocus();
+    QTest::keyClick(edit.get(), Qt::Key_End);
+    QTest::keyClicks(edit.get(), u"ab"_s);
+    QTest::keyClick(edit.get(), Qt::Key_Left);
+    QTest::keyClick(edit.get(), Qt::Key_Space); // writes at once; the model echoes it
+    QCOMPARE(cell(*model, 0), u"r0c1a b"_s);
+    QCOMPARE(edit->textCursor().position(), 6);
+    QVERIFY(edit->document()->isUndoAvailable());
+    QTest::keyClick(edit.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->toPlainText(), u"r0c1ab"_s);
+    QTRY_COMPARE(cell(*model, 0), u"r0c1ab"_s);
+
+    // Bound again to the same cell, nothing moves.
+    const int at = edit->textCursor().position();
+    edit->setCurrentModelIndex(model->index(0, 1));
+    QCOMPARE(edit->textCursor().position(), at);
+    QVERIFY(edit->document()->isRedoAvailable());
+
+    // A change made elsewhere replaces the text.
+    model->item(0, 1)->setText(u"from elsewhere"_s);
+    QCOMPARE(edit->toPlainText(), u"from elsewhere"_s);
+    QVERIFY(!edit->updateTimer()->isActive());
+
+    // Unbinding empties and disables the field.
+    edit->setCurrentModelIndex(QModelIndex());
+    QVERIFY(!edit->isEnabled());
+    QVERIFY(edit->toPlainText().isEmpty());
+    QCOMPARE(cell(*model, 0), u"from elsewhere"_s);
+}
+
+void tst_TextEditView::shouldKeepTypingThatWaitsForItsPauseOverAReload()
+{
+    edit->setCurrentModelIndex(model->index(0, 1));
+    edit->setFocus();
+    QTest::keyClick(edit.get(), Qt::Key_End);
+    QTest::keyClicks(edit.get(), u"xyz"_s);
+    QVERIFY(edit->updateTimer()->isActive());
+    model->item(0, 1)->setText(u"elsewhere"_s);
+    QCOMPARE(edit->toPlainText(), u"r0c1xyz"_s);
+    QTRY_COMPARE(cell(*model, 0), u"r0c1xyz"_s);
+}
+
+void tst_TextEditView::shouldLetGoOfARemovedRow()
+{
+    edit->setCurrentModelIndex(model->index(1, 1));
+    QCOMPARE(edit->toPlainText(), u"r1c1"_s);
+    model->removeRow(1);
+    QVERIFY(!edit->isEnabled());
+    QVERIFY(edit->toPlainText().isEmpty());
+    // A new model (another project) gets the writes of the cells bound in it.
+    QStandardItemModel other(1, 2);
+    other.setItem(0, 1, new QStandardItem(u"other"_s));
+    edit->setCurrentModelIndex(other.index(0, 1));
+    edit->setFocus();
+    QTest::keyClicks(edit.get(), u"k "_s);
+    QCOMPARE(other.item(0, 1)->text(), u"k other"_s);
+    QCOMPARE(cell(*model, 0), u"r0c1"_s);
+}
+
+void tst_TextEditView::shouldShowVariousForDifferingCellsAndWriteAllOnlyWhenTyped()
+{
+    edit->setPlaceholderText(u"Full summary"_s);
+    const QList<QModelIndex> three{model->index(0, 0), model->index(1, 0), model->index(2, 0)};
+    for (int row = 0; row < 3; ++row)
+        model->item(row, 1)->setText(u"same"_s);
+    edit->setCurrentModelIndexes(three);
+    QCOMPARE(edit->toPlainText(), u"same"_s);
+
+    model->item(2, 1)->setText(u"other"_s);
+    QVERIFY(edit->toPlainText().isEmpty());
+    QCOMPARE(edit->placeholderText(), u"Various"_s);
+
+    // Clicking in and out changes nothing.
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton);
+    QVERIFY(edit->hasFocus());
+    edit->clearFocus();
+    QCOMPARE(cell(*model, 0), u"same"_s);
+    QCOMPARE(cell(*model, 2), u"other"_s);
+
+    // One letter reaches all three.
+    edit->setFocus();
+    QTest::keyClicks(edit.get(), u"z"_s);
+    QTRY_COMPARE(cell(*model, 2), u"z"_s);
+    QCOMPARE(cell(*model, 0), u"z"_s);
+    QCOMPARE(cell(*model, 1), u"z"_s);
+
+    // Back to one cell: the field's own placeholder returns.
+    model->item(1, 1)->setText(u"different"_s);
+    QCOMPARE(edit->placeholderText(), u"Various"_s);
+    edit->setCurrentModelIndex(model->index(1, 1));
+    QCOMPARE(edit->placeholderText(), u"Full summary"_s);
+    QCOMPARE(edit->toPlainText(), u"different"_s);
+}
+
+void tst_TextEditView::shouldWriteSeparatorsAsNewlinesAndKeepNonBreakingSpaces()
+{
+    model->item(0, 1)->setText(QString());
+    edit->setCurrentModelIndex(model->index(0, 1));
+    edit->setFocus();
+    QTest::keyClicks(edit.get(), u"a\u00A0b"_s);
+    QTest::keyClick(edit.get(), Qt::Key_Return);
+    QTest::keyClicks(edit.get(), u"c"_s);
+    QClipboard *clipboard = QApplication::clipboard();
+    clipboard->setText(u"d\u2028e"_s);
+    QTest::keyClick(edit.get(), Qt::Key_V, Qt::ControlModifier);
+    edit->submit();
+    QCOMPARE(cell(*model, 0), u"a\u00A0b\nc" u"d\ne"_s);
+}
+
+void tst_TextEditView::shouldPasteOnlyText()
+{
+    model->item(0, 1)->setText(QString());
+    edit->setCurrentModelIndex(model->index(0, 1));
+    edit->setFocus();
+    auto *data = new QMimeData;
+    data->setHtml(u"<b>bold</b>"_s);
+    data->setText(u"bold"_s);
+    QApplication::clipboard()->setMimeData(data);
+    QTest::keyClick(edit.get(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->toPlainText(), u"bold"_s);
+    QVERIFY(!edit->document()->toHtml().contains(u"font-weight:700"_s));
+}
+
+void tst_TextEditView::shouldApplyTextEditorSettingsToOutlineTextsOnly()
+{
+    outlineModel outline;
+    auto *item = outline.appendItem(std::make_unique<outlineItem>(nullptr, u"A"_s, u"md"_s), {});
+    item->setData(Enums::Outline::text, u"one\ntwo"_s);
+    ProjectSettings &s = settings();
+    s.setSubValue(u"textEditor"_s, u"maxWidth"_s, 0);
+    s.setSubValue(u"textEditor"_s, u"textAlignment"_s, 3);
+    s.setSubValue(u"textEditor"_s, u"marginsTB"_s, 7);
+    textEditView text(nullptr, QModelIndex(), QString(), false, true);
+    text.setCurrentModelIndex(outline.indexFromItem(item));
+    QVERIFY(text.styleSheet().contains(u"margin: 7px"_s));
+    QVERIFY(!text.styleSheet().contains(u"max-width"_s));
+    QCOMPARE(text.document()->firstBlock().blockFormat().alignment(), Qt::AlignJustify);
+
+    s.setSubValue(u"textEditor"_s, u"maxWidth"_s, 600);
+    text.loadFontSettings();
+    QVERIFY(text.styleSheet().contains(u"max-width: 600px"_s));
+
+    textEditView summary;
+    summary.setColumn(Enums::Outline::summaryFull);
+    summary.setCurrentModelIndex(outline.indexFromItem(item));
+    QVERIFY(summary.styleSheet().isEmpty());
+}
+
+void tst_TextEditView::shouldZoomEveryOutlineTextWithControlWheel()
+{
+    outlineModel outline;
+    auto *item = outline.appendItem(std::make_unique<outlineItem>(nullptr, u"A"_s, u"md"_s), {});
+    QFont font(u"Sans"_s);
+    font.setPointSize(11);
+    settings().setSubValue(u"textEditor"_s, u"font"_s, font.toString());
+    textEditView first, second;
+    first.setCurrentModelIndex(outline.indexFromItem(item));
+    second.setCurrentModelIndex(outline.indexFromItem(item));
+    first.show();
+    second.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&first));
+    const QPointF at(20, 20);
+    QWheelEvent wheel(at, first.mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(first.viewport(), &wheel);
+    QFont zoomed;
+    zoomed.fromString(settings().subValue(u"textEditor"_s, u"font"_s).toString());
+    QCOMPARE(zoomed.pointSizeF(), 12.0);
+    QCOMPARE(first.defaultFontSize(), 12);
+    QCOMPARE(second.defaultFontSize(), 12);
+    QVERIFY(second.styleSheet().contains(u"font-size: 12pt"_s));
+}
+
+static bool enchantEnglish(QTemporaryDir &folder)
+{
+    Spellchecker::clearImplementations();
+    auto backEnd = std::make_unique<EnchantBackend>(folder.path());
+    if (!backEnd->dictionaries().contains(u"en_US"_s))
+        return false;
+    Spellchecker::registerImplementation(std::move(backEnd));
+    return true;
+}
+
+static QStringList entries(QMenu *menu)
+{
+    QStringList texts;
+    for (QAction *action : menu->actions())
+        texts << (action->isSeparator() ? u"|"_s : action->text());
+    return texts;
+}
+
+void tst_TextEditView::shouldOfferDictionaryEntriesForMisspelledWords()
+{
+    QTemporaryDir folder;
+    if (!enchantEnglish(folder))
+        QSKIP("No en_US dictionary for Enchant (install hunspell-en-us)");
+    model->item(0, 1)->setText(u"First line.\nThe Zorbix came"_s);
+    textEditView spelled(nullptr, QModelIndex(), QString(), true, true, u"enchant:en_US"_s);
+    spelled.setColumn(1);
+    spelled.setCurrentModelIndex(model->index(0, 1));
+    QVERIFY(spelled.spellcheck());
+    QTextCursor cursor = spelled.textCursor();
+    const int inside = 12 + 6; // inside "Zorbix", in the second paragraph
+    cursor.setPosition(inside);
+    spelled.setTextCursor(cursor);
+    std::unique_ptr<QMenu> menu(spelled.createStandardContextMenu());
+    const QStringList texts = entries(menu.get());
+    QCOMPARE(texts.value(texts.indexOf(u"&Add to dictionary"_s) + 1), u"|"_s);
+    QVERIFY(texts.contains(u"&New Character"_s));
+    QCOMPARE(spelled.textCursor().selectedText(), u"Zorbix"_s);
+    QAction *add = menu->actions().at(texts.indexOf(u"&Add to dictionary"_s));
+    QCOMPARE(add->data().toString(), u"Zorbix"_s);
+    // The word stored in the entry counts, not the selection at the time it is triggered.
+    spelled.moveCursor(QTextCursor::Start);
+    add->trigger();
+    QVERIFY(!spelled.spellDictionary()->isMisspelled(u"ZORBIX"_s));
+
+    cursor.setPosition(inside);
+    spelled.setTextCursor(cursor);
+    cursor.select(QTextCursor::WordUnderCursor);
+    spelled.setTextCursor(cursor);
+    menu.reset(spelled.createStandardContextMenu());
+    QVERIFY(entries(menu.get()).contains(u"&Remove from custom dictionary"_s));
+    menu->actions().at(entries(menu.get()).indexOf(u"&Remove from custom dictionary"_s))->trigger();
+    QVERIFY(spelled.spellDictionary()->isMisspelled(u"Zorbix"_s));
+    Spellchecker::clearImplementations();
+}
+
+void tst_TextEditView::shouldOfferCreationEntriesOnlyForASelectedOrMisspelledWord()
+{
+    QTemporaryDir folder;
+    if (!enchantEnglish(folder))
+        QSKIP("No en_US dictionary for Enchant (install hunspell-en-us)");
+    model->item(0, 1)->setText(u"The ship came"_s);
+    textEditView spelled(nullptr, QModelIndex(), QString(), true, true, u"enchant:en_US"_s);
+    spelled.setColumn(1);
+    spelled.setCurrentModelIndex(model->index(0, 1));
+    spelled.resize(300, 100);
+    spelled.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&spelled));
+    // A right click moves the cursor to the clicked word first.
+    const QRect ship = spelled.cursorRect(QTextCursor(spelled.document()->findBlockByNumber(0)));
+    const QPoint onShip(ship.left() + spelled.fontMetrics().horizontalAdvance(u"The sh"_s), ship.center().y());
+    QTest::mousePress(spelled.viewport(), Qt::RightButton, {}, onShip);
+    QTest::mouseRelease(spelled.viewport(), Qt::RightButton, {}, onShip);
+    QVERIFY(spelled.textCursor().position() > 4 && spelled.textCursor().position() <= 8);
+    std::unique_ptr<QMenu> menu(spelled.createStandardContextMenu());
+    QVERIFY(!entries(menu.get()).contains(u"&New Character"_s));
+    QVERIFY(!spelled.textCursor().hasSelection());
+
+    QTextCursor cursor = spelled.textCursor();
+    cursor.select(QTextCursor::WordUnderCursor);
+    spelled.setTextCursor(cursor);
+    menu.reset(spelled.createStandardContextMenu());
+    const QStringList texts = entries(menu.get());
+    QCOMPARE(texts.mid(texts.size() - 3),
+             (QStringList{u"&New Character"_s, u"&New Plot Item"_s, u"&New World Item"_s}));
+    QCOMPARE(menu->actions().constLast()->data().toString(), u"ship"_s);
+    Spellchecker::clearImplementations();
+}
+
+QTEST_MAIN(tst_TextEditView)
+#include "tst_texteditview.moc"
