@@ -228,10 +228,17 @@ std::unique_ptr<BasicHighlighter> textEditView::createHighlighter()
 
 void textEditView::replaceHighlighter()
 {
+    // Taking the old highlighter's formats off and laying out the new one's changes the
+    // document but is no typing: taken for typing, it would hold back changes made elsewhere
+    // and later write this field's older text over them.
+    const bool connected = m_documentConnected;
+    disconnectDocument();
     m_highlighter.reset();
     m_highlighter = createHighlighter();
     m_highlighter->setDefaultBlockFormat(m_defaultBlockFormat);
     m_highlighter->updateColorScheme();
+    m_lastRevision = document()->revision();
+    m_documentConnected = connected;
 }
 
 QString textEditView::cellText(const QModelIndex &index) const
@@ -297,11 +304,15 @@ void textEditView::updateText()
 
 void textEditView::documentChanged(int, int removed, int added)
 {
-    // Highlighting re-lays out text without editing it; only a new revision is an edit.
+    // Highlighting re-lays out text without editing it; only a new revision is an edit, and
+    // not one of the paragraph formats the highlighter gives: taking that for typing would
+    // write this field's text over newer text of the same cell from elsewhere.
     const int revision = document()->revision();
     if (revision == m_lastRevision && removed == added)
         return;
     m_lastRevision = revision;
+    if (m_highlighter && m_highlighter->isApplyingBlockFormat())
+        return;
     if (!m_documentConnected)
         return;
     m_userChanged = true;
@@ -317,6 +328,12 @@ QString textEditView::toIdealText() const
             c = QLatin1Char('\n');
     }
     return text;
+}
+
+void textEditView::flushCell()
+{
+    if (m_updateTimer->isActive())
+        submit();
 }
 
 void textEditView::submit()

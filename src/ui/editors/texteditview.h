@@ -81,7 +81,9 @@ public:
 
     // BoundTextField
     void bindToCell(const QModelIndex &index) override;
-    void flushCell() override { submit(); }
+    // Writes typing that waits for its pause; a field without such typing writes nothing, so
+    // it can never put back text that is older than the cell's.
+    void flushCell() override;
     QWidget *fieldWidget() override { return this; }
 
     // HighlighterEditor

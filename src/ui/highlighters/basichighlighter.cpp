@@ -7,6 +7,7 @@
 #include "ui/highlighters/highlightereditor.h"
 #include "ui/style/style.h"
 
+#include <utility>
 #include <QJsonValue>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -133,7 +134,9 @@ void BasicHighlighter::highlightBlockBefore(const QString &)
     const QTextBlock block = currentBlock();
     if (block.blockFormat() != m_defaultBlockFormat) {
         QTextCursor cursor(block);
+        const bool wasApplying = std::exchange(m_applyingBlockFormat, true);
         cursor.setBlockFormat(m_defaultBlockFormat);
+        m_applyingBlockFormat = wasApplying;
     }
 }
 

@@ -37,6 +37,9 @@ public:
     QColor linkColor() const { return m_linkColor; }
     // The underline colour of an issue type; invalid for a type that is not underlined.
     QColor issueColor(const QString &issueType) const { return m_issueColors.value(issueType); }
+    // True while the highlighter gives a paragraph its format: a change of the document that
+    // is no edit of the writer's and must never be written back as one.
+    bool isApplyingBlockFormat() const { return m_applyingBlockFormat; }
 
 protected:
     void highlightBlock(const QString &text) override;
@@ -61,4 +64,5 @@ private:
     // A block whose last word was left unchecked because the cursor stood after it; checked
     // again once the cursor leaves.
     QTextBlock m_uncheckedTail;
+    bool m_applyingBlockFormat = false;
 };

@@ -7,6 +7,9 @@
 #include "core/spelling/spellchecker.h"
 #include "ui/editors/texteditview.h"
 
+#include <array>
+#include <QVBoxLayout>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
@@ -46,6 +49,7 @@ private Q_SLOTS:
     void shouldKeepCursorAndUndoOnItsOwnEchoButTakeChangesMadeElsewhere();
     void shouldKeepTypingThatWaitsForItsPauseOverAReload();
     void shouldLetGoOfARemovedRow();
+    void shouldNeverWriteBackOlderTextOfACellShownTwice();
     void shouldShowVariousForDifferingCellsAndWriteAllOnlyWhenTyped();
     void shouldWriteSeparatorsAsNewlinesAndKeepNonBreakingSpaces();
     void shouldPasteOnlyText();
@@ -424,4 +428,39 @@ void tst_TextEditView::shouldOfferCreationEntriesOnlyForASelectedOrMisspelledWor
 }
 
 QTEST_MAIN(tst_TextEditView)
+void tst_TextEditView::shouldNeverWriteBackOlderTextOfACellShownTwice()
+{
+    // Two highlighted fields on one cell, as the summary pages show a level twice; what their
+    // highlighters change in the documents is no typing of the writer's.
+    QTextBlockFormat spaced;
+    spaced.setLineHeight(150, QTextBlockFormat::ProportionalHeight);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    std::array<textEditView *, 2> fields{};
+    for (textEditView *&field : fields) {
+        field = new textEditView(&window, QModelIndex(), QString(), false, true);
+        layout->addWidget(field);
+        field->setColumn(1);
+        field->setDefaultBlockFormat(spaced);
+        field->setCurrentModelIndex(model->index(1, 1));
+    }
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // Bound again, as after reopening a project: the old highlighter takes its formats along.
+    QTRY_VERIFY(fields[1]->document()->firstBlock().blockFormat().lineHeight() == 150);
+    for (textEditView *field : fields)
+        field->setCurrentModelIndex(model->index(0, 1));
+    QTRY_VERIFY(fields[1]->document()->firstBlock().blockFormat().lineHeight() == 150);
+    fields[0]->setFocus();
+    QTRY_VERIFY(fields[0]->hasFocus());
+    fields[0]->moveCursor(QTextCursor::End);
+    QTest::keyClicks(fields[0], u" and more"_s);
+    QTRY_COMPARE(cell(*model, 0), u"r0c1 and more"_s);
+    QCOMPARE(fields[1]->toPlainText(), u"r0c1 and more"_s);
+    for (textEditView *field : fields)
+        field->flushCell();
+    QCOMPARE(cell(*model, 0), u"r0c1 and more"_s);
+}
+
 #include "tst_texteditview.moc"

@@ -5,6 +5,8 @@
 #include "core/settings/settings.h"
 #include "core/storage/projectbackup.h"
 #include "core/storage/projectlock.h"
+#include "ui/editors/mdeditcompleter.h"
+#include "ui/editors/mdeditcompleter.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/mainwindow/projectpage.h"
 #include "ui/welcome/scripteddialogprovider.h"
@@ -52,7 +54,7 @@ private:
     static void type(MainWindow &window, const QString &text)
     {
         QTest::keyClicks(window.projectPage()->summaryEditors.first(), text);
-        QCOMPARE(window.projectDirty(), std::optional<bool>(true));
+        QTRY_COMPARE(window.projectDirty(), std::optional<bool>(true));
     }
 
     QMap<QString, QByteArray> filesUnder(const QString &folder) const
@@ -190,7 +192,7 @@ private Q_SLOTS:
         window.actSave->trigger(); // disabled: does nothing
         QVERIFY(!window.saveTimer()->isActive());
         QVERIFY(!window.saveTimerNoChanges()->isActive());
-        QCOMPARE(window.projectDirty(), std::optional<bool>(true));
+        QTRY_COMPARE(window.projectDirty(), std::optional<bool>(true));
 
         // Closing offers to drop the changes or stay, never to save them.
         m_dialogs->answers = {QMessageBox::Discard};
