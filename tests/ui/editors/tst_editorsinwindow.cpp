@@ -5,6 +5,7 @@
 #include "core/models/outlineitem.h"
 #include "core/models/outlinemodel.h"
 #include "core/models/project.h"
+#include "ui/editors/mdeditcompleter.h"
 #include "ui/editors/mdeditview.h"
 #include "ui/highlighters/basichighlighter.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QDirIterator>
+#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
@@ -140,6 +142,41 @@ private Q_SLOTS:
         outlineItem *item = window.project()->mdlOutline()->getItemByID(id);
         QVERIFY(item);
         QCOMPARE(item->data(Enums::Outline::text).toString(), before + typed);
+        window.closeProject();
+    }
+
+    void shouldSaveASummaryTypedAfterReopeningThoughItsFieldIsShownTwice()
+    {
+        // The summary pages show each level twice; after a reopen both fields are bound again.
+        const QString shipped = QStringLiteral(PELLUCIDAN_TEST_DATA "/../../resources/sample-projects/");
+        QTemporaryDir dir;
+        testhelpers::isolateUserSettings(dir);
+        QVERIFY(copyTree(shipped + demo, dir.filePath(demo)));
+        QVERIFY(QFile::copy(shipped + demo + u".plq"_s, dir.filePath(demo + u".plq"_s)));
+        const QString path = dir.filePath(demo + u".plq"_s);
+        QString expected;
+        {
+            MainWindow window;
+            window.show();
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            QVERIFY(window.loadProject(path));
+            window.tabMain->setCurrentIndex(MainWindow::TabSummary);
+            QVERIFY(window.closeProject());
+            QVERIFY(window.loadProject(path));
+            window.tabMain->setCurrentIndex(MainWindow::TabSummary);
+            auto *field = window.projectPage()->summaryEditors.first();
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(field, u" More to come."_s);
+            expected = field->toPlainText();
+            QVERIFY(expected.endsWith(u" More to come."_s));
+            QVERIFY(window.saveDatas());
+            QVERIFY(window.closeProject());
+        }
+        MainWindow window;
+        QVERIFY(window.loadProject(path));
+        QCOMPARE(window.project()->mdlFlatData()->index(1, 1).data().toString(), expected);
         window.closeProject();
     }
 };
