@@ -5,6 +5,7 @@
 #include "core/spelling/basicdictionary.h"
 #include "core/spelling/enchantbackend.h"
 #include "core/spelling/spellchecker.h"
+#include "ui/editors/mdeditview.h"
 #include "ui/editors/texteditview.h"
 
 #include <array>
@@ -50,6 +51,7 @@ private Q_SLOTS:
     void shouldKeepTypingThatWaitsForItsPauseOverAReload();
     void shouldLetGoOfARemovedRow();
     void shouldNeverWriteBackOlderTextOfACellShownTwice();
+    void shouldOfferNoUndoRightAfterShowingACell();
     void shouldShowVariousForDifferingCellsAndWriteAllOnlyWhenTyped();
     void shouldWriteSeparatorsAsNewlinesAndKeepNonBreakingSpaces();
     void shouldPasteOnlyText();
@@ -461,6 +463,26 @@ void tst_TextEditView::shouldNeverWriteBackOlderTextOfACellShownTwice()
     for (textEditView *field : fields)
         field->flushCell();
     QCOMPARE(cell(*model, 0), u"r0c1 and more"_s);
+}
+
+void tst_TextEditView::shouldOfferNoUndoRightAfterShowingACell()
+{
+    // The paragraph format the editor's settings give is no step the writer could undo.
+    QTextBlockFormat spaced;
+    spaced.setLineHeight(150, QTextBlockFormat::ProportionalHeight);
+    MDEditView field;
+    field.setColumn(1);
+    field.setDefaultBlockFormat(spaced);
+    model->item(0, 1)->setText(u"First paragraph.\n\nSecond *one*."_s);
+    field.setCurrentModelIndex(model->index(0, 1));
+    field.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&field));
+    QTRY_VERIFY(field.document()->lastBlock().blockFormat().lineHeight() == 150);
+    QVERIFY(!field.document()->isUndoAvailable());
+    field.setCurrentModelIndex(model->index(1, 1));
+    field.setCurrentModelIndex(model->index(0, 1));
+    QTRY_VERIFY(field.document()->lastBlock().blockFormat().lineHeight() == 150);
+    QVERIFY(!field.document()->isUndoAvailable());
 }
 
 #include "tst_texteditview.moc"
