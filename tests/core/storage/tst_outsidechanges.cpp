@@ -36,6 +36,14 @@ void rewriteKeepingSizeAndTime(const QString &path, const QByteArray &bytes)
     QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
 }
 
+// The sample project, saved at path: the state another program then changes.
+bool saveSample(Project &project, const QString &path, bool zip)
+{
+    storagetest::buildSampleProject(project);
+    project.setPath(path);
+    return saveProject(project, zip).ok;
+}
+
 QStringList entriesOf(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
@@ -296,9 +304,7 @@ private Q_SLOTS:
         };
         {
             Project project;
-            storagetest::buildSampleProject(project);
-            project.setPath(path);
-            QVERIFY(saveProject(project, true).ok);
+            QVERIFY(saveSample(project, path, true));
         }
         Project project;
         settings().reset();
@@ -339,9 +345,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("N.plq"));
         Project project;
-        storagetest::buildSampleProject(project);
-        project.setPath(path);
-        QVERIFY(saveProject(project, false).ok);
+        QVERIFY(saveSample(project, path, false));
         const QString infos = dir.filePath(QStringLiteral("N/infos.txt"));
         writeFile(infos, readFile(infos) + "Series:         Theirs\n");
         const QByteArray theirs = readFile(infos);
@@ -360,9 +364,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("N.plq"));
         Project project;
-        storagetest::buildSampleProject(project);
-        project.setPath(path);
-        QVERIFY(saveProject(project, false).ok);
+        QVERIFY(saveSample(project, path, false));
         const QString summary = dir.filePath(QStringLiteral("N/summary.txt"));
         writeFile(summary, "Sentence:       Theirs\n");
         flatData::setValue(project.mdlFlatData(), flatData::summaryRow, 1, QStringLiteral("Ours"));
