@@ -2,12 +2,14 @@
 
 #include "app/crashtrace.h"
 #include "app/signalwatcher.h"
+#include "app/singleinstance.h"
 #include "core/app/functions.h"
 #include "core/app/logging.h"
 #include "core/app/runtimeinfo.h"
 #include "core/app/version.h"
 #include "core/settings/settings.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/welcome/welcome.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -16,6 +18,7 @@
 #include <QPalette>
 #include <QSettings>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
@@ -142,6 +145,24 @@ void applyFontSize(QApplication &app)
     app.setFont(font);
 }
 
+// A later start's project opens here as a recent project would (with the close question);
+// while a dialog is up it waits, so no question ever opens over another.
+void openHandedOver(MainWindow *window, const QString &path)
+{
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(500, window, [window, path] { openHandedOver(window, path); });
+        return;
+    }
+    window->show();
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->raise();
+    window->activateWindow();
+    if (path.isEmpty() || QFileInfo(path) == QFileInfo(window->currentProject()))
+        return;
+    info(QStringLiteral("Opening %1 for a later start").arg(path));
+    window->welcomePage()->loadRecentFile(path);
+}
+
 } // namespace
 
 QStringList translationCandidates(const QString &userSetting, bool hasUserSetting,
@@ -244,7 +265,18 @@ int run(int &argc, char **argv)
 
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    SingleInstance instance;
+    const QString handed = parsed.options.filename.isEmpty()
+        ? QString() : QFileInfo(parsed.options.filename).absoluteFilePath();
+    if (instance.start(handed) == SingleInstance::Role::HandedOver) {
+        logging::shutdown();
+        return 0;
+    }
     std::unique_ptr<MainWindow> window(prepare(app, parsed.options));
+    QObject::connect(&instance, &SingleInstance::requested, window.get(), [&window](const QString &path) {
+        // Queued: the request's socket is still being served.
+        QTimer::singleShot(0, window.get(), [w = window.get(), path] { openHandedOver(w, path); });
+    });
     const int status = launch(app, window.get(), parsed.options);
     window.reset();
     logging::shutdown();

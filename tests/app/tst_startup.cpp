@@ -1,5 +1,7 @@
 #include "app/commandline.h"
+#include "app/singleinstance.h"
 #include "app/startup.h"
+#include "core/storage/projectlock.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +29,9 @@ private Q_SLOTS:
     void badProjectArgumentsExitWithStatus2();
     void helpPrintsTheDescription();
     void sigtermClosesAndLogs();
+    void requestsAreReadBackOnlyWhenTheyAreProjects_data();
+    void requestsAreReadBackOnlyWhenTheyAreProjects();
+    void aSecondStartHandsItsProjectToTheRunningOne();
 
 private:
     QString binary() const { return QStringLiteral(PELLUCIDAN_BIN_DIR "/pellucidan"); }
@@ -153,6 +158,10 @@ QProcessEnvironment tst_Startup::environment(const QString &home) const
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    // Each test's own runtime folder, so parallel runs never hand projects to each other.
+    QDir(home).mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(home + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return env;
 }
@@ -223,6 +232,68 @@ void tst_Startup::sigtermClosesAndLogs()
     QVERIFY(text.contains(QStringLiteral("  * Qt ")));
     // --logfile replaces the default location: no logs folder was made.
     QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("data/pellucidan/logs"))));
+}
+
+
+void tst_Startup::requestsAreReadBackOnlyWhenTheyAreProjects_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("a path with spaces, tabs and accents")
+        << SingleInstance::encodeRequest(QStringLiteral("/home/é l/a\tb\nc.plq")) << true << "/home/é l/a\tb\nc.plq";
+    QTest::newRow("only to be shown") << SingleInstance::encodeRequest(QString()) << true << QString();
+    QTest::newRow("a relative path") << QByteArray("open\tnovel.plq\n") << false << QString();
+    QTest::newRow("not a project") << QByteArray("open\t/etc/passwd\n") << false << QString();
+    QTest::newRow("an unknown verb") << QByteArray("delete\t/a.plq\n") << false << QString();
+}
+
+void tst_Startup::requestsAreReadBackOnlyWhenTheyAreProjects()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, accepted);
+    QFETCH(QString, path);
+    QVERIFY(line.endsWith('\n'));
+    QString decoded = QStringLiteral("unchanged");
+    QCOMPARE(SingleInstance::decodeRequest(line, &decoded), accepted);
+    if (accepted)
+        QCOMPARE(decoded, path);
+}
+
+void tst_Startup::aSecondStartHandsItsProjectToTheRunningOne()
+{
+    QTemporaryDir home;
+    const QProcessEnvironment env = environment(home.path());
+    QStringList markers;
+    for (const QString &name : {QStringLiteral("First"), QStringLiteral("Second")}) {
+        const QString marker = home.filePath(name + QStringLiteral(".plq"));
+        QProcess cli;
+        cli.setProcessEnvironment(env);
+        cli.start(QStringLiteral(PELLUCIDAN_BIN_DIR "/pellucidan-cli"), {QStringLiteral("new"), marker});
+        QVERIFY(cli.waitForFinished(20000));
+        QCOMPARE(cli.exitCode(), 0);
+        markers << marker;
+    }
+
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(binary(), {markers.at(0)});
+    QVERIFY(first.waitForStarted(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(ProjectLock::inspect(markers.at(0)).info.pid == first.processId(), 30000);
+
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(binary(), {markers.at(1)});
+    QVERIFY(second.waitForFinished(20000));
+    QCOMPARE(second.exitCode(), 0);
+
+    // The running program closed its project (unchanged: no question) and opened the other.
+    QTRY_VERIFY_WITH_TIMEOUT(ProjectLock::inspect(markers.at(1)).info.pid == first.processId(), 30000);
+    QTRY_VERIFY(!QFileInfo::exists(ProjectLock::lockPathFor(markers.at(0))));
+
+    ::kill(pid_t(first.processId()), SIGTERM);
+    QVERIFY(first.waitForFinished(30000));
+    QCOMPARE(first.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_Startup)
