@@ -50,6 +50,8 @@ int runBackup(const QStringList &arguments)
 }
 
 const CliCommandRegistration backupCommand({QStringLiteral("backup"), QStringLiteral("backup PATH.plq [--to DIR]"),
-                                            runBackup});
+                                            runBackup,
+    QStringLiteral("Writes a ZIP backup of the project now and prints its path. Without --to it goes\n"
+                   "to the data folder's backups/ and only the newest backupCount backups are kept.")});
 
 } // namespace

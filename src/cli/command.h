@@ -11,6 +11,7 @@ struct CliCommand
     // Receives the arguments after the command name; returns the exit status
     // (0 success, 1 problem with the project or input, 2 usage).
     int (*run)(const QStringList &arguments) = nullptr;
+    QString help; // what "pellucidan-cli COMMAND --help" prints below the usage line
 };
 
 QList<CliCommand> &cliCommands();

@@ -149,6 +149,9 @@ int compile(const QStringList &arguments)
 const CliCommandRegistration registration(CliCommand{
     QStringLiteral("compile"),
     QStringLiteral("compile PROJECT.plq --format FORMAT -o OUTPUT [--settings FILE] | compile --list"),
-    &compile});
+    &compile,
+    QStringLiteral("Compiles the project into OUTPUT. --list prints the formats: plain text, Markdown\n"
+                   "and HTML are built in; ePub, ODT, DocX, PDF and more need pandoc. --settings\n"
+                   "reads the compile settings from a JSON file instead of the project's.")});
 
 } // namespace

@@ -37,8 +37,28 @@ static void printHelp()
         out << "\nCommands:\n";
         for (const auto &command : commands)
             out << "  pellucidan-cli " << command.synopsis << '\n';
+        out << "\n\"pellucidan-cli COMMAND --help\" describes one command.\n";
     }
     out << "\nExit status: 0 success, 1 a problem with the project or a failed save, 2 usage.\n";
+}
+
+static const CliCommand *findCommand(const QString &name)
+{
+    for (const auto &command : cliCommands()) {
+        if (command.name == name)
+            return &command;
+    }
+    return nullptr;
+}
+
+static int printCommandHelp(const CliCommand &command)
+{
+    QTextStream out(stdout);
+    out << "Usage: pellucidan-cli " << command.synopsis << '\n';
+    if (!command.help.isEmpty())
+        out << '\n' << command.help.trimmed() << '\n';
+    out << "\nExit status: 0 success, 1 a problem with the project or a failed save, 2 usage.\n";
+    return 0;
 }
 
 // The commands report problems themselves, one line each; Qt's own notices (such as the
@@ -67,6 +87,12 @@ int main(int argc, char *argv[])
         return cliUsage(QStringLiteral("no command given"));
     const QString name = arguments.takeFirst();
     if (name == u"-h" || name == u"--help" || name == u"help") {
+        if (!arguments.isEmpty()) {
+            const CliCommand *command = findCommand(arguments.first());
+            if (!command)
+                return cliUsage(QStringLiteral("unknown command \"%1\"").arg(arguments.first()));
+            return printCommandHelp(*command);
+        }
         printHelp();
         return 0;
     }
@@ -74,9 +100,11 @@ int main(int argc, char *argv[])
         QTextStream(stdout) << "pellucidan-cli " << getVersion() << '\n';
         return 0;
     }
-    for (const auto &command : cliCommands()) {
-        if (command.name == name)
-            return command.run(arguments);
+    if (const CliCommand *command = findCommand(name)) {
+        // Only right after the command name: later arguments may be values ("set … title --help").
+        if (!arguments.isEmpty() && (arguments.first() == u"--help" || arguments.first() == u"-h"))
+            return printCommandHelp(*command);
+        return command->run(arguments);
     }
     return cliUsage(QStringLiteral("unknown command \"%1\"").arg(name));
 }

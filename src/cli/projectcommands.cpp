@@ -462,12 +462,27 @@ int runSet(const QStringList &arguments)
 }
 
 const CliCommandRegistration newCommand({QStringLiteral("new"),
-                                         QStringLiteral("new PATH.plq [--template NAME] [--zip] [--force]"), runNew});
-const CliCommandRegistration infoCommand({QStringLiteral("info"), QStringLiteral("info PATH.plq"), runInfo});
-const CliCommandRegistration checkCommand({QStringLiteral("check"), QStringLiteral("check PATH.plq"), runCheck});
+                                         QStringLiteral("new PATH.plq [--template NAME] [--zip] [--force]"), runNew,
+    QStringLiteral("Creates a project from a template (default: the first one) as a folder beside\n"
+                   "PATH.plq, or as one ZIP file with --zip. It refuses to write over files that\n"
+                   "are not part of a project; --force moves them aside (NAME.old) instead.")});
+const CliCommandRegistration infoCommand({QStringLiteral("info"), QStringLiteral("info PATH.plq"), runInfo,
+    QStringLiteral("Prints the whole project as JSON: the outline, characters, plots, world, labels,\n"
+                   "statuses, settings, the member files read and any load warnings.")});
+const CliCommandRegistration checkCommand({QStringLiteral("check"), QStringLiteral("check PATH.plq"), runCheck,
+    QStringLiteral("Reads the project and prints its load errors and warnings, one per line.\n"
+                   "Exits 1 when there is any.")});
 const CliCommandRegistration saveCommand({QStringLiteral("save"),
-                                          QStringLiteral("save PATH.plq [--to NEW.plq] [--zip | --folder] [--force]"), runSave});
+                                          QStringLiteral("save PATH.plq [--to NEW.plq] [--zip | --folder] [--force]"), runSave,
+    QStringLiteral("Reads and writes the project again (only changed files are written), or writes it\n"
+                   "to NEW.plq, in the ZIP form with --zip or the folder form with --folder. It\n"
+                   "refuses a project a running Pellucidan holds, files changed by another program\n"
+                   "since they were read, and foreign files at member paths; --force goes on.")});
 const CliCommandRegistration setCommand({QStringLiteral("set"),
-                                         QStringLiteral("set [--force] PATH.plq ID COLUMN VALUE   (VALUE - reads standard input)"), runSet});
+                                         QStringLiteral("set [--force] PATH.plq ID COLUMN VALUE   (VALUE - reads standard input)"), runSet,
+    QStringLiteral("Sets one column (title, summarySentence, summaryFull, notes, text, type, goal,\n"
+                   "status, label, POV, compile, …) of the outline item ID and saves the project.\n"
+                   "\"type\" accepts only folder and md. --force writes into a project a running\n"
+                   "Pellucidan holds.")});
 
 } // namespace
