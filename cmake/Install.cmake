@@ -7,7 +7,7 @@ install(TARGETS pellucidan pellucidan-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BI
 install(DIRECTORY resources/icons resources/sample-projects resources/resources
         DESTINATION ${CMAKE_INSTALL_DATADIR}/pellucidan
         PATTERN "*.py" EXCLUDE)
-foreach(dir themes i18n)
+foreach(dir themes)
   if(EXISTS ${CMAKE_SOURCE_DIR}/resources/${dir})
     install(DIRECTORY resources/${dir} DESTINATION ${CMAKE_INSTALL_DATADIR}/pellucidan)
   endif()

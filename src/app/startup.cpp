@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
 #include <QSettings>
@@ -81,6 +82,15 @@ void applyTranslation(QApplication &app)
         if (translator->load(candidate, folder)) {
             info(QStringLiteral("Loaded translation: %1").arg(candidate));
             QApplication::installTranslator(translator);
+            // Qt's own dialogs and buttons in the same language, when Qt ships it.
+            const QString language = translator->language();
+            auto *qtTranslator = new QTranslator(&app);
+            if (qtTranslator->load(QStringLiteral("qtbase_") + language.section(u'_', 0, 0),
+                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                QApplication::installTranslator(qtTranslator);
+            } else {
+                delete qtTranslator;
+            }
             return;
         }
         info(QStringLiteral("No translation found or loaded. (%1)").arg(candidate));

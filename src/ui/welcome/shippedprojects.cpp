@@ -20,11 +20,6 @@
 Q_LOGGING_CATEGORY(lcShipped, "pellucidan.welcome.shippedprojects")
 
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("welcome", text);
-}
-
 // The canonical form of a path that may not exist yet: its nearest existing ancestor resolved
 // (links included), the rest appended.
 QString resolved(const QString &path)
@@ -45,7 +40,7 @@ bool copyFile(const QString &from, const QString &to, QString *error)
 {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly)) {
-        *error = tr("Cannot read %1: %2").arg(from, source.errorString());
+        *error = QCoreApplication::translate("welcome", "Cannot read %1: %2").arg(from, source.errorString());
         return false;
     }
     const WriteResult written = writeFileAtomically(to, source.readAll());
@@ -57,7 +52,7 @@ bool copyFile(const QString &from, const QString &to, QString *error)
 bool copyFolder(const QString &from, const QString &to, QString *error)
 {
     if (!QDir().mkpath(to)) {
-        *error = tr("Cannot create the folder %1").arg(to);
+        *error = QCoreApplication::translate("welcome", "Cannot create the folder %1").arg(to);
         return false;
     }
     const QDir source(from);
@@ -68,13 +63,13 @@ bool copyFolder(const QString &from, const QString &to, QString *error)
         const QString target = QDir(to).filePath(source.relativeFilePath(entry.filePath()));
         if (entry.isDir()) {
             if (!QDir().mkpath(target)) {
-                *error = tr("Cannot create the folder %1").arg(target);
+                *error = QCoreApplication::translate("welcome", "Cannot create the folder %1").arg(target);
                 return false;
             }
         } else if (!QDir().mkpath(QFileInfo(target).absolutePath())
                    || !copyFile(entry.filePath(), target, error)) {
             if (error->isEmpty())
-                *error = tr("Cannot create the folder %1").arg(QFileInfo(target).absolutePath());
+                *error = QCoreApplication::translate("welcome", "Cannot create the folder %1").arg(QFileInfo(target).absolutePath());
             return false;
         }
     }
@@ -154,7 +149,7 @@ QString freshFolder(const QString &root, QString *error)
             return dir.filePath(name);
         break;
     }
-    *error = tr("Cannot create a folder in %1").arg(root);
+    *error = QCoreApplication::translate("welcome", "Cannot create a folder in %1").arg(root);
     return QString();
 }
 } // namespace
@@ -178,7 +173,7 @@ ShippedCopyResult copyShippedProject(const QString &markerPath, const QString &t
     ShippedCopyResult result;
     const QFileInfo marker(markerPath);
     if (!marker.isFile()) {
-        result.error = tr("The file %1 does not exist.").arg(markerPath);
+        result.error = QCoreApplication::translate("welcome", "The file %1 does not exist.").arg(markerPath);
         return result;
     }
     const QString root = targetRoot.isEmpty() ? writablePath(QStringLiteral("demo-projects")) : targetRoot;
