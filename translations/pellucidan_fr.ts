@@ -5,242 +5,242 @@
     <name>BulkInfoPanel</name>
     <message>
         <source>Affected Characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnages concernés :</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Add entry to the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une entrée à la liste.</translation>
     </message>
     <message>
         <source>Remove entry from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l’entrée de la liste.</translation>
     </message>
     <message>
         <source>Apply Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer les modifications</translation>
     </message>
     <message>
         <source>Adds all items to the selected characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute toutes les entrées aux personnages sélectionnés.</translation>
     </message>
     <message>
         <source>Add Character Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des informations aux personnages</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur :</translation>
     </message>
     <message>
         <source>No Entries!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune entrée !</translation>
     </message>
     <message>
         <source>Please add entries to apply to the selected characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez ajouter des entrées à appliquer aux personnages sélectionnés.</translation>
     </message>
     <message>
         <source>Bulk Info Applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations appliquées</translation>
     </message>
     <message>
         <source>The bulk info has been applied to the selected characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les informations ont été appliquées aux personnages sélectionnés.</translation>
     </message>
 </context>
 <context>
     <name>CharactersTab</name>
     <message>
         <source>Create your characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez vos personnages.</translation>
     </message>
     <message>
         <source>Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms</translation>
     </message>
     <message>
         <source>Basic info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations de base</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Detailed info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations détaillées</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Importance</source>
-        <translation type="unfinished"></translation>
+        <translation>Importance</translation>
     </message>
     <message>
         <source>Allow POV</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser le point de vue</translation>
     </message>
     <message>
         <source>Motivation</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivation</translation>
     </message>
     <message>
         <source>Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif</translation>
     </message>
     <message>
         <source>Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflit</translation>
     </message>
     <message>
         <source>Epiphany</source>
-        <translation type="unfinished"></translation>
+        <translation>Épiphanie</translation>
     </message>
     <message>
         <source>One sentence&lt;br/&gt;summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé en&lt;br/&gt;une phrase</translation>
     </message>
     <message>
         <source>One paragraph&lt;br/&gt;summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé en&lt;br/&gt;un paragraphe</translation>
     </message>
     <message>
         <source>Delete selected character(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le ou les personnages sélectionnés ?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected character(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le ou les personnages sélectionnés ?</translation>
     </message>
     <message>
         <source>Add Character Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des informations aux personnages</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur :</translation>
     </message>
     <message>
         <source>Bulk Info Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire d’informations groupées</translation>
     </message>
     <message>
         <source>Un-applied data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Données non appliquées !</translation>
     </message>
     <message>
         <source>There are un-applied entries in this tab. Discard them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet onglet contient des entrées non appliquées. Les abandonner ?</translation>
     </message>
 </context>
 <context>
     <name>DebugTab</name>
     <message>
         <source>Debug info. Sometimes useful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations de débogage. Parfois utiles.</translation>
     </message>
 </context>
 <context>
     <name>EditorTab</name>
     <message>
         <source>Write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrivez.</translation>
     </message>
     <message>
         <source>Select a text in the project tree to write it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un texte dans l’arborescence du projet pour l’écrire.</translation>
     </message>
     <message>
         <source>Story line</source>
-        <translation type="unfinished"></translation>
+        <translation>Trame</translation>
     </message>
 </context>
 <context>
     <name>ExporterSettings</name>
     <message>
         <source>Could not read the exporter settings &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les paramètres d’exportation « %1 » : %2</translation>
     </message>
     <message>
         <source>%1 at offset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à la position %2</translation>
     </message>
     <message>
         <source>not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un objet JSON</translation>
     </message>
     <message>
         <source>Could not write the exporter settings &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire les paramètres d’exportation « %1 » : %2</translation>
     </message>
 </context>
 <context>
     <name>GeneralTab</name>
     <message>
         <source>Enter information about your book, and yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les informations sur votre livre et sur vous-même.</translation>
     </message>
     <message>
         <source>Book information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur le livre</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-titre</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Série</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Tome</translation>
     </message>
     <message>
         <source>Genre</source>
-        <translation type="unfinished"></translation>
+        <translation>Genre</translation>
     </message>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Auteur</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Courriel</translation>
     </message>
 </context>
 <context>
@@ -248,540 +248,540 @@
     <message>
         <source>HTML</source>
         <comment>&lt;p&gt;Basic HTML output, made from the Markdown compile with the cmark-gfm Markdown converter.&lt;/p&gt;</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Sortie HTML simple, produite à partir de la compilation Markdown avec le convertisseur Markdown cmark-gfm.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HTML</source>
         <comment>the cmark-gfm Markdown library</comment>
-        <translation type="unfinished"></translation>
+        <translation>la bibliothèque Markdown cmark-gfm</translation>
     </message>
     <message>
         <source>HTML</source>
         <comment>HTML files (*.html);; Any files (*)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers HTML (*.html);; Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>ImageTooltip</name>
     <message>
         <source>The image path or URL is incomplete or malformed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin ou l’URL de l’image est incomplet ou mal formé.</translation>
     </message>
     <message>
         <source>The protocol &quot;%1&quot; is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le protocole « %1 » n’est pas pris en charge.</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire « %1 » : %2</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » n’existe pas.</translation>
     </message>
     <message>
         <source>The image &quot;%1&quot; is too large to preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’image « %1 » est trop grande pour être prévisualisée.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an image that can be shown: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n’est pas une image affichable : %2</translation>
     </message>
 </context>
 <context>
     <name>ItemStandIn</name>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>POV</source>
-        <translation type="unfinished"></translation>
+        <translation>PDV</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé</translation>
     </message>
 </context>
 <context>
     <name>MDEditCompleter</name>
     <message>
         <source>Insert reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une référence</translation>
     </message>
 </context>
 <context>
     <name>MDEditView</name>
     <message>
         <source>%1 (CTRL+Click to open)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (CTRL+clic pour ouvrir)</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>General info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations générales</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>One sentence summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé en une phrase</translation>
     </message>
     <message>
         <source>POV</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de vue</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Statut</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquette</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Motivation</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivation</translation>
     </message>
     <message>
         <source>Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif</translation>
     </message>
     <message>
         <source>Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflit</translation>
     </message>
     <message>
         <source>Epiphany</source>
-        <translation type="unfinished"></translation>
+        <translation>Épiphanie</translation>
     </message>
     <message>
         <source>One paragraph summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé en un paragraphe</translation>
     </message>
     <message>
         <source>Detailed info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations détaillées</translation>
     </message>
     <message>
         <source>Situation</source>
-        <translation type="unfinished"></translation>
+        <translation>Situation</translation>
     </message>
     <message>
         <source>One page summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé en une page</translation>
     </message>
     <message>
         <source>Full summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé complet</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Passion</source>
-        <translation type="unfinished"></translation>
+        <translation>Passion</translation>
     </message>
     <message>
         <source>Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnages</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Meta</source>
-        <translation type="unfinished"></translation>
+        <translation>Méta</translation>
     </message>
     <message>
         <source>Project %1 could not be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projet %1 n’a pas pu être ouvert : %2</translation>
     </message>
     <message>
         <source>Project %1 loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet %1 chargé.</translation>
     </message>
     <message>
         <source>Project %1 loaded with some errors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet %1 chargé avec des erreurs :</translation>
     </message>
     <message>
         <source> * %1 wasn&apos;t found in project file.</source>
-        <translation type="unfinished"></translation>
+        <translation> * %1 est introuvable dans le fichier du projet.</translation>
     </message>
     <message>
         <source>Project %1 loaded with some errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet %1 chargé avec des erreurs.</translation>
     </message>
     <message>
         <source>Files not loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers non chargés</translation>
     </message>
     <message>
         <source>The following files were not loaded and appear to be open in another program</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers suivants n’ont pas été chargés et semblent ouverts dans un autre programme</translation>
     </message>
     <message>
         <source>The file %1 does not exist. Has it been moved or deleted?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n’existe pas. A-t-il été déplacé ou supprimé ?</translation>
     </message>
     <message>
         <source>%1 (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (lecture seule)</translation>
     </message>
     <message>
         <source>WARNING: Project %1 not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION : projet %1 non enregistré.</translation>
     </message>
     <message>
         <source>Save changes to project </source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications du projet </translation>
     </message>
     <message>
         <source> before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation> avant de fermer ?</translation>
     </message>
     <message>
         <source>Your changes will be lost if you don&apos;t save them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos modifications seront perdues si vous ne les enregistrez pas.</translation>
     </message>
     <message>
         <source>Save project?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet ?</translation>
     </message>
     <message>
         <source>Sorry!</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé !</translation>
     </message>
     <message>
         <source>This session is not being logged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette session n’est pas journalisée.</translation>
     </message>
     <message>
         <source>A log file is a Work in Progress!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier journal est toujours en cours d’écriture !</translation>
     </message>
     <message>
         <source>The log file </source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier journal </translation>
     </message>
     <message>
         <source> will continue to be written to until Pellucidan is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation> continuera d’être écrit jusqu’à la fermeture de Pellucidan.</translation>
     </message>
     <message>
         <source>It will now be displayed in your file manager, but is of limited use until you close Pellucidan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il va maintenant être affiché dans votre gestionnaire de fichiers, mais il sera peu utile tant que vous n’aurez pas fermé Pellucidan.</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur !</translation>
     </message>
     <message>
         <source>An error was encountered while trying to show the log file below in your file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s’est produite en tentant d’afficher le fichier journal ci-dessous dans votre gestionnaire de fichiers.</translation>
     </message>
     <message>
         <source>&amp;Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Navigation</translation>
     </message>
     <message>
         <source>Cheat Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide-mémoire</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>The file %1 stands where this project&apos;s lock goes, so another program may be using the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 occupe l’emplacement du verrou de ce projet : un autre programme utilise peut-être le projet.</translation>
     </message>
     <message>
         <source>It was opened on the computer %1 (process %2, since %3, version %4). It may still be open there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il a été ouvert sur l’ordinateur %1 (processus %2, depuis %3, version %4). Il y est peut-être encore ouvert.</translation>
     </message>
     <message>
         <source>It is open in another Pellucidan on this computer (process %1, since %2, version %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il est ouvert dans une autre instance de Pellucidan sur cet ordinateur (processus %1, depuis %2, version %3).</translation>
     </message>
     <message>
         <source>The project %1 is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projet %1 est en cours d’utilisation.</translation>
     </message>
     <message>
         <source>Two programs saving the same project overwrite each other&apos;s work. Open it read-only to look without saving, or open it anyway if you are sure the other one is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux programmes qui enregistrent le même projet écrasent le travail l’un de l’autre. Ouvrez-le en lecture seule pour le consulter sans enregistrer, ou ouvrez-le quand même si vous êtes sûr que l’autre est fermé.</translation>
     </message>
     <message>
         <source>Project in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet en cours d’utilisation</translation>
     </message>
     <message>
         <source>Open read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir en lecture seule</translation>
     </message>
     <message>
         <source>Open anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir quand même</translation>
     </message>
     <message>
         <source>WARNING: No backup of project %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION : aucune sauvegarde du projet %1 : %2</translation>
     </message>
     <message>
         <source>WARNING: Project %1 not saved: it is open in another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION : projet %1 non enregistré : il est ouvert dans un autre programme.</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Sa&amp;ve as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <source>Restore from backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer depuis une sauvegarde…</translation>
     </message>
     <message>
         <source>&amp;Close project</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer le projet</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer…</translation>
     </message>
     <message>
         <source>Co&amp;mpile</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mpiler</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>C&amp;ut</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renommer</translation>
     </message>
     <message>
         <source>&amp;Labels...</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;tiquettes...</translation>
     </message>
     <message>
         <source>&amp;Status...</source>
-        <translation type="unfinished"></translation>
+        <translation>St&amp;atuts...</translation>
     </message>
     <message>
         <source>S&amp;ettings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paramètres</translation>
     </message>
     <message>
         <source>&amp;Level 1 (setext)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Niveau 1 (setext)</translation>
     </message>
     <message>
         <source>Level &amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau &amp;2</translation>
     </message>
     <message>
         <source>Level &amp;1 (atx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau &amp;1 (atx)</translation>
     </message>
     <message>
         <source>L&amp;evel 2</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;iveau 2</translation>
     </message>
     <message>
         <source>Level &amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau &amp;3</translation>
     </message>
     <message>
         <source>Level &amp;4</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau &amp;4</translation>
     </message>
     <message>
         <source>Level &amp;5</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau &amp;5</translation>
     </message>
     <message>
         <source>Level &amp;6</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau &amp;6</translation>
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gras</translation>
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Italique</translation>
     </message>
     <message>
         <source>&amp;Strike</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barré</translation>
     </message>
     <message>
         <source>&amp;Verbatim</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verbatim</translation>
     </message>
     <message>
         <source>Su&amp;perscript</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exposant</translation>
     </message>
     <message>
         <source>Subsc&amp;ript</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;dice</translation>
     </message>
     <message>
         <source>&amp;Comment line(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Commenter la ou les lignes</translation>
     </message>
     <message>
         <source>&amp;Unordered list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste à &amp;puces</translation>
     </message>
     <message>
         <source>&amp;Ordered list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste &amp;numérotée</translation>
     </message>
     <message>
         <source>B&amp;lockquote</source>
-        <translation type="unfinished"></translation>
+        <translation>Cit&amp;ation</translation>
     </message>
     <message>
         <source>Co&amp;mment block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc de co&amp;mmentaire</translation>
     </message>
     <message>
         <source>Clear &amp;formats</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;ffacer la mise en forme</translation>
     </message>
     <message>
         <source>&amp;Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer vers le &amp;haut</translation>
     </message>
     <message>
         <source>M&amp;ove Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer vers le &amp;bas</translation>
     </message>
     <message>
         <source>M&amp;erge</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fusionner</translation>
     </message>
     <message>
         <source>&amp;Split…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scinder…</translation>
     </message>
     <message>
         <source>Sp&amp;lit at cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Scinder au &amp;curseur</translation>
     </message>
     <message>
         <source>Go &amp;back</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir en &amp;arrière</translation>
     </message>
     <message>
         <source>Go &amp;forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller en a&amp;vant</translation>
     </message>
     <message>
         <source>&amp;Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Simple</translation>
     </message>
     <message>
         <source>&amp;Fiction</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fiction</translation>
     </message>
     <message>
         <source>&amp;Spellcheck</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vérification orthographique</translation>
     </message>
     <message>
         <source>&amp;Frequency Analyzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyseur de &amp;fréquence</translation>
     </message>
     <message>
         <source>&amp;Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Objectifs</translation>
     </message>
     <message>
         <source>Draft and session word count targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectifs de nombre de mots du brouillon et de la session</translation>
     </message>
     <message>
         <source>&amp;Show help texts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher les textes d’aide</translation>
     </message>
     <message>
         <source>&amp;Technical Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistance &amp;technique</translation>
     </message>
     <message>
         <source>How to obtain technical support for Pellucidan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment obtenir une assistance technique pour Pellucidan.</translation>
     </message>
     <message>
         <source>&amp;Locate log file...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Localiser le fichier journal...</translation>
     </message>
     <message>
         <source>Locate log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Localiser le fichier journal</translation>
     </message>
     <message>
         <source>Locate the diagnostic log file used for this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Localiser le fichier journal de diagnostic utilisé pour cette session.</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>About Pellucidan</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Pellucidan</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -789,169 +789,169 @@
     </message>
     <message>
         <source>&amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Récents</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Format</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Format</translation>
     </message>
     <message>
         <source>&amp;Header</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Titre</translation>
     </message>
     <message>
         <source>Organi&amp;ze</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Organiser</translation>
     </message>
     <message>
         <source>&amp;Navigate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Naviguer</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>&amp;Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mode</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;utils</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>Icon color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de l’icône</translation>
     </message>
     <message>
         <source>Text color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du texte</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de fond</translation>
     </message>
     <message>
         <source>Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Arborescence</translation>
     </message>
     <message>
         <source>Index cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiches</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordure</translation>
     </message>
     <message>
         <source>Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Coin</translation>
     </message>
     <message>
         <source>Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>Compile</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilation</translation>
     </message>
     <message>
         <source>Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictionnaire</translation>
     </message>
     <message>
         <source>Install %1%2 to use spellcheck</source>
-        <translation type="unfinished"></translation>
+        <translation>Installez %1%2 pour utiliser la vérification orthographique</translation>
     </message>
     <message>
         <source>%1 has no installed dictionaries</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a aucun dictionnaire installé</translation>
     </message>
     <message>
         <source>%1%2 is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 n’est pas installé</translation>
     </message>
     <message>
         <source>Files not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers non enregistrés</translation>
     </message>
     <message>
         <source>The following files were not saved and appear to be open in another program</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers suivants n’ont pas été enregistrés et semblent ouverts dans un autre programme</translation>
     </message>
     <message>
         <source>Project %1 saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet %1 enregistré.</translation>
     </message>
     <message>
         <source>Another program changed these files of the project since they were opened or saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme a modifié ces fichiers du projet depuis leur ouverture ou leur dernier enregistrement :</translation>
     </message>
     <message>
         <source>Saving now would replace them with your version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer maintenant les remplacerait par votre version.</translation>
     </message>
     <message>
         <source>Keep the version on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver la version sur le disque</translation>
     </message>
     <message>
         <source>Overwrite with my version</source>
-        <translation type="unfinished"></translation>
+        <translation>Écraser avec ma version</translation>
     </message>
     <message>
         <source>Keep both (save mine as a copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver les deux (enregistrer la mienne comme copie)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Files changed by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers modifiés par un autre programme</translation>
     </message>
     <message>
         <source>Another program changed these texts of the project:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme a modifié ces textes du projet :</translation>
     </message>
     <message>
         <source>They have no unsaved changes here. Load the new versions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ils n’ont pas de modifications non enregistrées ici. Charger les nouvelles versions ?</translation>
     </message>
     <message>
         <source>Texts changed by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>Textes modifiés par un autre programme</translation>
     </message>
     <message numerus="yes">
         <source>Loaded the new versions of %n text(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nouvelle version de %n texte chargée.</numerusform>
+            <numerusform>Nouvelles versions de %n textes chargées.</numerusform>
         </translation>
     </message>
 </context>
@@ -959,355 +959,357 @@
     <name>OutlineTab</name>
     <message>
         <source>Create the outline of your masterpiece.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez le plan de votre chef-d’œuvre.</translation>
     </message>
 </context>
 <context>
     <name>PlotsTab</name>
     <message>
         <source>Develop plots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Développez vos intrigues.</translation>
     </message>
     <message>
         <source>Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Intrigues</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Intrigue</translation>
     </message>
     <message>
         <source>Importance</source>
-        <translation type="unfinished"></translation>
+        <translation>Importance</translation>
     </message>
     <message>
         <source>Character(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnage(s)</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Basic info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations de base</translation>
     </message>
     <message>
         <source>Summary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé :</translation>
     </message>
     <message>
         <source>Add plot step</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une étape</translation>
     </message>
     <message>
         <source>Remove selected plot step(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la ou les étapes sélectionnées</translation>
     </message>
     <message>
         <source>Resolution steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Étapes de résolution</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé</translation>
     </message>
     <message>
         <source>One paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Un paragraphe</translation>
     </message>
     <message>
         <source>One page</source>
-        <translation type="unfinished"></translation>
+        <translation>Une page</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Complet</translation>
     </message>
 </context>
 <context>
     <name>ProjectLock</name>
     <message>
         <source>%1 is not a lock file of this program; it is left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un fichier de verrou de ce programme ; il est laissé tel quel.</translation>
     </message>
     <message>
         <source>The project is in use (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projet est en cours d’utilisation (%1).</translation>
     </message>
     <message>
         <source>Cannot write the lock file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire le fichier de verrou %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>ProjectPage</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé</translation>
     </message>
     <message>
         <source>Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnages</translation>
     </message>
     <message>
         <source>Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Intrigues</translation>
     </message>
     <message>
         <source>World</source>
-        <translation type="unfinished"></translation>
+        <translation>Univers</translation>
     </message>
     <message>
         <source>Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Débogage</translation>
     </message>
     <message>
         <source>Book summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé du livre</translation>
     </message>
     <message>
         <source>Project tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Arborescence du projet</translation>
     </message>
     <message>
         <source>Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Métadonnées</translation>
     </message>
     <message>
         <source>Story line</source>
-        <translation type="unfinished"></translation>
+        <translation>Trame</translation>
     </message>
     <message>
         <source>General info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations générales</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer</translation>
     </message>
 </context>
 <context>
     <name>SummaryTab</name>
     <message>
         <source>What if...?</source>
-        <translation type="unfinished"></translation>
+        <translation>Et si... ?</translation>
     </message>
     <message>
         <source>Situation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Situation :</translation>
     </message>
     <message>
         <source>The basic situation, in the form of a &apos;What if...?&apos; question. Ex: &apos;What if the most dangerous
      evil wizard wasn&apos;t able to kill a baby?&apos; (Harry Potter)</source>
-        <translation type="unfinished"></translation>
+        <translation>La situation de départ, sous la forme d’une question « Et si... ? ». Ex. : « Et si le plus dangereux
+     des mages noirs n’arrivait pas à tuer un bébé ? » (Harry Potter)</translation>
     </message>
     <message>
         <source>One sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Une phrase</translation>
     </message>
     <message>
         <source>One paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Un paragraphe</translation>
     </message>
     <message>
         <source>One page</source>
-        <translation type="unfinished"></translation>
+        <translation>Une page</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Complet</translation>
     </message>
     <message>
         <source>Summary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé :</translation>
     </message>
     <message>
         <source>Take time to think about a one sentence (~50 words) summary of your book. Then expand it to
      a paragraph, then to a page, then to a full summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenez le temps de réfléchir à un résumé de votre livre en une phrase (~50 mots). Développez-le ensuite
+     en un paragraphe, puis en une page, puis en un résumé complet.</translation>
     </message>
     <message>
         <source>One sentence summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé en une phrase</translation>
     </message>
     <message>
         <source>One paragraph summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé en un paragraphe</translation>
     </message>
     <message>
         <source>Expand each sentence of your one paragraph summary to a paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Développez en un paragraphe chaque phrase de votre résumé d’un paragraphe</translation>
     </message>
     <message>
         <source>Full summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé complet</translation>
     </message>
     <message>
         <source>One page summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé en une page</translation>
     </message>
     <message>
         <source> (~%1 pages)</source>
-        <translation type="unfinished"></translation>
+        <translation> (~%1 pages)</translation>
     </message>
     <message>
         <source>Words: %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots : %1%2</translation>
     </message>
 </context>
 <context>
     <name>WorldTab</name>
     <message>
         <source>Build worlds.  Create hierarchy of broad categories down to specific details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Construisez des univers. Créez une hiérarchie allant des grandes catégories jusqu’aux détails précis.</translation>
     </message>
     <message>
         <source>Populates with empty data</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplit avec des données vides</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Source of passion</source>
-        <translation type="unfinished"></translation>
+        <translation>Source de passion</translation>
     </message>
     <message>
         <source>Source of conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Source de conflit</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
 </context>
 <context>
     <name>aboutDialog</name>
     <message>
         <source>About Pellucidan</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Pellucidan</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Copyright &amp;copy; The Pellucidan developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright &amp;copy; les développeurs de Pellucidan</translation>
     </message>
     <message>
         <source>GNU General Public License Version 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence publique générale GNU version 3</translation>
     </message>
     <message>
         <source>Software Versions in Use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versions des logiciels utilisés :</translation>
     </message>
 </context>
 <context>
     <name>atomicfile</name>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire %1 : %2</translation>
     </message>
     <message>
         <source>no file name</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun nom de fichier</translation>
     </message>
 </context>
 <context>
     <name>basicExporter</name>
     <message>
         <source>No command for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune commande pour %1.</translation>
     </message>
 </context>
 <context>
     <name>basicFormat</name>
     <message>
         <source>%1 is not implemented yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas encore implémenté.</translation>
     </message>
     <message>
         <source>No content. Nothing saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun contenu. Rien n’a été enregistré.</translation>
     </message>
 </context>
 <context>
     <name>characterModel</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>New character</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau personnage</translation>
     </message>
 </context>
 <context>
     <name>collapsibleDockWidgets</name>
     <message>
         <source>Dock Widgets Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d’outils des panneaux</translation>
     </message>
 </context>
 <context>
     <name>collapsibleGroupBox2</name>
     <message>
         <source>Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer</translation>
     </message>
 </context>
 <context>
     <name>corkDelegate</name>
     <message>
         <source>Full summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé complet</translation>
     </message>
     <message>
         <source>One line summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé en une ligne</translation>
     </message>
 </context>
 <context>
     <name>exporterDialog</name>
     <message>
         <source>%1 (not implemented yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (pas encore implémenté)</translation>
     </message>
 </context>
 <context>
@@ -1315,29 +1317,30 @@
     <message>
         <source>Could not process regular expression: 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de traiter l’expression régulière : 
+%1</translation>
     </message>
 </context>
 <context>
     <name>helpLabel</name>
     <message>
         <source>If you don&apos;t wanna see me, you can hide me in Help menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous ne voulez plus me voir, vous pouvez me masquer dans le menu Aide.</translation>
     </message>
 </context>
 <context>
     <name>importanceTree</name>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>Secondary</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondaire</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur</translation>
     </message>
 </context>
 <context>
@@ -1345,199 +1348,199 @@
     <message>
         <source>markdown</source>
         <comment>&lt;p&gt;Just like plain text, excepts adds markdown titles.&lt;/p&gt;&lt;p&gt;Presupposes that texts are formatted in markdown.&lt;/p&gt;</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Comme le texte brut, mais ajoute des titres Markdown.&lt;/p&gt;&lt;p&gt;Suppose que les textes sont rédigés en Markdown.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>markdown</source>
         <comment>Markdown files (*.md);; Any files (*)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers Markdown (*.md);; Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>outlineBasics</name>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;You&apos;re about to delete {} item(s).&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Vous êtes sur le point de supprimer {} élément(s).&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Êtes-vous sûr ?</translation>
     </message>
     <message>
         <source>About to remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer la suppression</translation>
     </message>
     <message>
         <source>You&apos;re about to delete {} item(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes sur le point de supprimer {} élément(s).</translation>
     </message>
     <message>
         <source>&amp;Don&apos;t show this warning in the future.</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ne plus afficher cet avertissement.</translation>
     </message>
     <message>
         <source>Select at least two items. Folders are ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez au moins deux éléments. Les dossiers sont ignorés.</translation>
     </message>
     <message>
         <source>All items must be on the same level (share the same parent).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les éléments doivent être au même niveau (avoir le même parent).</translation>
     </message>
     <message>
         <source>Root</source>
-        <translation type="unfinished"></translation>
+        <translation>Racine</translation>
     </message>
     <message>
         <source>Open {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir {}</translation>
     </message>
     <message>
         <source>Open {} items in new tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir {} éléments dans de nouveaux onglets</translation>
     </message>
     <message>
         <source>Open {} in a new tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir {} dans un nouvel onglet</translation>
     </message>
     <message>
         <source>New &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau &amp;dossier</translation>
     </message>
     <message>
         <source>New &amp;Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau &amp;texte</translation>
     </message>
     <message>
         <source>C&amp;ut</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renommer</translation>
     </message>
     <message>
         <source>Set POV</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le point de vue</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>Secondary</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondaire</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur</translation>
     </message>
     <message>
         <source>Set Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le statut</translation>
     </message>
     <message>
         <source>Set Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l’étiquette</translation>
     </message>
     <message>
         <source>Set Custom Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir une icône personnalisée</translation>
     </message>
     <message>
         <source>Restore to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir l’icône par défaut</translation>
     </message>
     <message>
         <source>Filter icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer les icônes</translation>
     </message>
 </context>
 <context>
     <name>outlineCharacterDelegate</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>Secondary</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondaire</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur</translation>
     </message>
 </context>
 <context>
     <name>outlineItem</name>
     <message>
         <source>{} words / {} ({})</source>
-        <translation type="unfinished"></translation>
+        <translation>{} mots / {} ({})</translation>
     </message>
     <message>
         <source>{} words</source>
-        <translation type="unfinished"></translation>
+        <translation>{} mots</translation>
     </message>
 </context>
 <context>
     <name>outlineModel</name>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>POV</source>
-        <translation type="unfinished"></translation>
+        <translation>PDV</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquette</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Statut</translation>
     </message>
     <message>
         <source>Compile</source>
-        <translation type="unfinished"></translation>
+        <translation>Compiler</translation>
     </message>
     <message>
         <source>Word count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de mots</translation>
     </message>
     <message>
         <source>Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif</translation>
     </message>
 </context>
 <context>
     <name>pandocConverter</name>
     <message>
         <source>pandoc failed with exit status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc a échoué avec le code de sortie %1.</translation>
     </message>
 </context>
 <context>
@@ -1545,17 +1548,17 @@
     <message>
         <source>pandocExporter</source>
         <comment>&lt;p&gt;A universal document converter. Can be used to convert Markdown to a wide range of other formats.&lt;/p&gt;&lt;p&gt;Website: &lt;a href=&apos;https://pandoc.org&apos;&gt;https://pandoc.org&lt;/a&gt;&lt;/p&gt;</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Un convertisseur de documents universel. Permet de convertir le Markdown vers un large éventail d’autres formats.&lt;/p&gt;&lt;p&gt;Site web : &lt;a href=&apos;https://pandoc.org&apos;&gt;https://pandoc.org&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>pandocExporter</source>
         <comment>Install pandoc to benefit from a wide range of export formats (DocX, ePub, PDF, etc.)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Installez pandoc pour profiter d’un large éventail de formats d’exportation (DocX, ePub, PDF, etc.)</translation>
     </message>
     <message>
         <source>pandocExporter</source>
         <comment>No command for pandoc.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune commande pour pandoc.</translation>
     </message>
 </context>
 <context>
@@ -1563,17 +1566,17 @@
     <message>
         <source>pandocFormat</source>
         <comment>Could not write &quot;%1&quot;: %2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire « %1 » : %2</translation>
     </message>
     <message>
         <source>pandocFormat</source>
         <comment>pandoc wrote no output file.</comment>
-        <translation type="unfinished"></translation>
+        <translation>pandoc n’a écrit aucun fichier de sortie.</translation>
     </message>
     <message>
         <source>pandocFormat</source>
         <comment>%1 cannot be exported: it needs %2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’exporter en %1 : cela nécessite %2</translation>
     </message>
 </context>
 <context>
@@ -1581,22 +1584,22 @@
     <message>
         <source>pandocExporter</source>
         <comment>PDF files (*.pdf);; Any files (*)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf);; Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>pandocExporter</source>
         <comment>Needs LaTeX to be installed.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nécessite une installation de LaTeX.</translation>
     </message>
     <message>
         <source>pandocExporter</source>
         <comment>a valid LaTeX installation. Pandoc recommendations can be found on: &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt;. If you want Unicode support, you need XeLaTeX.</comment>
-        <translation type="unfinished"></translation>
+        <translation>une installation LaTeX valide. Les recommandations de pandoc se trouvent sur : &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt;. Pour la prise en charge d’Unicode, XeLaTeX est nécessaire.</translation>
     </message>
     <message>
         <source>pandocExporter</source>
         <comment>PDF export needs a LaTeX installation with pdflatex or xelatex on the search path (on Debian or Ubuntu: apt install texlive-latex-recommended, or texlive-xetex for Unicode support). See %1.</comment>
-        <translation type="unfinished"></translation>
+        <translation>L’exportation en PDF nécessite une installation LaTeX avec pdflatex ou xelatex dans le chemin de recherche (sous Debian ou Ubuntu : apt install texlive-latex-recommended, ou texlive-xetex pour la prise en charge d’Unicode). Voir %1.</translation>
     </message>
 </context>
 <context>
@@ -1604,7 +1607,7 @@
     <message>
         <source>pellucidanExporter</source>
         <comment>&lt;p&gt;Default exporter, provides basic formats used by other exporters.&lt;/p&gt;</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Exportateur par défaut, fournit les formats de base utilisés par les autres exportateurs.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1612,912 +1615,915 @@
     <message>
         <source>plainText</source>
         <comment>Plain text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Texte brut</translation>
     </message>
     <message>
         <source>plainText</source>
         <comment>&lt;p&gt;Simplest export to plain text. Allows you to use your own markup not understood&lt;/p&gt;&lt;p&gt;by Pellucidan, for example &lt;a href=&apos;https://fountain.io&apos;&gt;Fountain&lt;/a&gt;.&lt;/p&gt;</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;L’exportation la plus simple, en texte brut. Permet d’utiliser votre propre balisage, non reconnu&lt;/p&gt;&lt;p&gt;par Pellucidan, par exemple &lt;a href=&apos;https://fountain.io&apos;&gt;Fountain&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>plainText</source>
         <comment>Text files (*.txt);; Any files (*)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt);; Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>plotDelegate</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Promise</source>
-        <translation type="unfinished"></translation>
+        <translation>Promesse</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution</translation>
     </message>
     <message>
         <source>Try / Fail</source>
-        <translation type="unfinished"></translation>
+        <translation>Essai / échec</translation>
     </message>
     <message>
         <source>No and</source>
-        <translation type="unfinished"></translation>
+        <translation>Non, et</translation>
     </message>
     <message>
         <source>Yes but</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui, mais</translation>
     </message>
     <message>
         <source>Freytag&apos;s pyramid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyramide de Freytag</translation>
     </message>
     <message>
         <source>Exposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposition</translation>
     </message>
     <message>
         <source>Rising action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action montante</translation>
     </message>
     <message>
         <source>Climax</source>
-        <translation type="unfinished"></translation>
+        <translation>Point culminant</translation>
     </message>
     <message>
         <source>Falling action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action descendante</translation>
     </message>
     <message>
         <source>Three acts</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois actes</translation>
     </message>
     <message>
         <source>1. Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Mise en place</translation>
     </message>
     <message>
         <source>1. Inciting event</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Élément déclencheur</translation>
     </message>
     <message>
         <source>1. Turning point</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Tournant</translation>
     </message>
     <message>
         <source>2. Choice</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Choix</translation>
     </message>
     <message>
         <source>2. Reversal</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Retournement</translation>
     </message>
     <message>
         <source>2. Disaster</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Catastrophe</translation>
     </message>
     <message>
         <source>3. Stand up</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Sursaut</translation>
     </message>
     <message>
         <source>3. Climax</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Point culminant</translation>
     </message>
     <message>
         <source>3. Ending</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Dénouement</translation>
     </message>
     <message>
         <source>Hero&apos;s journey</source>
-        <translation type="unfinished"></translation>
+        <translation>Voyage du héros</translation>
     </message>
     <message>
         <source>Ordinary world</source>
-        <translation type="unfinished"></translation>
+        <translation>Monde ordinaire</translation>
     </message>
     <message>
         <source>Call to adventure</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel de l’aventure</translation>
     </message>
     <message>
         <source>Refusal of the call</source>
-        <translation type="unfinished"></translation>
+        <translation>Refus de l’appel</translation>
     </message>
     <message>
         <source>Meeting with mentor</source>
-        <translation type="unfinished"></translation>
+        <translation>Rencontre avec le mentor</translation>
     </message>
     <message>
         <source>Crossing the Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Passage du seuil</translation>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Épreuves</translation>
     </message>
     <message>
         <source>Approach</source>
-        <translation type="unfinished"></translation>
+        <translation>Approche</translation>
     </message>
     <message>
         <source>Abyss</source>
-        <translation type="unfinished"></translation>
+        <translation>Abîme</translation>
     </message>
     <message>
         <source>Reward / Revelation</source>
-        <translation type="unfinished"></translation>
+        <translation>Récompense / révélation</translation>
     </message>
     <message>
         <source>Transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformation</translation>
     </message>
     <message>
         <source>Atonement</source>
-        <translation type="unfinished"></translation>
+        <translation>Expiation</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>
     <name>plotModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Meta</source>
-        <translation type="unfinished"></translation>
+        <translation>Méta</translation>
     </message>
     <message>
         <source>New plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle intrigue</translation>
     </message>
     <message>
         <source>Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnages</translation>
     </message>
     <message>
         <source>Resolution steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Étapes de résolution</translation>
     </message>
     <message>
         <source>New step</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle étape</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Principale</translation>
     </message>
     <message>
         <source>Secondary</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondaire</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineure</translation>
     </message>
 </context>
 <context>
     <name>plotTreeView</name>
     <message>
         <source>**Plot:** %1</source>
-        <translation type="unfinished"></translation>
+        <translation>**Intrigue :** %1</translation>
     </message>
 </context>
 <context>
     <name>projectBackup</name>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
         <source>%1 is too large to back up.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est trop volumineux pour être sauvegardé.</translation>
     </message>
     <message>
         <source>%1 is a damaged archive (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est une archive endommagée (%2).</translation>
     </message>
     <message>
         <source>The folder %1 that holds the project&apos;s files is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 qui contient les fichiers du projet est introuvable.</translation>
     </message>
     <message>
         <source>Cannot read %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1.</translation>
     </message>
     <message>
         <source>Cannot create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier %1.</translation>
     </message>
     <message>
         <source>Cannot build the backup of %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer la sauvegarde de %1 : %2</translation>
     </message>
     <message>
         <source>%1 is not a project file name (*.plq).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un nom de fichier de projet (*.plq).</translation>
     </message>
     <message>
         <source>%1 already exists; a backup is only ever restored as a new project.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà ; une sauvegarde est toujours restaurée en tant que nouveau projet.</translation>
     </message>
     <message>
         <source>%1 is too large to be a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est trop volumineux pour être une sauvegarde.</translation>
     </message>
     <message>
         <source>%1 is not a backup archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas une archive de sauvegarde.</translation>
     </message>
 </context>
 <context>
     <name>projectTemplates</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Something</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément</translation>
     </message>
     <message>
         <source>Empty fiction</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiction vide</translation>
     </message>
     <message>
         <source>Novel</source>
-        <translation type="unfinished"></translation>
+        <translation>Roman</translation>
     </message>
     <message>
         <source>Novella</source>
-        <translation type="unfinished"></translation>
+        <translation>Court roman</translation>
     </message>
     <message>
         <source>Short Story</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle</translation>
     </message>
     <message>
         <source>Trilogy</source>
-        <translation type="unfinished"></translation>
+        <translation>Trilogie</translation>
     </message>
     <message>
         <source>Empty non-fiction</source>
-        <translation type="unfinished"></translation>
+        <translation>Non-fiction vide</translation>
     </message>
     <message>
         <source>Research paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Article de recherche</translation>
     </message>
     <message>
         <source>Fiction</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiction</translation>
     </message>
     <message>
         <source>Non-fiction</source>
-        <translation type="unfinished"></translation>
+        <translation>Non-fiction</translation>
     </message>
     <message>
         <source>&lt;b&gt;Total:&lt;/b&gt; {} words (~ {} pages)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Total :&lt;/b&gt; {} mots (~ {} pages)</translation>
     </message>
 </context>
 <context>
     <name>references</name>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>Secondary</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondaire</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur</translation>
     </message>
     <message>
         <source>Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnages</translation>
     </message>
     <message>
         <source>Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Textes</translation>
     </message>
     <message>
         <source>Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Intrigues</translation>
     </message>
     <message>
         <source>World</source>
-        <translation type="unfinished"></translation>
+        <translation>Univers</translation>
     </message>
     <message>
         <source>Go to {}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à {}.</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin :</translation>
     </message>
     <message>
         <source>Stats:</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques :</translation>
     </message>
     <message>
         <source>POV:</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de vue :</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Statut :</translation>
     </message>
     <message>
         <source>Label:</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquette :</translation>
     </message>
     <message>
         <source>Short summary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé court :</translation>
     </message>
     <message>
         <source>Long summary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé long :</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes :</translation>
     </message>
     <message>
         <source>Motivation</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivation</translation>
     </message>
     <message>
         <source>Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif</translation>
     </message>
     <message>
         <source>Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflit</translation>
     </message>
     <message>
         <source>Epiphany</source>
-        <translation type="unfinished"></translation>
+        <translation>Épiphanie</translation>
     </message>
     <message>
         <source>Short summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé court</translation>
     </message>
     <message>
         <source>Longer summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé plus long</translation>
     </message>
     <message>
         <source>Basic info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations de base</translation>
     </message>
     <message>
         <source>Detailed info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations détaillées</translation>
     </message>
     <message>
         <source>POV of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de vue de :</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Resolution steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Étapes de résolution</translation>
     </message>
     <message>
         <source>Passion</source>
-        <translation type="unfinished"></translation>
+        <translation>Passion</translation>
     </message>
     <message>
         <source>Not a reference: {}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas une référence : {}.</translation>
     </message>
     <message>
         <source>Unknown reference: {}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence inconnue : {}.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Unknown reference:&lt;/b&gt; {}.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Référence inconnue :&lt;/b&gt; {}.</translation>
     </message>
     <message>
         <source>Folder: &lt;b&gt;{}&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier : &lt;b&gt;{}&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Text: &lt;b&gt;{}&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte : &lt;b&gt;{}&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Character: &lt;b&gt;{}&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnage : &lt;b&gt;{}&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Plot: &lt;b&gt;{}&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Intrigue : &lt;b&gt;{}&lt;/b&gt;</translation>
     </message>
     <message>
         <source>World: &lt;b&gt;{}&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Univers : &lt;b&gt;{}&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Referenced in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Référencé dans :</translation>
     </message>
     <message>
         <source>Character reference {} not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence de personnage {} introuvable.</translation>
     </message>
     <message>
         <source>Text reference {} not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence de texte {} introuvable.</translation>
     </message>
     <message>
         <source>Plot reference {} not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence d’intrigue {} introuvable.</translation>
     </message>
     <message>
         <source>World reference {} not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence d’univers {} introuvable.</translation>
     </message>
     <message>
         <source>Unable to identify reference type: {}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’identifier le type de référence : {}.</translation>
     </message>
 </context>
 <context>
     <name>sldImportance</name>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>Secondary</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondaire</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur</translation>
     </message>
 </context>
 <context>
     <name>splitDialog</name>
     <message>
         <source>&lt;p&gt;Split selected item(s) at the given mark.&lt;/p&gt;&lt;p&gt;When one of the selected items is a folder, the split is applied recursively to &lt;i&gt;all&lt;/i&gt; of its children.&lt;/p&gt;&lt;p&gt;The mark can contain these escape sequences:&lt;ul&gt;&lt;li&gt;&lt;b&gt;&lt;code&gt;\n&lt;/code&gt;&lt;/b&gt;: line break&lt;/li&gt;&lt;li&gt;&lt;b&gt;&lt;code&gt;\t&lt;/code&gt;&lt;/b&gt;: tab&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;Mark:&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Scinder le ou les éléments sélectionnés au séparateur indiqué.&lt;/p&gt;&lt;p&gt;Lorsque l’un des éléments sélectionnés est un dossier, la scission s’applique récursivement à &lt;i&gt;tous&lt;/i&gt; ses enfants.&lt;/p&gt;&lt;p&gt;Le séparateur peut contenir ces séquences d’échappement :&lt;ul&gt;&lt;li&gt;&lt;b&gt;&lt;code&gt;\n&lt;/code&gt;&lt;/b&gt; : saut de ligne&lt;/li&gt;&lt;li&gt;&lt;b&gt;&lt;code&gt;\t&lt;/code&gt;&lt;/b&gt; : tabulation&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;Séparateur :&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Split &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Scinder « %1 »</translation>
     </message>
     <message>
         <source>Split items</source>
-        <translation type="unfinished"></translation>
+        <translation>Scinder les éléments</translation>
     </message>
 </context>
 <context>
     <name>textEditView</name>
     <message>
         <source>Various</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs diverses</translation>
     </message>
     <message>
         <source>&amp;Add to dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter au dictionnaire</translation>
     </message>
     <message>
         <source>Spelling Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestions orthographiques</translation>
     </message>
     <message>
         <source>&amp;Correction Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suggestions de correction</translation>
     </message>
     <message>
         <source>&amp;Correction Suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suggestion de correction</translation>
     </message>
     <message>
         <source>&amp;Remove from custom dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer du dictionnaire personnel</translation>
     </message>
     <message>
         <source>&amp;New Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau &amp;personnage</translation>
     </message>
     <message>
         <source>&amp;New Plot Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle &amp;intrigue</translation>
     </message>
     <message>
         <source>&amp;New World Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel élément d’&amp;univers</translation>
     </message>
 </context>
 <context>
     <name>treeView</name>
     <message>
         <source>Expand {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplier {}</translation>
     </message>
     <message>
         <source>Collapse {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Replier {}</translation>
     </message>
     <message>
         <source>Expand All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout déplier</translation>
     </message>
     <message>
         <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout replier</translation>
     </message>
 </context>
 <context>
     <name>welcome</name>
     <message>
         <source>Idea</source>
-        <translation type="unfinished"></translation>
+        <translation>Idée</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Chapitre</translation>
     </message>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Scène</translation>
     </message>
     <message>
         <source>Research</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche</translation>
     </message>
     <message>
         <source>TODO</source>
-        <translation type="unfinished"></translation>
+        <translation>À faire</translation>
     </message>
     <message>
         <source>First draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier jet</translation>
     </message>
     <message>
         <source>Second draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuxième jet</translation>
     </message>
     <message>
         <source>Final</source>
-        <translation type="unfinished"></translation>
+        <translation>Version finale</translation>
     </message>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Livre</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Section</translation>
     </message>
     <message>
         <source>Pellucidan project (*.plq)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet Pellucidan (*.plq)</translation>
     </message>
     <message>
         <source>Start a new project</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer un nouveau projet</translation>
     </message>
     <message>
         <source>Choose a template on the left to see its parts and word goals, or open a demo project to look around.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un modèle à gauche pour voir ses parties et ses objectifs de mots, ou ouvrez un projet de démonstration pour découvrir le programme.</translation>
     </message>
     <message>
         <source>Add level</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un niveau</translation>
     </message>
     <message>
         <source>Add word count</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un nombre de mots</translation>
     </message>
     <message>
         <source>Next time, automatically open last project</source>
-        <translation type="unfinished"></translation>
+        <translation>La prochaine fois, ouvrir automatiquement le dernier projet</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir...</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Récents</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer</translation>
     </message>
     <message>
         <source>Restore from backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer depuis une sauvegarde…</translation>
     </message>
     <message>
         <source>Demo projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projets de démonstration</translation>
     </message>
     <message>
         <source>Open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir %1</translation>
     </message>
     <message>
         <source>words each.</source>
-        <translation type="unfinished"></translation>
+        <translation>mots chacun.</translation>
     </message>
     <message>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
         <source>Open project</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un projet</translation>
     </message>
     <message>
         <source>Pellucidan project (*.plq);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet Pellucidan (*.plq);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>These files are not part of the project but stand where it must be saved:
 %1
 
 Move them aside (renamed with &quot;.old&quot;) and save?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers ne font pas partie du projet mais occupent l’emplacement où il doit être enregistré :
+%1
+
+Les mettre de côté (renommés avec l’extension « .old ») et enregistrer ?</translation>
     </message>
     <message>
         <source>Files in the way</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers gênants</translation>
     </message>
     <message>
         <source>Save project as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet sous...</translation>
     </message>
     <message>
         <source>Create New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau projet</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Overwrite existing project %1 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Écraser le projet existant %1 ?</translation>
     </message>
     <message>
         <source>Restore from backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer depuis une sauvegarde</translation>
     </message>
     <message>
         <source>Project backups (*.zip);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegardes de projet (*.zip);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Save restored project as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet restauré sous...</translation>
     </message>
     <message>
         <source>%1 already exists. Choose a new name for the restored project.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà. Choisissez un nouveau nom pour le projet restauré.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier %1</translation>
     </message>
     <message>
         <source>Cannot create a folder in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer un dossier dans %1</translation>
     </message>
     <message>
         <source>The file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n’existe pas.</translation>
     </message>
 </context>
 <context>
     <name>worldModel</name>
     <message>
         <source>New item</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel élément</translation>
     </message>
     <message>
         <source>Fantasy world building</source>
-        <translation type="unfinished"></translation>
+        <translation>Construction d’un univers de fantasy</translation>
     </message>
     <message>
         <source>Physical</source>
-        <translation type="unfinished"></translation>
+        <translation>Physique</translation>
     </message>
     <message>
         <source>Climate</source>
-        <translation type="unfinished"></translation>
+        <translation>Climat</translation>
     </message>
     <message>
         <source>Topography</source>
-        <translation type="unfinished"></translation>
+        <translation>Topographie</translation>
     </message>
     <message>
         <source>Astronomy</source>
-        <translation type="unfinished"></translation>
+        <translation>Astronomie</translation>
     </message>
     <message>
         <source>Natural resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressources naturelles</translation>
     </message>
     <message>
         <source>Wild life</source>
-        <translation type="unfinished"></translation>
+        <translation>Faune sauvage</translation>
     </message>
     <message>
         <source>Flora</source>
-        <translation type="unfinished"></translation>
+        <translation>Flore</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histoire</translation>
     </message>
     <message>
         <source>Races</source>
-        <translation type="unfinished"></translation>
+        <translation>Races</translation>
     </message>
     <message>
         <source>Diseases</source>
-        <translation type="unfinished"></translation>
+        <translation>Maladies</translation>
     </message>
     <message>
         <source>Cultural</source>
-        <translation type="unfinished"></translation>
+        <translation>Culture</translation>
     </message>
     <message>
         <source>Customs</source>
-        <translation type="unfinished"></translation>
+        <translation>Coutumes</translation>
     </message>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentation</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Langues</translation>
     </message>
     <message>
         <source>Education</source>
-        <translation type="unfinished"></translation>
+        <translation>Éducation</translation>
     </message>
     <message>
         <source>Dresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Vêtements</translation>
     </message>
     <message>
         <source>Science</source>
-        <translation type="unfinished"></translation>
+        <translation>Science</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier</translation>
     </message>
     <message>
         <source>Bodily language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langage corporel</translation>
     </message>
     <message>
         <source>Ethics</source>
-        <translation type="unfinished"></translation>
+        <translation>Éthique</translation>
     </message>
     <message>
         <source>Religion</source>
-        <translation type="unfinished"></translation>
+        <translation>Religion</translation>
     </message>
     <message>
         <source>Government</source>
-        <translation type="unfinished"></translation>
+        <translation>Gouvernement</translation>
     </message>
     <message>
         <source>Politics</source>
-        <translation type="unfinished"></translation>
+        <translation>Politique</translation>
     </message>
     <message>
         <source>Gender roles</source>
-        <translation type="unfinished"></translation>
+        <translation>Rôles de genre</translation>
     </message>
     <message>
         <source>Music and arts</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique et arts</translation>
     </message>
     <message>
         <source>Architecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Architecture</translation>
     </message>
     <message>
         <source>Military</source>
-        <translation type="unfinished"></translation>
+        <translation>Armée</translation>
     </message>
     <message>
         <source>Technology</source>
-        <translation type="unfinished"></translation>
+        <translation>Technologie</translation>
     </message>
     <message>
         <source>Courtship</source>
-        <translation type="unfinished"></translation>
+        <translation>Relations amoureuses</translation>
     </message>
     <message>
         <source>Demography</source>
-        <translation type="unfinished"></translation>
+        <translation>Démographie</translation>
     </message>
     <message>
         <source>Transportation</source>
-        <translation type="unfinished"></translation>
+        <translation>Transports</translation>
     </message>
     <message>
         <source>Medicine</source>
-        <translation type="unfinished"></translation>
+        <translation>Médecine</translation>
     </message>
     <message>
         <source>Magic system</source>
-        <translation type="unfinished"></translation>
+        <translation>Système de magie</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Règles</translation>
     </message>
     <message>
         <source>Organization</source>
-        <translation type="unfinished"></translation>
+        <translation>Organisation</translation>
     </message>
     <message>
         <source>Magical objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objets magiques</translation>
     </message>
     <message>
         <source>Magical places</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieux magiques</translation>
     </message>
     <message>
         <source>Magical races</source>
-        <translation type="unfinished"></translation>
+        <translation>Races magiques</translation>
     </message>
     <message>
         <source>Important places</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieux importants</translation>
     </message>
     <message>
         <source>Important objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objets importants</translation>
     </message>
 </context>
 </TS>
