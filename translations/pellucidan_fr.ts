@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Add Character Info</source>
-        <translation>Ajouter des informations aux personnages</translation>
+        <translation>Ajouter une information de personnage</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Add Character Info</source>
-        <translation>Ajouter des informations aux personnages</translation>
+        <translation>Ajouter une information de personnage</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -2132,7 +2132,7 @@
     </message>
     <message>
         <source>&amp;Add to dictionary</source>
-        <translation>&amp;Ajouter au dictionnaire</translation>
+        <translation>Ajouter au &amp;dictionnaire</translation>
     </message>
     <message>
         <source>Spelling Suggestions</source>
@@ -2140,15 +2140,15 @@
     </message>
     <message>
         <source>&amp;Correction Suggestions</source>
-        <translation>&amp;Suggestions de correction</translation>
+        <translation>Su&amp;ggestions de correction</translation>
     </message>
     <message>
         <source>&amp;Correction Suggestion</source>
-        <translation>&amp;Suggestion de correction</translation>
+        <translation>Su&amp;ggestion de correction</translation>
     </message>
     <message>
         <source>&amp;Remove from custom dictionary</source>
-        <translation>&amp;Retirer du dictionnaire personnel</translation>
+        <translation>Retirer du &amp;dictionnaire personnel</translation>
     </message>
     <message>
         <source>&amp;New Character</source>
@@ -2160,7 +2160,7 @@
     </message>
     <message>
         <source>&amp;New World Item</source>
-        <translation>Nouvel élément d’&amp;univers</translation>
+        <translation>Nouvel élément d’uni&amp;vers</translation>
     </message>
 </context>
 <context>
