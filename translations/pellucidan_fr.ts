@@ -5,7 +5,7 @@
     <name>BulkInfoPanel</name>
     <message>
         <source>Affected Characters:</source>
-        <translation>Personnages concernés :</translation>
+        <translation>Personnages concernés&#xa0;:</translation>
     </message>
     <message>
         <source>Name</source>
@@ -37,15 +37,15 @@
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation>Valeur :</translation>
+        <translation>Valeur&#xa0;:</translation>
     </message>
     <message>
         <source>No Entries!</source>
-        <translation>Aucune entrée !</translation>
+        <translation>Aucune entrée&#x202f;!</translation>
     </message>
     <message>
         <source>Please add entries to apply to the selected characters.</source>
@@ -124,11 +124,11 @@
     </message>
     <message>
         <source>Delete selected character(s)?</source>
-        <translation>Supprimer le ou les personnages sélectionnés ?</translation>
+        <translation>Supprimer le ou les personnages sélectionnés&#x202f;?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected character(s)?</source>
-        <translation>Voulez-vous vraiment supprimer le ou les personnages sélectionnés ?</translation>
+        <translation>Voulez-vous vraiment supprimer le ou les personnages sélectionnés&#x202f;?</translation>
     </message>
     <message>
         <source>Add Character Info</source>
@@ -136,11 +136,11 @@
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation>Valeur :</translation>
+        <translation>Valeur&#xa0;:</translation>
     </message>
     <message>
         <source>Bulk Info Manager</source>
@@ -148,11 +148,11 @@
     </message>
     <message>
         <source>Un-applied data!</source>
-        <translation>Données non appliquées !</translation>
+        <translation>Données non appliquées&#x202f;!</translation>
     </message>
     <message>
         <source>There are un-applied entries in this tab. Discard them?</source>
-        <translation>Cet onglet contient des entrées non appliquées. Les abandonner ?</translation>
+        <translation>Cet onglet contient des entrées non appliquées. Les abandonner&#x202f;?</translation>
     </message>
 </context>
 <context>
@@ -181,7 +181,7 @@
     <name>ExporterSettings</name>
     <message>
         <source>Could not read the exporter settings &quot;%1&quot;: %2</source>
-        <translation>Impossible de lire les paramètres d’exportation « %1 » : %2</translation>
+        <translation>Impossible de lire les paramètres d’exportation «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 at offset %2</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Could not write the exporter settings &quot;%1&quot;: %2</source>
-        <translation>Impossible d’écrire les paramètres d’exportation « %1 » : %2</translation>
+        <translation>Impossible d’écrire les paramètres d’exportation «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -246,18 +246,15 @@
 <context>
     <name>HTML</name>
     <message>
-        <source>HTML</source>
-        <comment>&lt;p&gt;Basic HTML output, made from the Markdown compile with the cmark-gfm Markdown converter.&lt;/p&gt;</comment>
+        <source>&lt;p&gt;Basic HTML output, made from the Markdown compile with the cmark-gfm Markdown converter.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Sortie HTML simple, produite à partir de la compilation Markdown avec le convertisseur Markdown cmark-gfm.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>HTML</source>
-        <comment>the cmark-gfm Markdown library</comment>
+        <source>the cmark-gfm Markdown library</source>
         <translation>la bibliothèque Markdown cmark-gfm</translation>
     </message>
     <message>
-        <source>HTML</source>
-        <comment>HTML files (*.html);; Any files (*)</comment>
+        <source>HTML files (*.html);; Any files (*)</source>
         <translation>Fichiers HTML (*.html);; Tous les fichiers (*)</translation>
     </message>
 </context>
@@ -269,23 +266,23 @@
     </message>
     <message>
         <source>The protocol &quot;%1&quot; is not supported.</source>
-        <translation>Le protocole « %1 » n’est pas pris en charge.</translation>
+        <translation>Le protocole «&#xa0;%1&#xa0;» n’est pas pris en charge.</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: %2</source>
-        <translation>Impossible de lire « %1 » : %2</translation>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; does not exist.</source>
-        <translation>Le fichier « %1 » n’existe pas.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’existe pas.</translation>
     </message>
     <message>
         <source>The image &quot;%1&quot; is too large to preview.</source>
-        <translation>L’image « %1 » est trop grande pour être prévisualisée.</translation>
+        <translation>L’image «&#xa0;%1&#xa0;» est trop grande pour être prévisualisée.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an image that can be shown: %2</source>
-        <translation>« %1 » n’est pas une image affichable : %2</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une image affichable&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -417,7 +414,7 @@
     </message>
     <message>
         <source>Project %1 could not be opened: %2</source>
-        <translation>Le projet %1 n’a pas pu être ouvert : %2</translation>
+        <translation>Le projet %1 n’a pas pu être ouvert&#xa0;: %2</translation>
     </message>
     <message>
         <source>Project %1 loaded.</source>
@@ -425,7 +422,7 @@
     </message>
     <message>
         <source>Project %1 loaded with some errors:</source>
-        <translation>Projet %1 chargé avec des erreurs :</translation>
+        <translation>Projet %1 chargé avec des erreurs&#xa0;:</translation>
     </message>
     <message>
         <source> * %1 wasn&apos;t found in project file.</source>
@@ -445,7 +442,7 @@
     </message>
     <message>
         <source>The file %1 does not exist. Has it been moved or deleted?</source>
-        <translation>Le fichier %1 n’existe pas. A-t-il été déplacé ou supprimé ?</translation>
+        <translation>Le fichier %1 n’existe pas. A-t-il été déplacé ou supprimé&#x202f;?</translation>
     </message>
     <message>
         <source>%1 (read-only)</source>
@@ -453,15 +450,7 @@
     </message>
     <message>
         <source>WARNING: Project %1 not saved.</source>
-        <translation>ATTENTION : projet %1 non enregistré.</translation>
-    </message>
-    <message>
-        <source>Save changes to project </source>
-        <translation>Enregistrer les modifications du projet </translation>
-    </message>
-    <message>
-        <source> before closing?</source>
-        <translation> avant de fermer ?</translation>
+        <translation>ATTENTION&#xa0;: projet %1 non enregistré.</translation>
     </message>
     <message>
         <source>Your changes will be lost if you don&apos;t save them.</source>
@@ -469,11 +458,11 @@
     </message>
     <message>
         <source>Save project?</source>
-        <translation>Enregistrer le projet ?</translation>
+        <translation>Enregistrer le projet&#x202f;?</translation>
     </message>
     <message>
         <source>Sorry!</source>
-        <translation>Désolé !</translation>
+        <translation>Désolé&#x202f;!</translation>
     </message>
     <message>
         <source>This session is not being logged.</source>
@@ -481,15 +470,7 @@
     </message>
     <message>
         <source>A log file is a Work in Progress!</source>
-        <translation>Le fichier journal est toujours en cours d’écriture !</translation>
-    </message>
-    <message>
-        <source>The log file </source>
-        <translation>Le fichier journal </translation>
-    </message>
-    <message>
-        <source> will continue to be written to until Pellucidan is closed.</source>
-        <translation> continuera d’être écrit jusqu’à la fermeture de Pellucidan.</translation>
+        <translation>Le fichier journal est toujours en cours d’écriture&#x202f;!</translation>
     </message>
     <message>
         <source>It will now be displayed in your file manager, but is of limited use until you close Pellucidan.</source>
@@ -497,7 +478,7 @@
     </message>
     <message>
         <source>Error!</source>
-        <translation>Erreur !</translation>
+        <translation>Erreur&#x202f;!</translation>
     </message>
     <message>
         <source>An error was encountered while trying to show the log file below in your file manager.</source>
@@ -517,7 +498,7 @@
     </message>
     <message>
         <source>The file %1 stands where this project&apos;s lock goes, so another program may be using the project.</source>
-        <translation>Le fichier %1 occupe l’emplacement du verrou de ce projet : un autre programme utilise peut-être le projet.</translation>
+        <translation>Le fichier %1 occupe l’emplacement du verrou de ce projet&#xa0;: un autre programme utilise peut-être le projet.</translation>
     </message>
     <message>
         <source>It was opened on the computer %1 (process %2, since %3, version %4). It may still be open there.</source>
@@ -549,11 +530,11 @@
     </message>
     <message>
         <source>WARNING: No backup of project %1: %2</source>
-        <translation>ATTENTION : aucune sauvegarde du projet %1 : %2</translation>
+        <translation>ATTENTION&#xa0;: aucune sauvegarde du projet %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>WARNING: Project %1 not saved: it is open in another program.</source>
-        <translation>ATTENTION : projet %1 non enregistré : il est ouvert dans un autre programme.</translation>
+        <translation>ATTENTION&#xa0;: projet %1 non enregistré&#xa0;: il est ouvert dans un autre programme.</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -909,7 +890,7 @@
     </message>
     <message>
         <source>Another program changed these files of the project since they were opened or saved:</source>
-        <translation>Un autre programme a modifié ces fichiers du projet depuis leur ouverture ou leur dernier enregistrement :</translation>
+        <translation>Un autre programme a modifié ces fichiers du projet depuis leur ouverture ou leur dernier enregistrement&#xa0;:</translation>
     </message>
     <message>
         <source>Saving now would replace them with your version.</source>
@@ -937,11 +918,11 @@
     </message>
     <message>
         <source>Another program changed these texts of the project:</source>
-        <translation>Un autre programme a modifié ces textes du projet :</translation>
+        <translation>Un autre programme a modifié ces textes du projet&#xa0;:</translation>
     </message>
     <message>
         <source>They have no unsaved changes here. Load the new versions?</source>
-        <translation>Ils n’ont pas de modifications non enregistrées ici. Charger les nouvelles versions ?</translation>
+        <translation>Ils n’ont pas de modifications non enregistrées ici. Charger les nouvelles versions&#x202f;?</translation>
     </message>
     <message>
         <source>Texts changed by another program</source>
@@ -953,6 +934,14 @@
             <numerusform>Nouvelle version de %n texte chargée.</numerusform>
             <numerusform>Nouvelles versions de %n textes chargées.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Save changes to project &quot;%1&quot; before closing?</source>
+        <translation>Enregistrer les modifications du projet « %1 » avant de fermer ?</translation>
+    </message>
+    <message>
+        <source>The log file &quot;%1&quot; will continue to be written to until Pellucidan is closed.</source>
+        <translation>Le fichier journal « %1 » continuera d’être écrit jusqu’à la fermeture de Pellucidan.</translation>
     </message>
 </context>
 <context>
@@ -998,7 +987,7 @@
     </message>
     <message>
         <source>Summary:</source>
-        <translation>Résumé :</translation>
+        <translation>Résumé&#xa0;:</translation>
     </message>
     <message>
         <source>Add plot step</source>
@@ -1033,7 +1022,7 @@
     <name>ProjectLock</name>
     <message>
         <source>%1 is not a lock file of this program; it is left alone.</source>
-        <translation>%1 n’est pas un fichier de verrou de ce programme ; il est laissé tel quel.</translation>
+        <translation>%1 n’est pas un fichier de verrou de ce programme&#x202f;; il est laissé tel quel.</translation>
     </message>
     <message>
         <source>The project is in use (%1).</source>
@@ -1041,7 +1030,7 @@
     </message>
     <message>
         <source>Cannot write the lock file %1: %2</source>
-        <translation>Impossible d’écrire le fichier de verrou %1 : %2</translation>
+        <translation>Impossible d’écrire le fichier de verrou %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1107,17 +1096,17 @@
     <name>SummaryTab</name>
     <message>
         <source>What if...?</source>
-        <translation>Et si... ?</translation>
+        <translation>Et si...&#x202f;?</translation>
     </message>
     <message>
         <source>Situation:</source>
-        <translation>Situation :</translation>
+        <translation>Situation&#xa0;:</translation>
     </message>
     <message>
         <source>The basic situation, in the form of a &apos;What if...?&apos; question. Ex: &apos;What if the most dangerous
      evil wizard wasn&apos;t able to kill a baby?&apos; (Harry Potter)</source>
-        <translation>La situation de départ, sous la forme d’une question « Et si... ? ». Ex. : « Et si le plus dangereux
-     des mages noirs n’arrivait pas à tuer un bébé ? » (Harry Potter)</translation>
+        <translation>La situation de départ, sous la forme d’une question «&#xa0;Et si...&#x202f;?&#xa0;». Ex.&#xa0;: «&#xa0;Et si le plus dangereux
+     des mages noirs n’arrivait pas à tuer un bébé&#x202f;?&#xa0;» (Harry Potter)</translation>
     </message>
     <message>
         <source>One sentence</source>
@@ -1137,7 +1126,7 @@
     </message>
     <message>
         <source>Summary:</source>
-        <translation>Résumé :</translation>
+        <translation>Résumé&#xa0;:</translation>
     </message>
     <message>
         <source>Take time to think about a one sentence (~50 words) summary of your book. Then expand it to
@@ -1171,7 +1160,7 @@
     </message>
     <message>
         <source>Words: %1%2</source>
-        <translation>Mots : %1%2</translation>
+        <translation>Mots&#xa0;: %1%2</translation>
     </message>
 </context>
 <context>
@@ -1229,14 +1218,14 @@
     </message>
     <message>
         <source>Software Versions in Use:</source>
-        <translation>Versions des logiciels utilisés :</translation>
+        <translation>Versions des logiciels utilisés&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>atomicfile</name>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d’écrire %1 : %2</translation>
+        <translation>Impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>no file name</source>
@@ -1317,7 +1306,7 @@
     <message>
         <source>Could not process regular expression: 
 %1</source>
-        <translation>Impossible de traiter l’expression régulière : 
+        <translation>Impossible de traiter l’expression régulière&#xa0;: 
 %1</translation>
     </message>
 </context>
@@ -1346,13 +1335,11 @@
 <context>
     <name>markdown</name>
     <message>
-        <source>markdown</source>
-        <comment>&lt;p&gt;Just like plain text, excepts adds markdown titles.&lt;/p&gt;&lt;p&gt;Presupposes that texts are formatted in markdown.&lt;/p&gt;</comment>
+        <source>&lt;p&gt;Just like plain text, excepts adds markdown titles.&lt;/p&gt;&lt;p&gt;Presupposes that texts are formatted in markdown.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Comme le texte brut, mais ajoute des titres Markdown.&lt;/p&gt;&lt;p&gt;Suppose que les textes sont rédigés en Markdown.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>markdown</source>
-        <comment>Markdown files (*.md);; Any files (*)</comment>
+        <source>Markdown files (*.md);; Any files (*)</source>
         <translation>Fichiers Markdown (*.md);; Tous les fichiers (*)</translation>
     </message>
 </context>
@@ -1368,7 +1355,7 @@
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation>Êtes-vous sûr ?</translation>
+        <translation>Êtes-vous sûr&#x202f;?</translation>
     </message>
     <message>
         <source>About to remove</source>
@@ -1546,85 +1533,140 @@
 <context>
     <name>pandocExporter</name>
     <message>
-        <source>pandocExporter</source>
-        <comment>&lt;p&gt;A universal document converter. Can be used to convert Markdown to a wide range of other formats.&lt;/p&gt;&lt;p&gt;Website: &lt;a href=&apos;https://pandoc.org&apos;&gt;https://pandoc.org&lt;/a&gt;&lt;/p&gt;</comment>
-        <translation>&lt;p&gt;Un convertisseur de documents universel. Permet de convertir le Markdown vers un large éventail d’autres formats.&lt;/p&gt;&lt;p&gt;Site web : &lt;a href=&apos;https://pandoc.org&apos;&gt;https://pandoc.org&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>PDF files (*.pdf);; Any files (*)</source>
+        <translation>Fichiers PDF (*.pdf);; Tous les fichiers (*)</translation>
     </message>
     <message>
-        <source>pandocExporter</source>
-        <comment>Install pandoc to benefit from a wide range of export formats (DocX, ePub, PDF, etc.)</comment>
+        <source>Needs LaTeX to be installed.</source>
+        <translation>Nécessite une installation de LaTeX.</translation>
+    </message>
+    <message>
+        <source>a valid LaTeX installation. Pandoc recommendations can be found on: &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt;. If you want Unicode support, you need XeLaTeX.</source>
+        <translation>une installation LaTeX valide. Les recommandations de pandoc se trouvent sur&#xa0;: &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt;. Pour la prise en charge d’Unicode, XeLaTeX est nécessaire.</translation>
+    </message>
+    <message>
+        <source>PDF export needs a LaTeX installation with pdflatex or xelatex on the search path (on Debian or Ubuntu: apt install texlive-latex-recommended, or texlive-xetex for Unicode support). See %1.</source>
+        <translation>L’exportation en PDF nécessite une installation LaTeX avec pdflatex ou xelatex dans le chemin de recherche (sous Debian ou Ubuntu&#xa0;: apt install texlive-latex-recommended, ou texlive-xetex pour la prise en charge d’Unicode). Voir %1.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A universal document converter. Can be used to convert Markdown to a wide range of other formats.&lt;/p&gt;&lt;p&gt;Website: &lt;a href=&apos;https://pandoc.org&apos;&gt;https://pandoc.org&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Un convertisseur de documents universel. Permet de convertir le Markdown vers un large éventail d’autres formats.&lt;/p&gt;&lt;p&gt;Site web&#xa0;: &lt;a href=&apos;https://pandoc.org&apos;&gt;https://pandoc.org&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Install pandoc to benefit from a wide range of export formats (DocX, ePub, PDF, etc.)</source>
         <translation>Installez pandoc pour profiter d’un large éventail de formats d’exportation (DocX, ePub, PDF, etc.)</translation>
     </message>
     <message>
-        <source>pandocExporter</source>
-        <comment>No command for pandoc.</comment>
+        <source>Markdown files (*.md);; Any files (*)</source>
+        <translation>Fichiers Markdown (*.md);; Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Export to markdown, using pandoc. Allows more formatting options
+than the basic pellucidan exporter.</source>
+        <translation>Exportation en Markdown avec pandoc. Offre plus d’options de mise en forme
+que l’exportateur de base de Pellucidan.</translation>
+    </message>
+    <message>
+        <source>Tex files (*.tex);; Any files (*)</source>
+        <translation>Fichiers TeX (*.tex);; Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>LaTeX is a word processor and document markup language used to create
+beautiful documents.</source>
+        <translation>LaTeX est un système de composition et un langage de balisage qui sert à créer
+de beaux documents.</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html);; Any files (*)</source>
+        <translation>Fichiers HTML (*.html);; Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>A little known format modestly used. You know, web sites for example.</source>
+        <translation>Un format peu connu et modestement utilisé. Les sites web, par exemple.</translation>
+    </message>
+    <message>
+        <source>ePub files (*.epub);; Any files (*)</source>
+        <translation>Fichiers ePub (*.epub);; Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Books that don&apos;t kill trees.</source>
+        <translation>Des livres qui épargnent les arbres.</translation>
+    </message>
+    <message>
+        <source>OpenDocument files (*.odt);; Any files (*)</source>
+        <translation>Fichiers OpenDocument (*.odt);; Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>OpenDocument format. Used by LibreOffice for example.</source>
+        <translation>Format OpenDocument. Utilisé par exemple par LibreOffice.</translation>
+    </message>
+    <message>
+        <source>DocX files (*.docx);; Any files (*)</source>
+        <translation>Fichiers DocX (*.docx);; Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Microsoft Office (.docx) document.</source>
+        <translation>Document Microsoft Office (.docx).</translation>
+    </message>
+    <message>
+        <source>reST files (*.rst);; Any files (*)</source>
+        <translation>Fichiers reST (*.rst);; Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>reStructuredText is a lightweight markup language.</source>
+        <translation>reStructuredText est un langage de balisage léger.</translation>
+    </message>
+    <message>
+        <source>OPML files (*.opml);; Any files (*)</source>
+        <translation>Fichiers OPML (*.opml);; Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The purpose of this format is to provide a way to exchange information
+between outliners and Internet services that can be browsed or controlled
+through an outliner.</source>
+        <translation>Ce format permet d’échanger des informations entre logiciels de plans
+et services Internet qui peuvent être parcourus ou commandés
+au moyen d’un logiciel de plans.</translation>
+    </message>
+    <message>
+        <source>No command for pandoc.</source>
         <translation>Aucune commande pour pandoc.</translation>
     </message>
 </context>
 <context>
     <name>pandocFormat</name>
     <message>
-        <source>pandocFormat</source>
-        <comment>Could not write &quot;%1&quot;: %2</comment>
-        <translation>Impossible d’écrire « %1 » : %2</translation>
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>Impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
-        <source>pandocFormat</source>
-        <comment>pandoc wrote no output file.</comment>
+        <source>pandoc wrote no output file.</source>
         <translation>pandoc n’a écrit aucun fichier de sortie.</translation>
     </message>
     <message>
-        <source>pandocFormat</source>
-        <comment>%1 cannot be exported: it needs %2</comment>
-        <translation>Impossible d’exporter en %1 : cela nécessite %2</translation>
-    </message>
-</context>
-<context>
-    <name>pandocPDF</name>
-    <message>
-        <source>pandocExporter</source>
-        <comment>PDF files (*.pdf);; Any files (*)</comment>
-        <translation>Fichiers PDF (*.pdf);; Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>pandocExporter</source>
-        <comment>Needs LaTeX to be installed.</comment>
-        <translation>Nécessite une installation de LaTeX.</translation>
-    </message>
-    <message>
-        <source>pandocExporter</source>
-        <comment>a valid LaTeX installation. Pandoc recommendations can be found on: &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt;. If you want Unicode support, you need XeLaTeX.</comment>
-        <translation>une installation LaTeX valide. Les recommandations de pandoc se trouvent sur : &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt;. Pour la prise en charge d’Unicode, XeLaTeX est nécessaire.</translation>
-    </message>
-    <message>
-        <source>pandocExporter</source>
-        <comment>PDF export needs a LaTeX installation with pdflatex or xelatex on the search path (on Debian or Ubuntu: apt install texlive-latex-recommended, or texlive-xetex for Unicode support). See %1.</comment>
-        <translation>L’exportation en PDF nécessite une installation LaTeX avec pdflatex ou xelatex dans le chemin de recherche (sous Debian ou Ubuntu : apt install texlive-latex-recommended, ou texlive-xetex pour la prise en charge d’Unicode). Voir %1.</translation>
+        <source>%1 cannot be exported: it needs %2</source>
+        <translation>Impossible d’exporter en %1&#xa0;: cela nécessite %2</translation>
     </message>
 </context>
 <context>
     <name>pellucidanExporter</name>
     <message>
-        <source>pellucidanExporter</source>
-        <comment>&lt;p&gt;Default exporter, provides basic formats used by other exporters.&lt;/p&gt;</comment>
+        <source>&lt;p&gt;Default exporter, provides basic formats used by other exporters.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Exportateur par défaut, fournit les formats de base utilisés par les autres exportateurs.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>plainText</name>
     <message>
-        <source>plainText</source>
-        <comment>Plain text</comment>
+        <source>Plain text</source>
         <translation>Texte brut</translation>
     </message>
     <message>
-        <source>plainText</source>
-        <comment>&lt;p&gt;Simplest export to plain text. Allows you to use your own markup not understood&lt;/p&gt;&lt;p&gt;by Pellucidan, for example &lt;a href=&apos;https://fountain.io&apos;&gt;Fountain&lt;/a&gt;.&lt;/p&gt;</comment>
+        <source>&lt;p&gt;Simplest export to plain text. Allows you to use your own markup not understood&lt;/p&gt;&lt;p&gt;by Pellucidan, for example &lt;a href=&apos;https://fountain.io&apos;&gt;Fountain&lt;/a&gt;.&lt;/p&gt;</source>
         <translation>&lt;p&gt;L’exportation la plus simple, en texte brut. Permet d’utiliser votre propre balisage, non reconnu&lt;/p&gt;&lt;p&gt;par Pellucidan, par exemple &lt;a href=&apos;https://fountain.io&apos;&gt;Fountain&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>plainText</source>
-        <comment>Text files (*.txt);; Any files (*)</comment>
+        <source>Text files (*.txt);; Any files (*)</source>
         <translation>Fichiers texte (*.txt);; Tous les fichiers (*)</translation>
     </message>
 </context>
@@ -1818,14 +1860,14 @@
     <name>plotTreeView</name>
     <message>
         <source>**Plot:** %1</source>
-        <translation>**Intrigue :** %1</translation>
+        <translation>**Intrigue&#xa0;:** %1</translation>
     </message>
 </context>
 <context>
     <name>projectBackup</name>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is too large to back up.</source>
@@ -1849,7 +1891,7 @@
     </message>
     <message>
         <source>Cannot build the backup of %1: %2</source>
-        <translation>Impossible de créer la sauvegarde de %1 : %2</translation>
+        <translation>Impossible de créer la sauvegarde de %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is not a project file name (*.plq).</source>
@@ -1857,7 +1899,7 @@
     </message>
     <message>
         <source>%1 already exists; a backup is only ever restored as a new project.</source>
-        <translation>%1 existe déjà ; une sauvegarde est toujours restaurée en tant que nouveau projet.</translation>
+        <translation>%1 existe déjà&#x202f;; une sauvegarde est toujours restaurée en tant que nouveau projet.</translation>
     </message>
     <message>
         <source>%1 is too large to be a backup.</source>
@@ -1916,7 +1958,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Total:&lt;/b&gt; {} words (~ {} pages)</source>
-        <translation>&lt;b&gt;Total :&lt;/b&gt; {} mots (~ {} pages)</translation>
+        <translation>&lt;b&gt;Total&#xa0;:&lt;/b&gt; {} mots (~ {} pages)</translation>
     </message>
 </context>
 <context>
@@ -1955,35 +1997,35 @@
     </message>
     <message>
         <source>Path:</source>
-        <translation>Chemin :</translation>
+        <translation>Chemin&#xa0;:</translation>
     </message>
     <message>
         <source>Stats:</source>
-        <translation>Statistiques :</translation>
+        <translation>Statistiques&#xa0;:</translation>
     </message>
     <message>
         <source>POV:</source>
-        <translation>Point de vue :</translation>
+        <translation>Point de vue&#xa0;:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation>Statut :</translation>
+        <translation>Statut&#xa0;:</translation>
     </message>
     <message>
         <source>Label:</source>
-        <translation>Étiquette :</translation>
+        <translation>Étiquette&#xa0;:</translation>
     </message>
     <message>
         <source>Short summary:</source>
-        <translation>Résumé court :</translation>
+        <translation>Résumé court&#xa0;:</translation>
     </message>
     <message>
         <source>Long summary:</source>
-        <translation>Résumé long :</translation>
+        <translation>Résumé long&#xa0;:</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation>Notes :</translation>
+        <translation>Notes&#xa0;:</translation>
     </message>
     <message>
         <source>Motivation</source>
@@ -2019,7 +2061,7 @@
     </message>
     <message>
         <source>POV of:</source>
-        <translation>Point de vue de :</translation>
+        <translation>Point de vue de&#xa0;:</translation>
     </message>
     <message>
         <source>Description</source>
@@ -2039,39 +2081,39 @@
     </message>
     <message>
         <source>Not a reference: {}.</source>
-        <translation>Ce n’est pas une référence : {}.</translation>
+        <translation>Ce n’est pas une référence&#xa0;: {}.</translation>
     </message>
     <message>
         <source>Unknown reference: {}.</source>
-        <translation>Référence inconnue : {}.</translation>
+        <translation>Référence inconnue&#xa0;: {}.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Unknown reference:&lt;/b&gt; {}.</source>
-        <translation>&lt;b&gt;Référence inconnue :&lt;/b&gt; {}.</translation>
+        <translation>&lt;b&gt;Référence inconnue&#xa0;:&lt;/b&gt; {}.</translation>
     </message>
     <message>
         <source>Folder: &lt;b&gt;{}&lt;/b&gt;</source>
-        <translation>Dossier : &lt;b&gt;{}&lt;/b&gt;</translation>
+        <translation>Dossier&#xa0;: &lt;b&gt;{}&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Text: &lt;b&gt;{}&lt;/b&gt;</source>
-        <translation>Texte : &lt;b&gt;{}&lt;/b&gt;</translation>
+        <translation>Texte&#xa0;: &lt;b&gt;{}&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Character: &lt;b&gt;{}&lt;/b&gt;</source>
-        <translation>Personnage : &lt;b&gt;{}&lt;/b&gt;</translation>
+        <translation>Personnage&#xa0;: &lt;b&gt;{}&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Plot: &lt;b&gt;{}&lt;/b&gt;</source>
-        <translation>Intrigue : &lt;b&gt;{}&lt;/b&gt;</translation>
+        <translation>Intrigue&#xa0;: &lt;b&gt;{}&lt;/b&gt;</translation>
     </message>
     <message>
         <source>World: &lt;b&gt;{}&lt;/b&gt;</source>
-        <translation>Univers : &lt;b&gt;{}&lt;/b&gt;</translation>
+        <translation>Univers&#xa0;: &lt;b&gt;{}&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Referenced in:</source>
-        <translation>Référencé dans :</translation>
+        <translation>Référencé dans&#xa0;:</translation>
     </message>
     <message>
         <source>Character reference {} not found.</source>
@@ -2091,7 +2133,7 @@
     </message>
     <message>
         <source>Unable to identify reference type: {}.</source>
-        <translation>Impossible d’identifier le type de référence : {}.</translation>
+        <translation>Impossible d’identifier le type de référence&#xa0;: {}.</translation>
     </message>
 </context>
 <context>
@@ -2113,11 +2155,11 @@
     <name>splitDialog</name>
     <message>
         <source>&lt;p&gt;Split selected item(s) at the given mark.&lt;/p&gt;&lt;p&gt;When one of the selected items is a folder, the split is applied recursively to &lt;i&gt;all&lt;/i&gt; of its children.&lt;/p&gt;&lt;p&gt;The mark can contain these escape sequences:&lt;ul&gt;&lt;li&gt;&lt;b&gt;&lt;code&gt;\n&lt;/code&gt;&lt;/b&gt;: line break&lt;/li&gt;&lt;li&gt;&lt;b&gt;&lt;code&gt;\t&lt;/code&gt;&lt;/b&gt;: tab&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;Mark:&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Scinder le ou les éléments sélectionnés au séparateur indiqué.&lt;/p&gt;&lt;p&gt;Lorsque l’un des éléments sélectionnés est un dossier, la scission s’applique récursivement à &lt;i&gt;tous&lt;/i&gt; ses enfants.&lt;/p&gt;&lt;p&gt;Le séparateur peut contenir ces séquences d’échappement :&lt;ul&gt;&lt;li&gt;&lt;b&gt;&lt;code&gt;\n&lt;/code&gt;&lt;/b&gt; : saut de ligne&lt;/li&gt;&lt;li&gt;&lt;b&gt;&lt;code&gt;\t&lt;/code&gt;&lt;/b&gt; : tabulation&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;Séparateur :&lt;/b&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Scinder le ou les éléments sélectionnés au séparateur indiqué.&lt;/p&gt;&lt;p&gt;Lorsque l’un des éléments sélectionnés est un dossier, la scission s’applique récursivement à &lt;i&gt;tous&lt;/i&gt; ses enfants.&lt;/p&gt;&lt;p&gt;Le séparateur peut contenir ces séquences d’échappement&#xa0;:&lt;ul&gt;&lt;li&gt;&lt;b&gt;&lt;code&gt;\n&lt;/code&gt;&lt;/b&gt;&#xa0;: saut de ligne&lt;/li&gt;&lt;li&gt;&lt;b&gt;&lt;code&gt;\t&lt;/code&gt;&lt;/b&gt;&#xa0;: tabulation&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;Séparateur&#xa0;:&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Split &apos;%1&apos;</source>
-        <translation>Scinder « %1 »</translation>
+        <translation>Scinder «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Split items</source>
@@ -2297,10 +2339,10 @@
 %1
 
 Move them aside (renamed with &quot;.old&quot;) and save?</source>
-        <translation>Ces fichiers ne font pas partie du projet mais occupent l’emplacement où il doit être enregistré :
+        <translation>Ces fichiers ne font pas partie du projet mais occupent l’emplacement où il doit être enregistré&#xa0;:
 %1
 
-Les mettre de côté (renommés avec l’extension « .old ») et enregistrer ?</translation>
+Les mettre de côté (renommés avec l’extension «&#xa0;.old&#xa0;») et enregistrer&#x202f;?</translation>
     </message>
     <message>
         <source>Files in the way</source>
@@ -2320,7 +2362,7 @@ Les mettre de côté (renommés avec l’extension « .old ») et enregistrer�
     </message>
     <message>
         <source>Overwrite existing project %1 ?</source>
-        <translation>Écraser le projet existant %1 ?</translation>
+        <translation>Écraser le projet existant %1&#x202f;?</translation>
     </message>
     <message>
         <source>Restore from backup</source>
@@ -2340,7 +2382,7 @@ Les mettre de côté (renommés avec l’extension « .old ») et enregistrer�
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>

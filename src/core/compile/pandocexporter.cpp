@@ -15,11 +15,6 @@ Q_LOGGING_CATEGORY(lcPandoc, "pellucidan.compile.pandocexporter")
 
 namespace {
 
-QString tr(const char *context, const char *text)
-{
-    return QCoreApplication::translate(context, text);
-}
-
 const QString kInstallURL = QStringLiteral("https://pandoc.org/installing.html");
 
 } // namespace
@@ -101,7 +96,7 @@ ExportResult pandocFormat::exportTo(const CompileSource &source, const ExporterS
     QTemporaryFile temporary(target.absoluteDir().filePath(
         u'.' + target.completeBaseName() + QStringLiteral(".XXXXXX") + defaultSuffix));
     if (!temporary.open()) {
-        result.error = tr("pandocFormat", "Could not write \"%1\": %2").arg(path, temporary.errorString());
+        result.error = QCoreApplication::translate("pandocFormat", "Could not write \"%1\": %2").arg(path, temporary.errorString());
         return result;
     }
     temporary.close();
@@ -111,7 +106,7 @@ ExportResult pandocFormat::exportTo(const CompileSource &source, const ExporterS
     QFile produced(temporary.fileName());
     if (!produced.open(QIODevice::ReadOnly) || produced.size() == 0) {
         result.ok = false;
-        result.error = tr("pandocFormat", "pandoc wrote no output file.");
+        result.error = QCoreApplication::translate("pandocFormat", "pandoc wrote no output file.");
         return result;
     }
     const WriteResult written = writeFileAtomically(path, produced.readAll());
@@ -125,16 +120,16 @@ ExportResult pandocFormat::exportTo(const CompileSource &source, const ExporterS
 
 QString pandocFormat::invalidMessage() const
 {
-    return tr("pandocFormat", "%1 cannot be exported: it needs %2").arg(name, InvalidBecause);
+    return QCoreApplication::translate("pandocFormat", "%1 cannot be exported: it needs %2").arg(name, InvalidBecause);
 }
 
 pandocPDF::pandocPDF(pandocExporter *exporter)
     : pandocFormat(exporter, QStringLiteral("PDF"), QStringLiteral("pdf"), Kind::File,
                    QStringLiteral("application-pdf"), QStringLiteral("lastPandocPDF"),
-                   tr("pandocExporter", "PDF files (*.pdf);; Any files (*)"), QStringLiteral(".pdf"),
-                   PreviewKind::Pdf, tr("pandocExporter", "Needs LaTeX to be installed."))
+                   QCoreApplication::translate("pandocExporter", "PDF files (*.pdf);; Any files (*)"), QStringLiteral(".pdf"),
+                   PreviewKind::Pdf, QCoreApplication::translate("pandocExporter", "Needs LaTeX to be installed."))
 {
-    InvalidBecause = tr("pandocExporter",
+    InvalidBecause = QCoreApplication::translate("pandocExporter",
                         "a valid LaTeX installation. Pandoc recommendations can be found on: "
                         "<a href='%1'>%1</a>. If you want Unicode support, you need XeLaTeX.")
                          .arg(kInstallURL);
@@ -148,7 +143,7 @@ bool pandocPDF::isValid() const
 
 QString pandocPDF::missingEngineMessage()
 {
-    return tr("pandocExporter",
+    return QCoreApplication::translate("pandocExporter",
               "PDF export needs a LaTeX installation with pdflatex or xelatex on the search path "
               "(on Debian or Ubuntu: apt install texlive-latex-recommended, or texlive-xetex for "
               "Unicode support). See %1.")
@@ -159,11 +154,11 @@ QString pandocPDF::missingEngineMessage()
 
 pandocExporter::pandocExporter() : basicExporter(QStringLiteral("Pandoc"), QStringLiteral("pandoc"))
 {
-    description = tr("pandocExporter",
+    description = QCoreApplication::translate("pandocExporter",
                      "<p>A universal document converter. Can be used to convert Markdown to a wide "
                      "range of other formats.</p><p>Website: <a href='https://pandoc.org'>"
                      "https://pandoc.org</a></p>");
-    absentTip = tr("pandocExporter", "Install pandoc to benefit from a wide range of export formats "
+    absentTip = QCoreApplication::translate("pandocExporter", "Install pandoc to benefit from a wide range of export formats "
                                      "(DocX, ePub, PDF, etc.)");
     absentURL = kInstallURL;
 
@@ -176,35 +171,34 @@ pandocExporter::pandocExporter() : basicExporter(QStringLiteral("Pandoc"), QStri
                                                  QLatin1String(formatIcon), QLatin1String(var), filter,
                                                  QLatin1String(suffix), preview, text));
     };
-    const char *c = "pandocExporter";
     add(QStringLiteral("Markdown"), "markdown", K::Text, "text-x-markdown", "lastPandocMarkdown",
-        tr(c, "Markdown files (*.md);; Any files (*)"), ".md", P::Text,
-        tr(c, "Export to markdown, using pandoc. Allows more formatting options\nthan the basic "
+        QCoreApplication::translate("pandocExporter", "Markdown files (*.md);; Any files (*)"), ".md", P::Text,
+        QCoreApplication::translate("pandocExporter", "Export to markdown, using pandoc. Allows more formatting options\nthan the basic "
               "pellucidan exporter."));
     add(QStringLiteral("LaTeX"), "latex", K::Text, "text-x-tex", "lastPandocLatex",
-        tr(c, "Tex files (*.tex);; Any files (*)"), ".tex", P::Text,
-        tr(c, "LaTeX is a word processor and document markup language used to create\nbeautiful "
+        QCoreApplication::translate("pandocExporter", "Tex files (*.tex);; Any files (*)"), ".tex", P::Text,
+        QCoreApplication::translate("pandocExporter", "LaTeX is a word processor and document markup language used to create\nbeautiful "
               "documents."));
     add(QStringLiteral("HTML"), "html", K::Text, "text-html", "lastPandocHTML",
-        tr(c, "HTML files (*.html);; Any files (*)"), ".html", P::Html,
-        tr(c, "A little known format modestly used. You know, web sites for example."));
+        QCoreApplication::translate("pandocExporter", "HTML files (*.html);; Any files (*)"), ".html", P::Html,
+        QCoreApplication::translate("pandocExporter", "A little known format modestly used. You know, web sites for example."));
     add(QStringLiteral("ePub"), "epub", K::File, "application-epub+zip", "lastPandocePub",
-        tr(c, "ePub files (*.epub);; Any files (*)"), ".epub", P::None,
-        tr(c, "Books that don't kill trees."));
+        QCoreApplication::translate("pandocExporter", "ePub files (*.epub);; Any files (*)"), ".epub", P::None,
+        QCoreApplication::translate("pandocExporter", "Books that don't kill trees."));
     add(QStringLiteral("OpenDocument"), "odt", K::File, "application-vnd.oasis.opendocument.text",
-        "lastPandocODT", tr(c, "OpenDocument files (*.odt);; Any files (*)"), ".odt", P::None,
-        tr(c, "OpenDocument format. Used by LibreOffice for example."));
+        "lastPandocODT", QCoreApplication::translate("pandocExporter", "OpenDocument files (*.odt);; Any files (*)"), ".odt", P::None,
+        QCoreApplication::translate("pandocExporter", "OpenDocument format. Used by LibreOffice for example."));
     add(QStringLiteral("DocX"), "docx", K::File,
         "application-vnd.openxmlformats-officedocument.wordprocessingml.document", "lastPandocDocX",
-        tr(c, "DocX files (*.docx);; Any files (*)"), ".docx", P::None,
-        tr(c, "Microsoft Office (.docx) document."));
+        QCoreApplication::translate("pandocExporter", "DocX files (*.docx);; Any files (*)"), ".docx", P::None,
+        QCoreApplication::translate("pandocExporter", "Microsoft Office (.docx) document."));
     addFormat(std::make_unique<pandocPDF>(this));
     add(QStringLiteral("reST"), "rst", K::Text, "text-plain", "lastPandocreST",
-        tr(c, "reST files (*.rst);; Any files (*)"), ".rst", P::Text,
-        tr(c, "reStructuredText is a lightweight markup language."));
+        QCoreApplication::translate("pandocExporter", "reST files (*.rst);; Any files (*)"), ".rst", P::Text,
+        QCoreApplication::translate("pandocExporter", "reStructuredText is a lightweight markup language."));
     add(QStringLiteral("OPML"), "opml", K::Text, "text-x-opml+xml", "lastPandocOPML",
-        tr(c, "OPML files (*.opml);; Any files (*)"), ".opml", P::Text,
-        tr(c, "The purpose of this format is to provide a way to exchange information\nbetween "
+        QCoreApplication::translate("pandocExporter", "OPML files (*.opml);; Any files (*)"), ".opml", P::Text,
+        QCoreApplication::translate("pandocExporter", "The purpose of this format is to provide a way to exchange information\nbetween "
               "outliners and Internet services that can be browsed or controlled\nthrough an "
               "outliner."));
 }
@@ -226,7 +220,7 @@ PandocResult pandocExporter::convert(const QString &src, const QStringList &args
     PandocResult result;
     const QString command = program();
     if (command.isEmpty()) {
-        result.error = tr("pandocExporter", "No command for pandoc.");
+        result.error = QCoreApplication::translate("pandocExporter", "No command for pandoc.");
         qCCritical(lcPandoc).noquote() << result.error;
         return result;
     }

@@ -6,23 +6,14 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-QString tr(const char *context, const char *text)
+plainText::plainText() : plainText(QCoreApplication::translate("plainText", "Plain text"))
 {
-    return QCoreApplication::translate(context, text);
-}
-
-} // namespace
-
-plainText::plainText() : plainText(tr("plainText", "Plain text"))
-{
-    description = tr("plainText", "<p>Simplest export to plain text. Allows you to use your own "
+    description = QCoreApplication::translate("plainText", "<p>Simplest export to plain text. Allows you to use your own "
                                   "markup not understood</p><p>by Pellucidan, for example "
                                   "<a href='https://fountain.io'>Fountain</a>.</p>");
     icon = QStringLiteral("text-plain");
     exportVarName = QStringLiteral("lastPlainText");
-    fileFilter = tr("plainText", "Text files (*.txt);; Any files (*)");
+    fileFilter = QCoreApplication::translate("plainText", "Text files (*.txt);; Any files (*)");
     defaultSuffix = QStringLiteral(".txt");
 }
 
@@ -44,11 +35,11 @@ ExportResult plainText::output(const CompileSource &source, const ExporterSettin
 
 markdown::markdown() : markdown(QStringLiteral("Markdown"))
 {
-    description = tr("markdown", "<p>Just like plain text, excepts adds markdown titles.</p>"
+    description = QCoreApplication::translate("markdown", "<p>Just like plain text, excepts adds markdown titles.</p>"
                                  "<p>Presupposes that texts are formatted in markdown.</p>");
     icon = QStringLiteral("text-x-markdown");
     exportVarName = QStringLiteral("lastPellucidanMarkdown");
-    fileFilter = tr("markdown", "Markdown files (*.md);; Any files (*)");
+    fileFilter = QCoreApplication::translate("markdown", "Markdown files (*.md);; Any files (*)");
     defaultSuffix = QStringLiteral(".md");
 }
 
@@ -56,12 +47,12 @@ markdown::markdown(const QString &formatName) : plainText(formatName) {}
 
 HTML::HTML() : markdown(QStringLiteral("HTML"))
 {
-    description = tr("HTML", "<p>Basic HTML output, made from the Markdown compile with the "
+    description = QCoreApplication::translate("HTML", "<p>Basic HTML output, made from the Markdown compile with the "
                              "cmark-gfm Markdown converter.</p>");
-    InvalidBecause = tr("HTML", "the cmark-gfm Markdown library");
+    InvalidBecause = QCoreApplication::translate("HTML", "the cmark-gfm Markdown library");
     icon = QStringLiteral("text-html");
     exportVarName = QStringLiteral("lastPellucidanHTML");
-    fileFilter = tr("HTML", "HTML files (*.html);; Any files (*)");
+    fileFilter = QCoreApplication::translate("HTML", "HTML files (*.html);; Any files (*)");
     defaultSuffix = QStringLiteral(".html");
 }
 
@@ -86,7 +77,7 @@ ExportResult HTML::output(const CompileSource &source, const ExporterSettings &s
 
 pellucidanExporter::pellucidanExporter() : basicExporter(QStringLiteral("Pellucidan"), QString())
 {
-    description = tr("pellucidanExporter",
+    description = QCoreApplication::translate("pellucidanExporter",
                      "<p>Default exporter, provides basic formats used by other exporters.</p>");
     icon = appPath(QStringLiteral("icons/Pellucidan/icon-256px.png"));
     addFormat(std::make_unique<plainText>());

@@ -328,8 +328,8 @@ bool MainWindow::handleUnsavedChanges()
     if (m_projectDirty != true)
         return true;
     const QString text =
-        QStringLiteral("<p><b>") + tr("Save changes to project ") + u'"' + projectName() + u'"'
-        + tr(" before closing?") + QStringLiteral("</b></p><p>")
+        QStringLiteral("<p><b>") + tr("Save changes to project \"%1\" before closing?").arg(projectName().toHtmlEscaped())
+        + QStringLiteral("</b></p><p>")
         + tr("Your changes will be lost if you don't save them.") + QStringLiteral("</p>");
     // A read-only project cannot be saved: the choice is to drop the changes or stay.
     const auto answer = dialogProvider().question(

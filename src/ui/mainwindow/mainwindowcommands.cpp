@@ -147,8 +147,9 @@ void MainWindow::locateLogFile()
     const QString name = QFileInfo(path).fileName();
     const QMessageBox::StandardButton answer = dialogProvider().information(
         this, tr("A log file is a Work in Progress!"),
-        u"<p><b>"_qs + tr("The log file ") + u'"' + name + u'"'
-            + tr(" will continue to be written to until Pellucidan is closed.") + u"</b></p><p>"_qs
+        u"<p><b>"_qs + tr("The log file \"%1\" will continue to be written to until Pellucidan is closed.")
+                               .arg(name.toHtmlEscaped())
+            + u"</b></p><p>"_qs
             + tr("It will now be displayed in your file manager, but is of limited use until you "
                  "close Pellucidan.")
             + u"</p>"_qs);
