@@ -167,6 +167,21 @@ private Q_SLOTS:
         QVERIFY(window.currentProject().isEmpty());
     }
 
+    // The question is rich text: a project's name is shown as written, never read as markup.
+    void theCloseQuestionShowsAMarkupLikeNameAsText()
+    {
+        MainWindow window;
+        createProject(window, m_dir->filePath(u"<i>Novel</i> & Co.plq"_qs));
+        settings().setValue(u"saveOnQuit"_qs, false);
+        window.mdlFlatData()->setData(window.mdlFlatData()->index(1, 1), u"Changed"_qs);
+        m_dialogs->answers = {QMessageBox::Cancel};
+        QVERIFY(!window.close());
+        QVERIFY2(m_dialogs->calls.first().text.contains(u"\"&lt;i&gt;Novel&lt;/i&gt; &amp; Co\""_qs),
+                 qPrintable(m_dialogs->calls.first().text));
+        m_dialogs->answers = {QMessageBox::Discard};
+        QVERIFY(window.closeProject());
+    }
+
     void aFailedSaveKeepsTheDirtyFlagAndWarns()
     {
         MainWindow window;
