@@ -171,12 +171,12 @@ private Q_SLOTS:
     void theCloseQuestionShowsAMarkupLikeNameAsText()
     {
         MainWindow window;
-        createProject(window, m_dir->filePath(u"<i>Novel</i> & Co.plq"_qs));
+        createProject(window, m_dir->filePath(u"<b>Novel & Co.plq"_qs));
         settings().setValue(u"saveOnQuit"_qs, false);
         window.mdlFlatData()->setData(window.mdlFlatData()->index(1, 1), u"Changed"_qs);
         m_dialogs->answers = {QMessageBox::Cancel};
         QVERIFY(!window.close());
-        QVERIFY2(m_dialogs->calls.first().text.contains(u"\"&lt;i&gt;Novel&lt;/i&gt; &amp; Co\""_qs),
+        QVERIFY2(m_dialogs->calls.first().text.contains(u"\"&lt;b&gt;Novel &amp; Co\""_qs),
                  qPrintable(m_dialogs->calls.first().text));
         m_dialogs->answers = {QMessageBox::Discard};
         QVERIFY(window.closeProject());
