@@ -41,10 +41,22 @@ Colors colorsFromPalette(const QPalette &palette)
     return c;
 }
 
+namespace {
+Colors &storedColors()
+{
+    static Colors computed = colorsFromPalette(QGuiApplication::palette());
+    return computed;
+}
+} // namespace
+
 const Colors &colors()
 {
-    static const Colors computed = colorsFromPalette(QGuiApplication::palette());
-    return computed;
+    return storedColors();
+}
+
+void refreshColors()
+{
+    storedColors() = colorsFromPalette(QGuiApplication::palette());
 }
 
 QString window() { return colors().window; }

@@ -20,6 +20,9 @@ struct Colors
 Colors colorsFromPalette(const QPalette &palette);
 // The process's colours: computed from the application palette at the first call, then fixed.
 const Colors &colors();
+// Takes the colours from the application palette again (after the appearance changed); style
+// sheets built before keep the old ones until they are built again.
+void refreshColors();
 
 // Shorthands for colors().<name>.
 QString window();
