@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -169,8 +170,19 @@ GeneralPage::GeneralPage(QWidget *parent) : QWidget(parent)
     });
     for (QCheckBox *box : {chkAutoLoad, chkAutoSave, chkAutoSaveNoChanges, chkSaveOnQuit, chkSaveToZip})
         connect(box, &QCheckBox::toggled, this, &GeneralPage::savingSettingsChanged);
-    for (QLineEdit *field : {txtAutoSave, txtAutoSaveNoChanges})
-        connect(field, &QLineEdit::editingFinished, this, &GeneralPage::savingSettingsChanged);
+    for (QLineEdit *field : {txtAutoSave, txtAutoSaveNoChanges}) {
+        connect(field, &QLineEdit::returnPressed, this, &GeneralPage::savingSettingsChanged);
+        // An emptied field is no acceptable number, so the line edit reports no finished
+        // editing when it is left: watch the focus instead.
+        field->installEventFilter(this);
+    }
+}
+
+bool GeneralPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut && (watched == txtAutoSave || watched == txtAutoSaveNoChanges))
+        savingSettingsChanged();
+    return QWidget::eventFilter(watched, event);
 }
 
 void GeneralPage::styleChosen(const QString &name)

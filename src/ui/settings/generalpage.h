@@ -39,6 +39,9 @@ Q_SIGNALS:
     // With the base and text colours in force before the change.
     void appearanceChanged(const QString &oldBase, const QString &oldText);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void styleChosen(const QString &name);
     void appearanceChosen(int index);

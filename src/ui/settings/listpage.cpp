@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QListView>
 #include <QPixmap>
 #include <QPushButton>
