@@ -37,6 +37,7 @@ settingsWindow::settingsWindow(const Context &context, QWidget *parent) : QWidge
     lstMenu = new QListWidget(this);
     lstMenu->setFixedWidth(140);
     lstMenu->setWordWrap(true);
+    lstMenu->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     stack = new QStackedWidget(this);
     layout->addWidget(lstMenu);
     layout->addWidget(stack, 1);

@@ -17,6 +17,7 @@
 #include "ui/welcome/scripteddialogprovider.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QListView>
 #include <QPixmap>
@@ -59,6 +60,12 @@ QModelIndex findItem(outlineModel *model, const QModelIndex &parent, const std::
             return inside;
     }
     return {};
+}
+
+void showBoard(MainWindow &window)
+{
+    window.tabMain->setCurrentIndex(MainWindow::TabRedac);
+    window.projectPage()->editorTab->openIndex(QModelIndex());
 }
 
 void showEditor(MainWindow &window, bool folder)
@@ -110,6 +117,8 @@ int main(int argc, char **argv)
         window.resize(1300, 820);
         window.show();
         window.loadProject(project);
+        showBoard(window);
+        shoot(&window, QStringLiteral("change-0-cork-before"));
         showEditor(window, false);
         shoot(&window, QStringLiteral("change-1-editor-before"));
         settingsWindow *dialog = window.showSettings(2);
@@ -120,6 +129,9 @@ int main(int argc, char **argv)
         dialogs.colors = {QColor(QStringLiteral("#2f5f8f")), QColor(QStringLiteral("#e0a000"))};
         dialog->viewsPage->tabViews->setCurrentIndex(2);
         dialog->viewsPage->btnCorkColor->click();
+        // No picture over the colour, so the colour shows.
+        dialog->viewsPage->cmbCorkImage->setCurrentIndex(0);
+        Q_EMIT dialog->viewsPage->cmbCorkImage->activated(0);
         shoot(dialog, QStringLiteral("change-3-settings-cards"));
         dialog->setTab(3);
         dialog->labelsPage->list->setCurrentIndex(window.mdlLabels()->index(1, 0));
@@ -130,7 +142,7 @@ int main(int argc, char **argv)
         settle();
         QTest::qWait(300); // the editors reload after their short delay
         shoot(&window, QStringLiteral("change-5-editor-after"));
-        showEditor(window, true);
+        showBoard(window);
         shoot(&window, QStringLiteral("change-6-cork-after"));
         window.saveDatas();
         window.closeProject();
@@ -143,7 +155,7 @@ int main(int argc, char **argv)
         window.loadProject(project);
         showEditor(window, false);
         shoot(&window, QStringLiteral("change-7-editor-reopened"));
-        showEditor(window, true);
+        showBoard(window);
         shoot(&window, QStringLiteral("change-8-cork-reopened"));
         window.closeProject();
     }
