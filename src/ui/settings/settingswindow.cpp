@@ -1,6 +1,7 @@
 #include "ui/settings/settingswindow.h"
 
 #include "core/app/functions.h"
+#include "ui/settings/fullscreenpage.h"
 #include "ui/settings/generalpage.h"
 #include "ui/settings/listpage.h"
 #include "ui/settings/revisionspage.h"
@@ -52,6 +53,7 @@ settingsWindow::settingsWindow(const Context &context, QWidget *parent) : QWidge
     addEntry(QIcon::fromTheme(QStringLiteral("gnome-settings")), tr("Views"));
     addEntry(themeIcon(QStringLiteral("label")), tr("Labels"));
     addEntry(themeIcon(QStringLiteral("status")), tr("Status"));
+    addEntry(QIcon::fromTheme(QStringLiteral("preferences-desktop-theme")), tr("Fullscreen"));
 
     generalPage = new GeneralPage(this);
     revisionsPage = new RevisionsPage(this);
@@ -71,6 +73,9 @@ settingsWindow::settingsWindow(const Context &context, QWidget *parent) : QWidge
     } else {
         stack->addWidget(new QWidget(stack));
     }
+    fullscreenPage = new FullscreenPage(this);
+    stack->addWidget(fullscreenPage);
+    connect(fullscreenPage, &FullscreenPage::changed, this, &settingsWindow::projectSettingsChanged);
     connect(lstMenu, &QListWidget::currentRowChanged, stack, &QStackedWidget::setCurrentIndex);
 
     connect(generalPage, &GeneralPage::fontSizeChanged, this, &settingsWindow::fontSizeChanged);

@@ -9,6 +9,7 @@ class GeneralPage;
 class RevisionsPage;
 class ViewsPage;
 class ListPage;
+class FullscreenPage;
 
 // The settings window: a list of pages on the left, the page on the right. Every control takes
 // effect at once (there is no OK or Cancel); what the rest of the window must redo is announced
@@ -34,6 +35,7 @@ public:
     ViewsPage *viewsPage = nullptr;
     ListPage *labelsPage = nullptr;
     ListPage *statusPage = nullptr;
+    FullscreenPage *fullscreenPage = nullptr;
 
 Q_SIGNALS:
     // A project setting changed: the project has something new to save.

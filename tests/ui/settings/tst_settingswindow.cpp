@@ -4,7 +4,10 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/mainwindow/projectpage.h"
 #include "ui/mainwindow/tabs/editortab.h"
+#include "ui/fullscreen/themes.h"
+#include "ui/settings/fullscreenpage.h"
 #include "ui/settings/generalpage.h"
+#include "ui/settings/themeeditor.h"
 #include "ui/settings/listpage.h"
 #include "ui/settings/revisionspage.h"
 #include "ui/settings/settingswindow.h"
@@ -25,7 +28,10 @@
 #include <QFontComboBox>
 #include <QGroupBox>
 #include <QJsonObject>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <QListView>
 #include <QListWidget>
 #include <QPointer>
@@ -96,6 +102,8 @@ private Q_SLOTS:
 
     void init()
     {
+        // The writer's own themes folder lives in the test-mode data folder: start it empty.
+        QDir(writablePath(u"resources/themes"_qs)).removeRecursively();
         m_dir = std::make_unique<QTemporaryDir>();
         testhelpers::isolateUserSettings(*m_dir);
         m_dialogs = std::make_unique<ScriptedDialogProvider>();
@@ -355,6 +363,93 @@ private Q_SLOTS:
         QVERIFY(window.projectPage()->editorTab->corkRedac->styleSheet().contains(u"#204060"_qs));
         QCOMPARE(window.mdlLabels()->item(1)->text(), labelText);
         QCOMPARE(iconColor(window.mdlLabels()->item(1)->icon()).name(), QStringLiteral("#aa3300"));
+    }
+
+    void newThemesTakeTheFirstFreeName()
+    {
+        const QString folder = writablePath(u"resources/themes"_qs);
+        testhelpers::writeFile(folder + u"/newtheme.theme"_qs, "[General]\nName=One\n");
+        testhelpers::writeFile(folder + u"/newtheme_1.theme"_qs, "[General]\nName=Two\n");
+        auto dialog = standalone();
+        dialog->setTab(5);
+        FullscreenPage *page = dialog->fullscreenPage;
+        const int before = page->lstThemes->count();
+        QTest::mouseClick(page->btnThemeAdd, Qt::LeftButton);
+        QVERIFY(QFileInfo::exists(folder + u"/newtheme_2.theme"_qs));
+        QCOMPARE(getThemeName(folder + u"/newtheme_2.theme"_qs), u"New theme"_qs);
+        QCOMPARE(page->lstThemes->count(), before + 1);
+        // The other two are untouched.
+        QCOMPARE(testhelpers::readFile(folder + u"/newtheme.theme"_qs), QByteArray("[General]\nName=One\n"));
+    }
+
+    void onlyTheWritersOwnThemesCanBeEditedOrDeleted()
+    {
+        const QString folder = writablePath(u"resources/themes"_qs);
+        testhelpers::writeFile(folder + u"/mine.theme"_qs, "[General]\nName=Mine\n");
+        settings().setValue(u"fullScreenTheme"_qs, u"mine"_qs);
+        auto dialog = standalone();
+        dialog->setTab(5);
+        FullscreenPage *page = dialog->fullscreenPage;
+        QListWidgetItem *mine = nullptr;
+        QListWidgetItem *shipped = nullptr;
+        for (int row = 0; row < page->lstThemes->count(); ++row) {
+            QListWidgetItem *item = page->lstThemes->item(row);
+            if (item->data(Qt::UserRole).toString().startsWith(folder))
+                mine = item;
+            else
+                shipped = item;
+        }
+        QVERIFY(mine);
+        QCOMPARE(page->lstThemes->currentItem(), mine); // the project's theme is selected
+        QVERIFY(page->btnThemeEdit->isEnabled());
+        if (shipped) {
+            QTest::mouseClick(page->lstThemes->viewport(), Qt::LeftButton, {},
+                              page->lstThemes->visualItemRect(shipped).center());
+            QCOMPARE(page->lstThemes->currentItem(), shipped);
+            QVERIFY(shipped->toolTip().endsWith(u" (read-only)"_qs));
+            QVERIFY(!page->btnThemeEdit->isEnabled());
+            QVERIFY(!page->btnThemeRemove->isEnabled());
+            QCOMPARE(settings().value(u"fullScreenTheme"_qs).toString(),
+                     QFileInfo(shipped->data(Qt::UserRole).toString()).completeBaseName());
+        }
+        page->lstThemes->setCurrentItem(mine);
+        QTest::mouseClick(page->btnThemeRemove, Qt::LeftButton);
+        QVERIFY(!QFileInfo::exists(folder + u"/mine.theme"_qs));
+    }
+
+    void editingAThemeWritesOnApplyAndDropsOnCancel_data()
+    {
+        QTest::addColumn<bool>("apply");
+        QTest::newRow("apply") << true;
+        QTest::newRow("cancel") << false;
+    }
+
+    void editingAThemeWritesOnApplyAndDropsOnCancel()
+    {
+        QFETCH(bool, apply);
+        const QString file = writablePath(u"resources/themes"_qs) + u"/mine.theme"_qs;
+        testhelpers::writeFile(file, "[General]\nName=Mine\n");
+        settings().setValue(u"fullScreenTheme"_qs, u"mine"_qs);
+        auto dialog = standalone();
+        dialog->setTab(5);
+        FullscreenPage *page = dialog->fullscreenPage;
+        QTest::mouseClick(page->btnThemeEdit, Qt::LeftButton);
+        ThemeEditor *editor = page->themeEditor;
+        QCOMPARE(page->stkThemes->currentWidget(), editor);
+        QCOMPARE(editor->txtThemeName->text(), u"Mine"_qs);
+        editor->txtThemeName->selectAll();
+        QTest::keyClicks(editor->txtThemeName, u"Evening"_qs);
+        chooseRow(editor->cmbThemeEdit, 1);
+        typeInto(editor->spnThemePanelWidth, u"820"_qs);
+        m_dialogs->colors = {QColor(u"#102030"_qs)};
+        QTest::mouseClick(editor->btnThemePanelColor, Qt::LeftButton);
+        QCOMPARE(editor->theme().value(u"Foreground/Color"_qs).toString(), u"#102030"_qs);
+        QTest::mouseClick(apply ? editor->btnThemeEditOK : editor->btnThemeEditCancel, Qt::LeftButton);
+        QCOMPARE(page->stkThemes->currentIndex(), 0);
+        const QVariantMap saved = loadThemeDatas(file);
+        QCOMPARE(saved.value(u"Name"_qs).toString(), apply ? u"Evening"_qs : u"Mine"_qs);
+        QCOMPARE(saved.value(u"Foreground/Width"_qs).toInt(), apply ? 820 : themeDefaults().value(u"Foreground/Width"_qs).toInt());
+        QCOMPARE(saved.value(u"Foreground/Color"_qs).toString(), apply ? u"#102030"_qs : themeDefaults().value(u"Foreground/Color"_qs).toString());
     }
 
     void theTreeFollowsItsViewSettings()
