@@ -137,8 +137,9 @@ void TextEditorPage::load()
     m_background = editorSetting("background").toString();
     m_fontColor = editorSetting("fontColor").toString();
     m_misspelled = editorSetting("misspelled").toString();
-    settingsPage::paintColorButton(btnEditorColorBackground, QColor(m_background));
-    settingsPage::paintColorButton(btnEditorColorText, QColor(m_fontColor));
+    // Empty colours (older projects) follow the palette: show what the editor shows.
+    settingsPage::paintColorButton(btnEditorColorBackground, QColor(m_background.isEmpty() ? style::base() : m_background));
+    settingsPage::paintColorButton(btnEditorColorText, QColor(m_fontColor.isEmpty() ? style::text() : m_fontColor));
     settingsPage::paintColorButton(btnEditorColorMisspelled, QColor(m_misspelled));
     chkEditorBackgroundTransparent->setChecked(editorSetting("backgroundTransparent").toBool());
 
@@ -178,7 +179,8 @@ void TextEditorPage::load()
 
 void TextEditorPage::chooseColor(QPushButton *button, QString *color)
 {
-    const QColor chosen = settingsPage::chooseColor(this, QColor(*color));
+    const QString shown = !color->isEmpty() ? *color : color == &m_background ? style::base() : style::text();
+    const QColor chosen = settingsPage::chooseColor(this, QColor(shown));
     if (!chosen.isValid())
         return;
     *color = chosen.name();

@@ -110,6 +110,17 @@ int main(int argc, char **argv)
 
     appearanceShots(project, appearance::Mode::Light, QStringLiteral("light"));
     appearanceShots(project, appearance::Mode::Dark, QStringLiteral("dark"));
+    {
+        MainWindow window;
+        window.loadProject(project);
+        settingsWindow *dialog = window.showSettings(0);
+        shoot(dialog, QStringLiteral("settings-general-dark"));
+        dialog->setTab(2);
+        dialog->viewsPage->tabViews->setCurrentWidget(dialog->viewsPage->textEditor);
+        shoot(dialog, QStringLiteral("settings-text-editor-dark"));
+        dialog->close();
+        window.closeProject();
+    }
     appearance::apply(appearance::Mode::Light);
 
     {
@@ -138,6 +149,8 @@ int main(int argc, char **argv)
         Q_EMIT dialog->labelsPage->list->clicked(window.mdlLabels()->index(1, 0));
         dialog->labelsPage->btnColor->click();
         shoot(dialog, QStringLiteral("change-4-settings-labels"));
+        dialog->setTab(5);
+        shoot(dialog, QStringLiteral("change-4b-settings-themes"));
         dialog->close();
         settle();
         QTest::qWait(300); // the editors reload after their short delay
