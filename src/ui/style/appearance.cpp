@@ -137,7 +137,9 @@ void apply(Mode mode)
     // for contrast.
     QApplication::setPalette(dark ? darkPalette() : lightPalette());
     s_dark = dark;
+    const style::Colors old = style::colors();
     style::refreshColors();
+    style::restyleWidgets(old);
 }
 
 bool isDark()

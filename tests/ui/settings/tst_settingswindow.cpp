@@ -13,12 +13,15 @@
 #include "ui/settings/settingswindow.h"
 #include "ui/settings/texteditorpage.h"
 #include "ui/settings/viewspage.h"
+#include "ui/style/appearance.h"
+#include "ui/style/style.h"
 #include "ui/views/corkview.h"
 #include "ui/welcome/scripteddialogprovider.h"
 #include "ui/welcome/welcome.h"
 #include "common/testhelpers.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QSignalSpy>
@@ -45,6 +48,7 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -450,6 +454,39 @@ private Q_SLOTS:
         QCOMPARE(saved.value(u"Name"_qs).toString(), apply ? u"Evening"_qs : u"Mine"_qs);
         QCOMPARE(saved.value(u"Foreground/Width"_qs).toInt(), apply ? 820 : themeDefaults().value(u"Foreground/Width"_qs).toInt());
         QCOMPARE(saved.value(u"Foreground/Color"_qs).toString(), apply ? u"#102030"_qs : themeDefaults().value(u"Foreground/Color"_qs).toString());
+    }
+
+    void theDarkAppearanceTakesEffectAtOnce()
+    {
+        appearance::apply(appearance::Mode::Light);
+        MainWindow window;
+        window.welcomePage()->createFile(projectPath(), true);
+        window.show();
+        // A colour the writer chose stays; one left at the light default follows.
+        settings().setSubValue(u"textEditor"_qs, u"background"_qs, style::base());
+        settings().setSubValue(u"textEditor"_qs, u"fontColor"_qs, u"#123456"_qs);
+        const QString lightTitle = style::highlightLight();
+        settingsWindow *dialog = window.showSettings();
+        chooseRow(dialog->generalPage->cmbAppearance, 1);
+
+        QCOMPARE(appStore().value(u"appearance"_qs).toString(), u"dark"_qs);
+        QVERIFY(QApplication::palette().color(QPalette::Window).lightness() < 100);
+        QCOMPARE(style::base(), appearance::darkPalette().color(QPalette::Base).name());
+        QCOMPARE(settings().textEditorSetting(u"background"_qs), style::base());
+        QCOMPARE(settings().textEditorSetting(u"fontColor"_qs), u"#123456"_qs);
+        // Sheets built from the light colours now hold the dark ones.
+        QVERIFY(window.styleSheet().contains(style::highlightLight()));
+        QVERIFY(!window.styleSheet().contains(lightTitle));
+        const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
+        const bool titleRestyled = std::any_of(labels.begin(), labels.end(), [](QLabel *label) {
+            return label->styleSheet().contains(style::highlightedTextDark());
+        });
+        QVERIFY(titleRestyled);
+
+        chooseRow(dialog->generalPage->cmbAppearance, 0);
+        QCOMPARE(style::base(), appearance::lightPalette().color(QPalette::Base).name());
+        QCOMPARE(settings().textEditorSetting(u"background"_qs), style::base());
+        dialog->close();
     }
 
     void theTreeFollowsItsViewSettings()
