@@ -12,6 +12,7 @@
 #include "ui/settings/settingswindow.h"
 #include "ui/settings/texteditorpage.h"
 #include "ui/settings/viewspage.h"
+#include "ui/settings/generalpage.h"
 #include "ui/settings/listpage.h"
 #include "ui/style/appearance.h"
 #include "ui/welcome/scripteddialogprovider.h"
@@ -122,6 +123,21 @@ int main(int argc, char **argv)
         window.closeProject();
     }
     appearance::apply(appearance::Mode::Light);
+    {
+        // Switched while the window is open.
+        MainWindow window;
+        window.resize(1300, 820);
+        window.show();
+        window.loadProject(project);
+        showEditor(window, false);
+        settingsWindow *dialog = window.showSettings(0);
+        dialog->generalPage->cmbAppearance->setCurrentIndex(1);
+        shoot(dialog, QStringLiteral("switch-settings-dark"));
+        dialog->close();
+        shoot(&window, QStringLiteral("switch-editor-dark"));
+        window.closeProject();
+        appearance::apply(appearance::Mode::Light);
+    }
 
     {
         MainWindow window;
