@@ -53,6 +53,18 @@ double contrastRatio(const QColor &a, const QColor &b)
     return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
+QColor readableOn(const QColor &color, const QColor &background)
+{
+    const QColor target = luminance(background) < 0.18 ? QColor(Qt::white) : QColor(Qt::black);
+    QColor result = color;
+    for (int step = 1; step <= 10 && contrastRatio(result, background) < 4.5; ++step) {
+        const double f = 1.0 - step / 10.0;
+        result = QColor(int(color.red() * f + target.red() * (1 - f)), int(color.green() * f + target.green() * (1 - f)),
+                        int(color.blue() * f + target.blue() * (1 - f)));
+    }
+    return result;
+}
+
 QPalette lightPalette()
 {
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));

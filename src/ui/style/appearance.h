@@ -27,6 +27,10 @@ bool desktopPrefersDark();
 void apply(Mode mode);
 bool isDark();
 
+// The colour, mixed towards white on a dark background (black on a light one) just enough to
+// read at 4.5:1 against it; unchanged when it already does.
+QColor readableOn(const QColor &color, const QColor &background);
+
 // WCAG contrast ratio of two colours (1 to 21).
 double contrastRatio(const QColor &a, const QColor &b);
 

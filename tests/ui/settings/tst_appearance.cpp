@@ -16,6 +16,8 @@ class tst_Appearance : public QObject
 private Q_SLOTS:
     void textColoursStandOutFromTheirBackgrounds_data();
     void textColoursStandOutFromTheirBackgrounds();
+    void markupColoursAreMadeReadableOnTheEditorBackground_data();
+    void markupColoursAreMadeReadableOnTheEditorBackground();
     void applyingTheDarkAppearanceRecomputesTheStyleColours();
 };
 
@@ -54,6 +56,31 @@ void tst_Appearance::textColoursStandOutFromTheirBackgrounds()
     const double ratio = appearance::contrastRatio(QColor(foreground), QColor(background));
     QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 on %2 reads at %3:1 only")
                                           .arg(foreground, background).arg(ratio, 0, 'f', 2)));
+}
+
+void tst_Appearance::markupColoursAreMadeReadableOnTheEditorBackground_data()
+{
+    QTest::addColumn<QString>("color");
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<bool>("unchanged");
+    const QString dark = appearance::darkPalette().color(QPalette::Base).name();
+    const QString light = appearance::lightPalette().color(QPalette::Base).name();
+    QTest::newRow("comment blue on the dark base") << "#0000bb" << dark << false;
+    QTest::newRow("deletion red on the dark base") << "#dd0000" << dark << false;
+    QTest::newRow("addition green on the light base") << "#00bb00" << light << false;
+    QTest::newRow("substitution orange on the light base") << "#ff8600" << light << false;
+    QTest::newRow("comment blue on the light base, already readable") << "#0000bb" << light << true;
+    QTest::newRow("text on a theme's black page") << "#ffffff" << "#000000" << true;
+}
+
+void tst_Appearance::markupColoursAreMadeReadableOnTheEditorBackground()
+{
+    QFETCH(QString, color);
+    QFETCH(QString, background);
+    QFETCH(bool, unchanged);
+    const QColor readable = appearance::readableOn(QColor(color), QColor(background));
+    QVERIFY2(appearance::contrastRatio(readable, QColor(background)) >= 4.5, qPrintable(readable.name()));
+    QCOMPARE(readable == QColor(color), unchanged);
 }
 
 void tst_Appearance::applyingTheDarkAppearanceRecomputesTheStyleColours()
