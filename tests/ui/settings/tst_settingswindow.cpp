@@ -33,6 +33,7 @@
 #include <QJsonObject>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QListView>
@@ -487,6 +488,53 @@ private Q_SLOTS:
         QCOMPARE(style::base(), appearance::lightPalette().color(QPalette::Base).name());
         QCOMPARE(settings().textEditorSetting(u"background"_qs), style::base());
         dialog->close();
+    }
+
+    void addingACorkImageCopiesOnlyRealPictures_data()
+    {
+        QTest::addColumn<QByteArray>("format"); // empty: not a picture at all
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("stored");   // empty: nothing chosen
+        QTest::newRow("a PNG picture") << QByteArray("PNG") << u"desk.png"_qs << u"desk.png"_qs;
+        QTest::newRow("a JPEG named .png keeps its kind") << QByteArray("JPG") << u"photo.png"_qs << u"photo.jpg"_qs;
+        QTest::newRow("text pretending to be a picture") << QByteArray() << u"notes.jpg"_qs << QString();
+    }
+
+    void addingACorkImageCopiesOnlyRealPictures()
+    {
+        QFETCH(QByteArray, format);
+        QFETCH(QString, fileName);
+        QFETCH(QString, stored);
+        const QString backgrounds = writablePath(u"resources/backgrounds"_qs);
+        QDir(backgrounds).removeRecursively();
+        const QString source = m_dir->filePath(fileName);
+        if (format.isEmpty()) {
+            testhelpers::writeFile(source, "just words");
+        } else {
+            QImage image(40, 20, QImage::Format_RGB32);
+            image.fill(Qt::darkRed);
+            QVERIFY(image.save(source, format.constData()));
+        }
+        const QJsonObject before = settings().value(u"corkBackground"_qs).toObject();
+        auto dialog = standalone();
+        QComboBox *images = dialog->viewsPage->cmbCorkImage;
+        m_dialogs->fileNames = {source};
+        const int addRow = images->count() - 1;
+        images->setFocus();
+        images->setCurrentIndex(addRow);
+        Q_EMIT images->activated(addRow);
+
+        const QString image = settings().value(u"corkBackground"_qs).toObject().value(u"image"_qs).toString();
+        if (stored.isEmpty()) {
+            QCOMPARE(m_dialogs->count(u"warning"_qs), 1);
+            QCOMPARE(image, before.value(u"image"_qs).toString());
+            QVERIFY(!QFileInfo::exists(QDir(backgrounds).filePath(fileName)));
+        } else {
+            QCOMPARE(image, stored);
+            QVERIFY(QFileInfo::exists(QDir(backgrounds).filePath(stored)));
+            QCOMPARE(images->currentData().toString(), stored); // listed and selected
+        }
+        QVERIFY(testhelpers::readFile(source) != "<missing>"); // the writer's file stays where it was
     }
 
     void theTreeFollowsItsViewSettings()
