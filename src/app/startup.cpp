@@ -8,6 +8,7 @@
 #include "core/app/runtimeinfo.h"
 #include "core/app/version.h"
 #include "core/settings/settings.h"
+#include "ui/style/appearance.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/welcome/welcome.h"
 
@@ -99,41 +100,11 @@ void applyTranslation(QApplication &app)
     info(QStringLiteral("Using the builtin translation. (U.S. English)"));
 }
 
-// Only Windows tells applications that the user prefers dark windows; elsewhere the style's
-// own palette (which follows the desktop) stays.
+// Light, dark or as the desktop prefers, as the writer chose in the settings window.
 void applyDarkPalette(QApplication &app)
 {
-#ifdef Q_OS_WIN
-    const QSettings personalize(
-        QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize"),
-        QSettings::NativeFormat);
-    if (personalize.value(QStringLiteral("AppsUseLightTheme"), 1).toInt() != 0)
-        return;
-    QPalette palette;
-    const QColor dark(45, 45, 45);
-    const QColor disabled(127, 127, 127);
-    const QColor highlight(42, 130, 218);
-    palette.setColor(QPalette::Window, dark);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    palette.setColor(QPalette::Base, QColor(18, 18, 18));
-    palette.setColor(QPalette::AlternateBase, dark);
-    palette.setColor(QPalette::ToolTipBase, Qt::white);
-    palette.setColor(QPalette::ToolTipText, Qt::white);
-    palette.setColor(QPalette::Text, Qt::white);
-    palette.setColor(QPalette::Disabled, QPalette::Text, disabled);
-    palette.setColor(QPalette::Button, dark);
-    palette.setColor(QPalette::ButtonText, Qt::white);
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, disabled);
-    palette.setColor(QPalette::BrightText, Qt::red);
-    palette.setColor(QPalette::Link, highlight);
-    palette.setColor(QPalette::Highlight, highlight);
-    palette.setColor(QPalette::HighlightedText, Qt::black);
-    palette.setColor(QPalette::Disabled, QPalette::HighlightedText, disabled);
-    palette.setColor(QPalette::Disabled, QPalette::Light, Qt::transparent);
-    app.setPalette(palette);
-#else
     Q_UNUSED(app);
-#endif
+    appearance::apply(appearance::stored());
 }
 
 void applyIconTheme()

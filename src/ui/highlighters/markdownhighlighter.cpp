@@ -3,6 +3,7 @@
 #include "core/app/functions.h"
 #include "core/settings/settings.h"
 #include "ui/highlighters/highlightereditor.h"
+#include "ui/style/appearance.h"
 #include "ui/style/style.h"
 
 #include <QJsonValue>
@@ -141,7 +142,7 @@ TokenTheme MarkdownHighlighter::defaultTheme() const
 
     // Critic markup: the change in its colour, its braces in a paler one.
     const auto critic = [&](int type, const char *name) -> TokenStyle & {
-        const QColor color = QColor::fromString(QLatin1String(name));
+        const QColor color = appearance::readableOn(QColor::fromString(QLatin1String(name)), B);
         s[type].color = color;
         s[type].markupColor = mixColors(color, B, 0.4);
         s[type].markupMonospace = true;

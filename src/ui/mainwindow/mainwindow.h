@@ -41,6 +41,7 @@ class FormatCommands;
 class OutlineCommands;
 class ProjectPage;
 class welcome;
+class settingsWindow;
 
 // The one top-level window of the program; it owns the open project and runs its
 // lifecycle: open, new, save, save as, close and quit.
@@ -142,6 +143,13 @@ public:
     OutlineCommands *lastFocusedOutlineView() const;
     FormatCommands *lastFocusedMarkdownEditor() const;
     bool isSimpleMode() const { return m_simpleMode; }
+    // Opens a new settings window on the page of that row (mainwindowsettings.cpp); null
+    // without a project.
+    settingsWindow *showSettings(int tab = 0);
+    // Every text editor reloads its font settings; folder texts take the editor background.
+    void reloadEditorSettings();
+    // After the appearance changed: editor colours left at the old defaults follow, views repaint.
+    void applyAppearanceToViews(const QString &oldBase, const QString &oldText);
 
     // Opening references (the window registers itself as the process's host) ----------------
     Project *referenceProject() const override;

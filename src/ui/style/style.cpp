@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QPalette>
+#include <QRegularExpression>
+#include <QWidget>
 #include <QScrollBar>
 
 namespace style {
@@ -41,10 +43,61 @@ Colors colorsFromPalette(const QPalette &palette)
     return c;
 }
 
+namespace {
+Colors &storedColors()
+{
+    static Colors computed = colorsFromPalette(QGuiApplication::palette());
+    return computed;
+}
+} // namespace
+
 const Colors &colors()
 {
-    static const Colors computed = colorsFromPalette(QGuiApplication::palette());
-    return computed;
+    return storedColors();
+}
+
+void refreshColors()
+{
+    storedColors() = colorsFromPalette(QGuiApplication::palette());
+}
+
+void restyleWidgets(const Colors &old)
+{
+    const Colors &now = colors();
+    // Where two roles shared a colour, the first one listed decides what it becomes.
+    const QList<std::pair<const QString *, const QString *>> roles = {
+        {&old.window, &now.window}, {&old.windowText, &now.windowText}, {&old.base, &now.base},
+        {&old.text, &now.text}, {&old.highlight, &now.highlight}, {&old.highlightedText, &now.highlightedText},
+        {&old.highlightLight, &now.highlightLight}, {&old.highlightedTextDark, &now.highlightedTextDark},
+        {&old.highlightedTextLight, &now.highlightedTextLight}, {&old.mid, &now.mid},
+        {&old.midlighter, &now.midlighter}, {&old.textLight, &now.textLight}, {&old.textLighter, &now.textLighter},
+        {&old.alternateBase, &now.alternateBase}, {&old.button, &now.button}, {&old.buttonText, &now.buttonText},
+        {&old.link, &now.link}, {&old.linkVisited, &now.linkVisited}, {&old.brightText, &now.brightText},
+        {&old.light, &now.light}, {&old.midlight, &now.midlight}, {&old.dark, &now.dark}, {&old.shadow, &now.shadow}};
+    QHash<QString, QString> replacement;
+    for (const auto &[from, to] : roles) {
+        if (!replacement.contains(from->toLower()))
+            replacement.insert(from->toLower(), *to);
+    }
+    static const QRegularExpression colorName(QStringLiteral("#[0-9a-fA-F]{6}\\b"));
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget *widget : widgets) {
+        const QString sheet = widget->styleSheet();
+        if (sheet.isEmpty())
+            continue;
+        QString result;
+        qsizetype last = 0;
+        QRegularExpressionMatchIterator it = colorName.globalMatch(sheet);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch match = it.next();
+            result += QStringView(sheet).mid(last, match.capturedStart() - last);
+            result += replacement.value(match.captured().toLower(), match.captured());
+            last = match.capturedEnd();
+        }
+        result += QStringView(sheet).mid(last);
+        if (result != sheet)
+            widget->setStyleSheet(result);
+    }
 }
 
 QString window() { return colors().window; }

@@ -20,6 +20,12 @@ struct Colors
 Colors colorsFromPalette(const QPalette &palette);
 // The process's colours: computed from the application palette at the first call, then fixed.
 const Colors &colors();
+// Takes the colours from the application palette again (after the appearance changed); style
+// sheets built before keep the old ones until they are built again.
+void refreshColors();
+// After refreshColors(): every widget's style sheet gets the new colour wherever it holds one of
+// the old colours, so sheets built from the style colours follow without being rebuilt.
+void restyleWidgets(const Colors &old);
 
 // Shorthands for colors().<name>.
 QString window();
