@@ -7,11 +7,6 @@ install(TARGETS pellucidan pellucidan-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BI
 install(DIRECTORY resources/icons resources/sample-projects resources/resources
         DESTINATION ${CMAKE_INSTALL_DATADIR}/pellucidan
         PATTERN "*.py" EXCLUDE)
-foreach(dir themes)
-  if(EXISTS ${CMAKE_SOURCE_DIR}/resources/${dir})
-    install(DIRECTORY resources/${dir} DESTINATION ${CMAKE_INSTALL_DATADIR}/pellucidan)
-  endif()
-endforeach()
 
 install(FILES resources/linux/${PELLUCIDAN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES resources/linux/${PELLUCIDAN_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
