@@ -2,6 +2,7 @@
 
 #include "core/history/history.h"
 #include "ui/common/referencetargethost.h"
+#include "ui/search/searchresulttarget.h"
 #include "ui/welcome/welcomehost.h"
 
 #include <QHash>
@@ -40,11 +41,13 @@ class collapsibleDockWidgets;
 class FormatCommands;
 class OutlineCommands;
 class ProjectPage;
+class SearchPanel;
 class welcome;
 
 // The one top-level window of the program; it owns the open project and runs its
 // lifecycle: open, new, save, save as, close and quit.
-class MainWindow : public QMainWindow, public WelcomeHost, public ReferenceTargetHost
+class MainWindow : public QMainWindow, public WelcomeHost, public ReferenceTargetHost,
+                   public SearchResultTarget
 {
     Q_OBJECT
 public:
@@ -149,6 +152,9 @@ public:
     bool showPlot(const QString &id) override;
     bool showWorldElement(const QString &id) override;
     bool openText(const QString &id) override;
+    // Search results (mainwindowsearch.cpp).
+    QWidget *searchResultField(Enums::Model::Type type, const QString &id, const QString &field) override;
+    SearchPanel *searchPanel() const { return m_searchPanel; }
 
     // Navigation history --------------------------------------------------------------------
     void pushHistory(const QString &kind, const QVariant &value, bool emptySelection);
@@ -330,6 +336,7 @@ private:
     QLabel *m_statusLabel = nullptr;
     QMenu *m_menuRecents = nullptr;
     collapsibleDockWidgets *m_dockToolbar = nullptr;
+    SearchPanel *m_searchPanel = nullptr;
     QActionGroup *m_modeGroup = nullptr;
     QHash<QString, bool> m_dockVisibility;
     QList<QVariant> m_storedToolbarState;

@@ -5,6 +5,7 @@
 #include "core/settings/settings.h"
 #include "ui/mainwindow/collapsibledockwidgets.h"
 #include "ui/mainwindow/projectpage.h"
+#include "ui/search/searchpanel.h"
 #include "ui/style/aboutdialog.h"
 #include "ui/welcome/welcome.h"
 
@@ -85,7 +86,8 @@ void MainWindow::createDocks()
 
     dckSearch = new QDockWidget(tr("Search"), this);
     dckSearch->setObjectName(QStringLiteral("dckSearch"));
-    dckSearch->setWidget(new QWidget(dckSearch));
+    m_searchPanel = new SearchPanel([this] { return m_project.get(); }, this, dckSearch);
+    dckSearch->setWidget(m_searchPanel);
     addDockWidget(Qt::RightDockWidgetArea, dckSearch);
 }
 

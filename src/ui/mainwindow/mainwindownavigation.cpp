@@ -3,6 +3,7 @@
 
 #include "core/models/project.h"
 #include "ui/mainwindow/projectpage.h"
+#include "ui/search/searchpanel.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -36,6 +37,8 @@ void MainWindow::breakConnections()
         disconnect(connection);
     m_projectConnections.clear();
     m_projectPage->unbind();
+    // Results point into the project that is going away.
+    m_searchPanel->clearResults();
 }
 
 void MainWindow::tabChanged(int index)

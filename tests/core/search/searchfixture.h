@@ -32,13 +32,16 @@ struct Ids
     QString folder, scene, second, ann, storm, harbour;
 };
 
-inline Ids build(Project &project)
+// A new project gets its summaries, labels and statuses first; one the window made has them.
+inline Ids build(Project &project, bool fresh = true)
 {
-    settings().reset();
     Ids ids;
-    flatData::initFlatData(project.mdlFlatData());
-    flatData::fillDefaultLabels(project.mdlLabels());
-    flatData::fillDefaultStatus(project.mdlStatus());
+    if (fresh) {
+        settings().reset();
+        flatData::initFlatData(project.mdlFlatData());
+        flatData::fillDefaultLabels(project.mdlLabels());
+        flatData::fillDefaultStatus(project.mdlStatus());
+    }
     flatData::setValue(project.mdlFlatData(), flatData::infoRow, 0, QStringLiteral("Rain Title"));
     flatData::setValue(project.mdlFlatData(), flatData::summaryRow, 1, QStringLiteral("A rainy story."));
 
@@ -58,6 +61,7 @@ inline Ids build(Project &project)
     project.mdlCharacter()->addCharacterInfo(ann->ID(), QStringLiteral("Hair"), QStringLiteral("red"));
     project.mdlCharacter()->addCharacterInfo(ann->ID(), QStringLiteral("Likes"), QStringLiteral("rain"));
     ids.ann = ann->ID();
+    scene->setData(Enums::Outline::POV, ann->ID());
 
     QStandardItem *places = project.mdlWorld()->addItem(QStringLiteral("Places"));
     QStandardItem *harbour = project.mdlWorld()->addItem(QStringLiteral("Quay"), places);
