@@ -42,6 +42,8 @@ class FormatCommands;
 class OutlineCommands;
 class ProjectPage;
 class SearchPanel;
+class TargetsDialog;
+class frequencyAnalyzer;
 class welcome;
 
 // The one top-level window of the program; it owns the open project and runs its
@@ -261,6 +263,11 @@ private:
     void connectActions();
     void focusChanged(QWidget *old, QWidget *now);
     void showSearch();
+    // The Tools menu's windows (mainwindowtools.cpp).
+    void connectTools();
+    void showFrequencyAnalyzer();
+    void showTargets();
+    void closeToolWindows();
     void toggleSpellcheck(bool enabled);
     void locateLogFile();
     void dictChanged(QAction *action);
@@ -337,6 +344,8 @@ private:
     QMenu *m_menuRecents = nullptr;
     collapsibleDockWidgets *m_dockToolbar = nullptr;
     SearchPanel *m_searchPanel = nullptr;
+    QPointer<frequencyAnalyzer> m_frequencyAnalyzer;
+    QPointer<TargetsDialog> m_targets;
     QActionGroup *m_modeGroup = nullptr;
     QHash<QString, bool> m_dockVisibility;
     QList<QVariant> m_storedToolbarState;

@@ -47,6 +47,7 @@ void MainWindow::connectActions()
         about->showCentred(this);
     });
     connect(actSearch, &QAction::triggered, this, &MainWindow::showSearch);
+    connectTools();
     connect(actSupport, &QAction::triggered, this, [] { openURL(QString::fromLatin1(supportAddress)); });
     connect(actLocateLog, &QAction::triggered, this, &MainWindow::locateLogFile);
     connect(actSpellcheck, &QAction::toggled, this, &MainWindow::toggleSpellcheck);
