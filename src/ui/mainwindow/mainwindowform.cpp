@@ -6,6 +6,7 @@
 #include "ui/mainwindow/collapsibledockwidgets.h"
 #include "ui/mainwindow/projectpage.h"
 #include "ui/search/searchpanel.h"
+#include "ui/tools/cheatsheet.h"
 #include "ui/style/aboutdialog.h"
 #include "ui/welcome/welcome.h"
 
@@ -81,7 +82,8 @@ void MainWindow::createDocks()
 
     dckCheatSheet = new QDockWidget(tr("Cheat Sheet"), this);
     dckCheatSheet->setObjectName(QStringLiteral("dckCheatSheet"));
-    dckCheatSheet->setWidget(new QWidget(dckCheatSheet));
+    m_cheatSheet = new cheatSheet(dckCheatSheet);
+    dckCheatSheet->setWidget(m_cheatSheet);
     addDockWidget(Qt::RightDockWidgetArea, dckCheatSheet);
 
     dckSearch = new QDockWidget(tr("Search"), this);

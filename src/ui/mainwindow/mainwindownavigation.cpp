@@ -4,6 +4,7 @@
 #include "core/models/project.h"
 #include "ui/mainwindow/projectpage.h"
 #include "ui/search/searchpanel.h"
+#include "ui/tools/cheatsheet.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -25,6 +26,7 @@ void MainWindow::makeConnections()
 {
     breakConnections();
     m_projectPage->bind(m_project.get());
+    m_cheatSheet->setModels(m_project.get());
     m_projectConnections.append(connect(m_projectPage, &ProjectPage::selectionChanged, this,
                                         [this](const QString &kind, const QVariant &id) {
                                             pushHistory(kind, id, !id.isValid());
@@ -39,6 +41,7 @@ void MainWindow::breakConnections()
     m_projectPage->unbind();
     // Results point into the project that is going away.
     m_searchPanel->clearResults();
+    m_cheatSheet->setModels(nullptr);
 }
 
 void MainWindow::tabChanged(int index)
