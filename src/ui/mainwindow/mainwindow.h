@@ -158,7 +158,7 @@ public:
     // Search results (mainwindowsearch.cpp).
     QWidget *searchResultField(Enums::Model::Type type, const QString &id, const QString &field) override;
     SearchPanel *searchPanel() const { return m_searchPanel; }
-    class cheatSheet *cheatSheetPanel() const { return m_cheatSheet; }
+    cheatSheet *cheatSheetPanel() const { return m_cheatSheet; }
 
     // Navigation history --------------------------------------------------------------------
     void pushHistory(const QString &kind, const QVariant &value, bool emptySelection);
@@ -346,7 +346,7 @@ private:
     QMenu *m_menuRecents = nullptr;
     collapsibleDockWidgets *m_dockToolbar = nullptr;
     SearchPanel *m_searchPanel = nullptr;
-    class cheatSheet *m_cheatSheet = nullptr;
+    cheatSheet *m_cheatSheet = nullptr;
     QPointer<frequencyAnalyzer> m_frequencyAnalyzer;
     QPointer<TargetsDialog> m_targets;
     QActionGroup *m_modeGroup = nullptr;

@@ -186,6 +186,20 @@ void SearchPanel::openItem(QListWidgetItem *entry)
     m_highlighter->highlightSearchResult(m_results.at(index));
 }
 
+QString SearchPanel::resultTooltip(int row) const
+{
+    const QListWidgetItem *entry = result->item(row);
+    if (!entry)
+        return {};
+    const searchResultModel &found = m_results.at(entry->data(ResultRole).toInt());
+    // The snippet is the writer's text with the match in bold: show it as text, keeping only
+    // that bold.
+    const QString context = found.context.toHtmlEscaped()
+                                .replace(QStringLiteral("&lt;b&gt;"), QStringLiteral("<b>"))
+                                .replace(QStringLiteral("&lt;/b&gt;"), QStringLiteral("</b>"));
+    return QStringLiteral("<p>#%1 - %2</p><p>%3</p>").arg(row).arg(found.pathText().toHtmlEscaped(), context);
+}
+
 bool SearchPanel::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == result->viewport() && event->type() == QEvent::MouseMove) {
@@ -194,16 +208,10 @@ bool SearchPanel::eventFilter(QObject *watched, QEvent *event)
         const int row = entry ? result->row(entry) : -1;
         if (row != m_tooltipRow) {
             m_tooltipRow = row;
-            if (entry) {
-                const searchResultModel &found = m_results.at(entry->data(ResultRole).toInt());
-                QToolTip::showText(move->globalPosition().toPoint(),
-                                   QStringLiteral("<p>#%1 - %2</p><p>%3</p>")
-                                       .arg(row)
-                                       .arg(found.pathText().toHtmlEscaped(), found.context),
-                                   result->viewport());
-            } else {
+            if (entry)
+                QToolTip::showText(move->globalPosition().toPoint(), resultTooltip(row), result->viewport());
+            else
                 QToolTip::hideText();
-            }
         }
     } else if (watched == result->viewport() && event->type() == QEvent::ToolTip) {
         return true; // the panel shows its own tooltips as the pointer moves

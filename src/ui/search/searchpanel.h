@@ -42,6 +42,8 @@ public:
     void clearResults();
 
     const QList<searchResultModel> &results() const { return m_results; }
+    // "<p>#row - path</p><p>context</p>", the writer's text escaped.
+    QString resultTooltip(int row) const;
 
     QLineEdit *searchTextInput = nullptr;
     QPushButton *btnOptions = nullptr;

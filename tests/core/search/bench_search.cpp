@@ -77,7 +77,7 @@ int main(int argc, char *argv[])
     out << "words in the project: " << root->wordCount() << "\n";
 
     SearchOptions options;
-    for (const QString &text : {words.at(4000), words.at(3), QStringLiteral("zq")}) {
+    for (const QString &text : {words.at(4000), words.at(3), words.at(0), QStringLiteral("zq")}) {
         for (bool caseSensitive : {true, false}) {
             options.setCaseSensitive(caseSensitive);
             const CompiledSearch compiled = compileSearchRegex(text, options);

@@ -190,6 +190,21 @@ private Q_SLOTS:
         QTRY_VERIFY(pov->styleSheet().isEmpty());
     }
 
+    void shouldShowTheWritersMarkupAsTextInTheTooltip()
+    {
+        outlineItem *second = m_window->project()->mdlOutline()->getItemByID(m_ids.second);
+        second->setData(Outline::notes, u"a <i>storm</i> & more"_qs);
+        searchFor(u"storm"_qs);
+        int row = -1;
+        for (int i = 0; i < panel()->results().size(); ++i) {
+            if (panel()->results().at(i).id == m_ids.second)
+                row = i;
+        }
+        QVERIFY(row >= 0);
+        QCOMPARE(panel()->resultTooltip(row),
+                 u"<p>#%1 - Outline &gt; Second &gt; Notes</p><p>a &lt;i&gt;<b>storm</b>&lt;/i&gt; &amp; more</p>"_qs.arg(row));
+    }
+
     void shouldForgetResultsWhenTheProjectCloses()
     {
         searchFor(u"rain"_qs);
