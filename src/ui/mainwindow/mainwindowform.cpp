@@ -88,7 +88,11 @@ void MainWindow::createDocks()
 
     dckSearch = new QDockWidget(tr("Search"), this);
     dckSearch->setObjectName(QStringLiteral("dckSearch"));
-    m_searchPanel = new SearchPanel([this] { return m_project.get(); }, this, dckSearch);
+    // Typing that waits for its pause goes into the models first, so a search finds it.
+    m_searchPanel = new SearchPanel([this] {
+        m_projectPage->commitPendingEdits();
+        return m_project.get();
+    }, this, dckSearch);
     dckSearch->setWidget(m_searchPanel);
     addDockWidget(Qt::RightDockWidgetArea, dckSearch);
 }

@@ -4,6 +4,7 @@
 
 #include "core/models/outlinemodel.h"
 #include "core/models/project.h"
+#include "ui/mainwindow/projectpage.h"
 #include "ui/tools/frequencyanalyzer.h"
 #include "ui/tools/targetsdialog.h"
 
@@ -17,7 +18,13 @@ void MainWindow::connectTools()
 
 void MainWindow::showFrequencyAnalyzer()
 {
-    auto *window = new frequencyAnalyzer([this] { return m_project ? m_project->mdlOutline() : nullptr; }, this);
+    // The count copies the texts with the typing that waits for its pause.
+    auto *window = new frequencyAnalyzer([this]() -> outlineModel * {
+        if (!m_project)
+            return nullptr;
+        m_projectPage->commitPendingEdits();
+        return m_project->mdlOutline();
+    }, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     centerChildWindow(window);
     window->show();

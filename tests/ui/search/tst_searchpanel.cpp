@@ -190,6 +190,19 @@ private Q_SLOTS:
         QTRY_VERIFY(pov->styleSheet().isEmpty());
     }
 
+    void shouldFindWordsTypedJustBefore()
+    {
+        QVERIFY(m_window->openText(m_ids.second));
+        MDEditView *text = m_window->projectPage()->editorTab->txtRedacText;
+        QTRY_VERIFY(text->isVisible());
+        text->setFocus();
+        QTest::keyClicks(text, u"zebra"_qs);
+        m_window->actSearch->trigger();
+        searchFor(u"zebra"_qs);
+        QCOMPARE(panel()->result->count(), 1);
+        QCOMPARE(panel()->results().first().id, m_ids.second);
+    }
+
     void shouldShowTheWritersMarkupAsTextInTheTooltip()
     {
         outlineItem *second = m_window->project()->mdlOutline()->getItemByID(m_ids.second);
