@@ -70,6 +70,14 @@ void collapsibleDockWidgets::addCustomWidget(const QString &text, QWidget *widge
         entry->setVisible(group == m_currentGroup);
 }
 
+void collapsibleDockWidgets::switchActionByWidget(QWidget *widget)
+{
+    for (const PanelEntry &panel : std::as_const(m_panels)) {
+        if (panel.widget == widget && panel.button->defaultAction())
+            panel.button->defaultAction()->setChecked(true);
+    }
+}
+
 void collapsibleDockWidgets::setCurrentGroup(const QVariant &group)
 {
     m_currentGroup = group;

@@ -22,6 +22,8 @@ public:
     // Adds a checkable panel button for the widget; group is the main tab it belongs to.
     void addCustomWidget(const QString &text, QWidget *widget, const QVariant &group = QVariant(),
                          bool defaultVisibility = true);
+    // Checks the panel button of the widget, so the panel shows.
+    void switchActionByWidget(QWidget *widget);
     void setCurrentGroup(const QVariant &group);
     QVariant currentGroup() const { return m_currentGroup; }
     void setDockVisibility(QDockWidget *dock, bool visible);

@@ -397,6 +397,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         finishProjectFiles();
     }
 
+    closeToolWindows();
     if (m_projectOpen)
         savePageState();
     QSettings app = applicationSettings();

@@ -2,6 +2,7 @@
 
 #include "core/history/history.h"
 #include "ui/common/referencetargethost.h"
+#include "ui/search/searchresulttarget.h"
 #include "ui/welcome/welcomehost.h"
 
 #include <QHash>
@@ -40,12 +41,17 @@ class collapsibleDockWidgets;
 class FormatCommands;
 class OutlineCommands;
 class ProjectPage;
+class SearchPanel;
+class cheatSheet;
+class TargetsDialog;
+class frequencyAnalyzer;
 class welcome;
 class settingsWindow;
 
 // The one top-level window of the program; it owns the open project and runs its
 // lifecycle: open, new, save, save as, close and quit.
-class MainWindow : public QMainWindow, public WelcomeHost, public ReferenceTargetHost
+class MainWindow : public QMainWindow, public WelcomeHost, public ReferenceTargetHost,
+                   public SearchResultTarget
 {
     Q_OBJECT
 public:
@@ -157,6 +163,10 @@ public:
     bool showPlot(const QString &id) override;
     bool showWorldElement(const QString &id) override;
     bool openText(const QString &id) override;
+    // Search results (mainwindowsearch.cpp).
+    QWidget *searchResultField(Enums::Model::Type type, const QString &id, const QString &field) override;
+    SearchPanel *searchPanel() const { return m_searchPanel; }
+    cheatSheet *cheatSheetPanel() const { return m_cheatSheet; }
 
     // Navigation history --------------------------------------------------------------------
     void pushHistory(const QString &kind, const QVariant &value, bool emptySelection);
@@ -263,6 +273,11 @@ private:
     void connectActions();
     void focusChanged(QWidget *old, QWidget *now);
     void showSearch();
+    // The Tools menu's windows (mainwindowtools.cpp).
+    void connectTools();
+    void showFrequencyAnalyzer();
+    void showTargets();
+    void closeToolWindows();
     void toggleSpellcheck(bool enabled);
     void locateLogFile();
     void dictChanged(QAction *action);
@@ -338,6 +353,10 @@ private:
     QLabel *m_statusLabel = nullptr;
     QMenu *m_menuRecents = nullptr;
     collapsibleDockWidgets *m_dockToolbar = nullptr;
+    SearchPanel *m_searchPanel = nullptr;
+    cheatSheet *m_cheatSheet = nullptr;
+    QPointer<frequencyAnalyzer> m_frequencyAnalyzer;
+    QPointer<TargetsDialog> m_targets;
     QActionGroup *m_modeGroup = nullptr;
     QHash<QString, bool> m_dockVisibility;
     QList<QVariant> m_storedToolbarState;

@@ -50,6 +50,7 @@ void MainWindow::connectActions()
     connect(actSettings, &QAction::triggered, this, [this] { showSettings(0); });
     connect(actLabels, &QAction::triggered, this, [this] { showSettings(3); });
     connect(actStatus, &QAction::triggered, this, [this] { showSettings(4); });
+    connectTools();
     connect(actSupport, &QAction::triggered, this, [] { openURL(QString::fromLatin1(supportAddress)); });
     connect(actLocateLog, &QAction::triggered, this, &MainWindow::locateLogFile);
     connect(actSpellcheck, &QAction::toggled, this, &MainWindow::toggleSpellcheck);

@@ -5,6 +5,8 @@
 #include "core/settings/settings.h"
 #include "ui/mainwindow/collapsibledockwidgets.h"
 #include "ui/mainwindow/projectpage.h"
+#include "ui/search/searchpanel.h"
+#include "ui/tools/cheatsheet.h"
 #include "ui/style/aboutdialog.h"
 #include "ui/welcome/welcome.h"
 
@@ -80,12 +82,18 @@ void MainWindow::createDocks()
 
     dckCheatSheet = new QDockWidget(tr("Cheat Sheet"), this);
     dckCheatSheet->setObjectName(QStringLiteral("dckCheatSheet"));
-    dckCheatSheet->setWidget(new QWidget(dckCheatSheet));
+    m_cheatSheet = new cheatSheet(dckCheatSheet);
+    dckCheatSheet->setWidget(m_cheatSheet);
     addDockWidget(Qt::RightDockWidgetArea, dckCheatSheet);
 
     dckSearch = new QDockWidget(tr("Search"), this);
     dckSearch->setObjectName(QStringLiteral("dckSearch"));
-    dckSearch->setWidget(new QWidget(dckSearch));
+    // Typing that waits for its pause goes into the models first, so a search finds it.
+    m_searchPanel = new SearchPanel([this] {
+        m_projectPage->commitPendingEdits();
+        return m_project.get();
+    }, this, dckSearch);
+    dckSearch->setWidget(m_searchPanel);
     addDockWidget(Qt::RightDockWidgetArea, dckSearch);
 }
 

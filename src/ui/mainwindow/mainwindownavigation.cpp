@@ -3,6 +3,8 @@
 
 #include "core/models/project.h"
 #include "ui/mainwindow/projectpage.h"
+#include "ui/search/searchpanel.h"
+#include "ui/tools/cheatsheet.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -24,6 +26,7 @@ void MainWindow::makeConnections()
 {
     breakConnections();
     m_projectPage->bind(m_project.get());
+    m_cheatSheet->setModels(m_project.get());
     m_projectConnections.append(connect(m_projectPage, &ProjectPage::selectionChanged, this,
                                         [this](const QString &kind, const QVariant &id) {
                                             pushHistory(kind, id, !id.isValid());
@@ -36,6 +39,9 @@ void MainWindow::breakConnections()
         disconnect(connection);
     m_projectConnections.clear();
     m_projectPage->unbind();
+    // Results point into the project that is going away.
+    m_searchPanel->clearResults();
+    m_cheatSheet->setModels(nullptr);
 }
 
 void MainWindow::tabChanged(int index)

@@ -40,6 +40,8 @@ public:
     void removeSubPlot();
     void removePlot();
     void updatePlotPersoButton();
+    // Shows the step of that index in the step summary field.
+    void stepHandler(const QModelIndex &index);
 
     QSplitter *splitterPlot = nullptr;
     plotTreeView *lstPlots = nullptr;
@@ -69,7 +71,6 @@ Q_SIGNALS:
 
 private:
     void plotHandler();
-    void stepHandler(const QModelIndex &index);
     void styleSteps();
     void clearPlotViews();
     QList<int> selectedStepRows() const;

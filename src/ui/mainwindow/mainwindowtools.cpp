@@ -1,0 +1,55 @@
+// The Tools menu's windows: a new one each time the tool is chosen, centred over the window,
+// the latest one remembered so that quitting closes it.
+#include "ui/mainwindow/mainwindow.h"
+
+#include "core/models/outlinemodel.h"
+#include "core/models/project.h"
+#include "ui/mainwindow/projectpage.h"
+#include "ui/tools/frequencyanalyzer.h"
+#include "ui/tools/targetsdialog.h"
+
+#include <QAction>
+
+void MainWindow::connectTools()
+{
+    connect(actToolFrequency, &QAction::triggered, this, &MainWindow::showFrequencyAnalyzer);
+    connect(actToolTargets, &QAction::triggered, this, &MainWindow::showTargets);
+}
+
+void MainWindow::showFrequencyAnalyzer()
+{
+    // The count copies the texts with the typing that waits for its pause.
+    auto *window = new frequencyAnalyzer([this]() -> outlineModel * {
+        if (!m_project)
+            return nullptr;
+        m_projectPage->commitPendingEdits();
+        return m_project->mdlOutline();
+    }, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    centerChildWindow(window);
+    window->show();
+    m_frequencyAnalyzer = window;
+}
+
+void MainWindow::showTargets()
+{
+    TargetsDialog::Source source;
+    source.root = [this]() -> const outlineItem * {
+        return m_project && m_projectOpen ? m_project->mdlOutline()->rootItem() : nullptr;
+    };
+    source.sessionStart = [this] { return m_sessionStartWordCount; };
+    source.setSessionStart = [this](int count) { m_sessionStartWordCount = count; };
+    auto *window = new TargetsDialog(std::move(source), this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    centerChildWindow(window);
+    window->show();
+    m_targets = window;
+}
+
+void MainWindow::closeToolWindows()
+{
+    if (m_frequencyAnalyzer)
+        m_frequencyAnalyzer->close();
+    if (m_targets)
+        m_targets->close();
+}

@@ -1,0 +1,100 @@
+// Times a search over every model and the word and phrase counts on a generated project of
+// 2,000 texts and 1,000,000 words (40 folders of 50 texts of 500 words, drawn from a few
+// thousand words with a skewed distribution, so phrases repeat as in prose).
+#include "core/search/frequencycount.h"
+#include "core/search/projectsearch.h"
+#include "core/search/searchoptions.h"
+#include "searchfixture.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QRandomGenerator>
+#include <QTextStream>
+
+#include <cmath>
+
+namespace {
+
+QStringList vocabulary()
+{
+    QStringList words;
+    QRandomGenerator random(7);
+    const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzéè'");
+    for (int i = 0; i < 5000; ++i) {
+        QString word;
+        const int size = 2 + int(random.bounded(8));
+        for (int c = 0; c < size; ++c)
+            word += letters.at(int(random.bounded(letters.size() - (c == 0 ? 3 : 0))));
+        words.append(i % 7 == 0 ? word.at(0).toUpper() + word.mid(1) : word);
+    }
+    return words;
+}
+
+QString generatedText(QRandomGenerator &random, const QStringList &words, int count)
+{
+    QString text;
+    text.reserve(count * 8);
+    for (int i = 0; i < count; ++i) {
+        // Skewed: low indexes (common words) come up far more often.
+        const double u = random.generateDouble();
+        text += words.at(int(std::pow(u, 3.0) * (words.size() - 1)));
+        text += (i % 15 == 14) ? QStringLiteral(".\n\n") : QStringLiteral(" ");
+    }
+    return text;
+}
+
+template<typename Run>
+double best(Run &&run, int times = 3)
+{
+    double fastest = 1e18;
+    for (int i = 0; i < times; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        fastest = std::min(fastest, timer.nsecsElapsed() / 1e6);
+    }
+    return fastest;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QTextStream out(stdout);
+    Project project;
+    searchfixture::build(project);
+    const QStringList words = vocabulary();
+    QRandomGenerator random(42);
+    outlineItem *root = project.mdlOutline()->rootItem();
+    for (int f = 0; f < 40; ++f) {
+        outlineItem *folder = searchfixture::addItem(root, QStringLiteral("Chapter %1").arg(f + 1), QStringLiteral("folder"));
+        for (int t = 0; t < 50; ++t) {
+            outlineItem *text = searchfixture::addItem(folder, QStringLiteral("Scene %1").arg(t + 1), QStringLiteral("md"));
+            text->setData(Enums::Outline::text, generatedText(random, words, 500));
+        }
+    }
+    out << "words in the project: " << root->wordCount() << "\n";
+
+    SearchOptions options;
+    for (const QString &text : {words.at(4000), words.at(3), words.at(0), QStringLiteral("zq")}) {
+        for (bool caseSensitive : {true, false}) {
+            options.setCaseSensitive(caseSensitive);
+            const CompiledSearch compiled = compileSearchRegex(text, options);
+            qsizetype found = 0;
+            const double ms = best([&] { found = searchProject(project, compiled.regex, options).size(); });
+            out << "search everything for \"" << text << "\"" << (caseSensitive ? "" : " (any case)") << ": "
+                << found << " results, " << ms << " ms\n";
+        }
+    }
+
+    QStringList texts;
+    const double snapshot = best([&] { texts = frequency::outlineTexts(project.mdlOutline()); });
+    out << "snapshot of the texts: " << snapshot << " ms\n";
+    qsizetype rows = 0;
+    const double wordsMs = best([&] { rows = frequency::countWords(texts, 1, QStringLiteral("a, and, or"))->size(); });
+    out << "word frequencies: " << rows << " rows, " << wordsMs << " ms\n";
+    const double phrasesMs = best([&] { rows = frequency::countPhrases(texts, 2, 5)->size(); });
+    out << "phrases of 2-5 words: " << rows << " rows, " << phrasesMs << " ms\n";
+    return 0;
+}
