@@ -437,9 +437,9 @@ void textEditView::loadFontSettings()
     setCursorWidth(setting("cursorWidth").toInt());
 
     QTextBlockFormat block;
-    // A paragraph without a line height or an indent is laid out exactly as one at 100 % and
-    // 0, and Qt reads the line height again for every line it moves down at each keystroke:
-    // only other values are set.
+    // A paragraph without a line height, an indent or an alignment is laid out exactly as one
+    // at 100 %, 0 and left, and Qt reads the paragraph format again for every line it moves
+    // down at each keystroke: only other values are set.
     const double lineSpacing = setting("lineSpacing").toDouble();
     if (lineSpacing != 100)
         block.setLineHeight(lineSpacing, QTextBlockFormat::ProportionalHeight);
@@ -448,7 +448,7 @@ void textEditView::loadFontSettings()
     block.setTopMargin(setting("spacingAbove").toDouble());
     block.setBottomMargin(setting("spacingBelow").toDouble());
     switch (setting("textAlignment").toInt()) {
-    case 0: block.setAlignment(Qt::AlignLeft); break;
+    case 0: break; // left
     case 1: block.setAlignment(Qt::AlignCenter); break;
     case 2: block.setAlignment(Qt::AlignRight); break;
     default: block.setAlignment(Qt::AlignJustify); break;
