@@ -5,7 +5,7 @@
 // characters, counts carried to the root, the project marked modified); a last write-back
 // follows, as the pause timer would. The same typing goes into a bare QTextEdit with a one-rule
 // highlighter, the floor, shaped as the editor (its width under the text-editor settings, its
-// font), so that both lay out the same lines.
+// font), so that both lay out the same lines; it runs before and after the editor.
 //
 //   bench_mdeditview [words [editor|floor [characters]]]
 //       (a release build, offscreen; default 1,000 then 200,000 words, both editors, 300
@@ -155,10 +155,25 @@ struct Result
 {
     Figures figures;
     double spaceWrite = 0;
-    // The editor's shape, which the floor takes: the same lines are laid out in both.
+};
+
+// The editor's shape, which the floor takes: the same lines are laid out in both.
+struct Shape
+{
     QSize size;
     QFont font;
 };
+
+Shape editorShape()
+{
+    outlineModel model;
+    outlineItem *item = model.appendItem(std::make_unique<outlineItem>(nullptr, QStringLiteral("Text"), QStringLiteral("md")), {});
+    MDEditView editor(nullptr, QModelIndex(), QString(), false);
+    editor.resize(900, 700);
+    editor.show();
+    editor.setCurrentModelIndex(model.indexFromItem(item, Enums::Outline::text));
+    return {editor.size(), editor.font()};
+}
 
 Result runEditor(const QString &text)
 {
@@ -177,8 +192,6 @@ Result runEditor(const QString &text)
     editor.setFocus();
     placeInMiddle(editor);
     Result result;
-    result.size = editor.size();
-    result.font = editor.font();
     // The write-backs at spaces happen inside the key presses.
     result.figures = typeInto(editor, [&] { editor.submit(); });
     shoot(editor, "editor");
@@ -219,13 +232,13 @@ Result runEditor(const QString &text)
     return result;
 }
 
-Figures runFloor(const QString &text, const QSize &size, const QFont &font)
+Figures runFloor(const QString &text, const Shape &shape)
 {
     QTextEdit bare;
     bare.setAcceptRichText(false);
     OneRule rule(bare.document());
-    bare.setFont(font);
-    bare.resize(size);
+    bare.setFont(shape.font);
+    bare.resize(shape.size);
     bare.show();
     bare.setPlainText(text);
     bare.activateWindow();
@@ -246,24 +259,23 @@ void run(int words, const QByteArray &which)
         return;
     }
     if (which == "floor") {
-        // The editor's shape without timing it.
-        MDEditView editor(nullptr, QModelIndex(), QString(), false);
-        outlineModel model;
-        outlineItem *item = model.appendItem(std::make_unique<outlineItem>(nullptr, QStringLiteral("Text"), QStringLiteral("md")), {});
-        editor.resize(900, 700);
-        editor.show();
-        editor.setCurrentModelIndex(model.indexFromItem(item, Enums::Outline::text));
-        const Figures floor = runFloor(text, editor.size(), editor.font());
+        const Figures floor = runFloor(text, editorShape());
         std::printf("%7d words: floor %.3f ms/char (slowest key %.1f ms)\n", words, floor.perChar,
                     floor.slowestKey);
         return;
     }
+    // The floor runs before and after the editor, so that neither gains from caches the other
+    // warmed (glyphs, fonts, memory); its figure is the mean of both.
+    const Shape shape = editorShape();
+    const Figures before = runFloor(text, shape);
     const Result full = runEditor(text);
-    const Figures floor = runFloor(text, full.size, full.font);
+    const Figures after = runFloor(text, shape);
+    const double floor = (before.perChar + after.perChar) / 2;
     std::printf("%7d words: editor %.3f ms/char (slowest key %.1f ms, write-back %.1f ms); "
-                "floor %.3f ms/char (slowest key %.1f ms); ratio %.2f\n",
-                words, full.figures.perChar, full.figures.slowestKey, full.spaceWrite,
-                floor.perChar, floor.slowestKey, full.figures.perChar / floor.perChar);
+                "floor %.3f ms/char (%.3f before, %.3f after; slowest key %.1f ms); ratio %.2f\n",
+                words, full.figures.perChar, full.figures.slowestKey, full.spaceWrite, floor,
+                before.perChar, after.perChar, std::max(before.slowestKey, after.slowestKey),
+                full.figures.perChar / floor);
 }
 
 } // namespace
