@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 Q_LOGGING_CATEGORY(lcFunctions, "pellucidan.app.functions")
@@ -105,28 +106,64 @@ int charCount(const QString &text, bool useSpaces)
     return count;
 }
 
-std::optional<TextCounts> recountChange(const QString &before, const QString &now,
-                                        TextCounts counts, bool useSpaces)
+bool opensComment(QStringView text)
 {
-    // Comments join the words around them and may open far from the change: no shortcut. A
-    // search for the single character is many times faster than one for the whole mark.
-    const auto opensComment = [](QStringView text) {
-        for (qsizetype at = text.indexOf(u'<'); at >= 0; at = text.indexOf(u'<', at + 1)) {
-            if (text.mid(at, 4) == u"<!--")
-                return true;
-        }
-        return false;
-    };
-    if (opensComment(before) || opensComment(now))
-        return std::nullopt;
+    // A search for the single character is many times faster than one for the whole mark.
+    for (qsizetype at = text.indexOf(u'<'); at >= 0; at = text.indexOf(u'<', at + 1)) {
+        if (text.mid(at, 4) == u"<!--")
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+// How many characters the two texts share from their starts, or (backwards) from their ends;
+// compared in blocks first, as a long text differs from its last version in one spot.
+qsizetype commonPrefix(const QChar *a, const QChar *b, qsizetype n)
+{
+    constexpr qsizetype block = 512;
+    qsizetype i = 0;
+    while (i + block <= n && std::memcmp(a + i, b + i, block * sizeof(QChar)) == 0)
+        i += block;
+    while (i < n && a[i] == b[i])
+        ++i;
+    return i;
+}
+
+qsizetype commonSuffix(const QChar *aEnd, const QChar *bEnd, qsizetype n)
+{
+    constexpr qsizetype block = 512;
+    qsizetype i = 0;
+    while (i + block <= n
+           && std::memcmp(aEnd - i - block, bEnd - i - block, block * sizeof(QChar)) == 0)
+        i += block;
+    while (i < n && aEnd[-i - 1] == bEnd[-i - 1])
+        ++i;
+    return i;
+}
+
+} // namespace
+
+std::optional<TextCounts> recountChange(const QString &before, const QString &now,
+                                        TextCounts counts, bool useSpaces,
+                                        bool beforeMayHaveComment)
+{
     const qsizetype shorter = qMin(before.size(), now.size());
-    qsizetype start = 0;
-    while (start < shorter && before.at(start) == now.at(start))
-        ++start;
-    qsizetype suffix = 0;
-    while (suffix < shorter - start
-           && before.at(before.size() - 1 - suffix) == now.at(now.size() - 1 - suffix))
-        ++suffix;
+    qsizetype start = commonPrefix(before.constData(), now.constData(), shorter);
+    qsizetype suffix = commonSuffix(before.constData() + before.size(),
+                                    now.constData() + now.size(), shorter - start);
+    // Comments join the words around them and may open far from the change: no shortcut. When
+    // `before` has none, one in `now` must overlap the changed part (a mark is 4 characters).
+    if (beforeMayHaveComment) {
+        if (opensComment(before) || opensComment(now))
+            return std::nullopt;
+    } else {
+        const qsizetype from = qMax<qsizetype>(0, start - 3);
+        const qsizetype to = qMin(now.size(), now.size() - suffix + 3);
+        if (opensComment(QStringView(now).mid(from, to - from)))
+            return std::nullopt;
+    }
     // Widen the changed span to white space on both sides (shared by both texts), so no word
     // and no surrogate pair crosses its edges and the counts of the rest stay as they were.
     const auto white = [](QChar c) { return isUnicodeWhiteSpace(c.unicode()); };

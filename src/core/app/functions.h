@@ -26,14 +26,19 @@ bool isUnicodeWhiteSpace(char32_t c);
 
 // The word and character counts of `now`, from the exact counts of `before`, by counting only
 // the words around what changed between them (a typed word in a long text costs a comparison,
-// not a recount). None when a comment is involved: then count `now` whole.
+// not a recount). None when a comment is involved: then count `now` whole. A caller that knows
+// `before` holds no comment says so, and only the changed part of `now` is searched for one.
 struct TextCounts
 {
     int words = 0;
     int chars = 0;
 };
 std::optional<TextCounts> recountChange(const QString &before, const QString &now,
-                                        TextCounts beforeCounts, bool useSpaces);
+                                        TextCounts beforeCounts, bool useSpaces,
+                                        bool beforeMayHaveComment = true);
+
+// Whether the text opens an HTML comment ("<!--") anywhere.
+bool opensComment(QStringView text);
 
 // Conversions ---------------------------------------------------------------------------------
 

@@ -276,7 +276,8 @@ void outlineItem::setData(int column, const QVariant &value, int role)
         if (!m_countedText.isNull() && m_countedWithSpaces == spaces
             && m_countedText.constData() == oldText.constData()
             && m_countedText.size() == oldText.size())
-            counts = recountChange(oldText, newText, {m_words, m_chars}, spaces);
+            counts = recountChange(oldText, newText, {m_words, m_chars}, spaces,
+                                   !m_countedCommentFree);
         const int words = counts ? counts->words : ::wordCount(newText);
         const int chars = counts ? counts->chars : ::charCount(newText, spaces);
         // Both counts are stored before one recount walks up the tree.
@@ -290,6 +291,8 @@ void outlineItem::setData(int column, const QVariant &value, int role)
         }
         m_countedText = newText;
         m_countedWithSpaces = spaces;
+        // A recount from the change proves the new text free of comments.
+        m_countedCommentFree = counts.has_value() || !opensComment(newText);
     }
     if (column == Outline::compile)
         emitDataChanged({Outline::title, Outline::compile}, true);

@@ -111,6 +111,9 @@ private:
     // counted from the change alone; null when the counts came from anywhere else.
     QString m_countedText;
     bool m_countedWithSpaces = true;
+    // Whether that text opens no comment, so the next edit is searched for one only where it
+    // changed.
+    bool m_countedCommentFree = false;
     int m_goal = 0;
     QList<Revision> m_revisions;
 };

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QToolTip>
 
 Q_LOGGING_CATEGORY(lcMDEditView, "pellucidan.editors.mdeditview")
@@ -169,9 +170,27 @@ void MDEditView::handleCarriageReturn()
     setTextCursor(cursor);
 }
 
+QRect MDEditView::cursorLineRect() const
+{
+    // Centring reads only the height of the cursor's line: finding its horizontal place too
+    // would shape the line once more at every keystroke.
+    const QTextCursor cursor = textCursor();
+    const QTextBlock block = cursor.block();
+    const QTextLayout *layout = block.layout();
+    if (!layout || !layout->preeditAreaText().isEmpty())
+        return cursorRect();
+    const QTextLine line = layout->lineForTextPosition(cursor.positionInBlock());
+    if (!line.isValid())
+        return cursorRect();
+    const QRectF blockRect = document()->documentLayout()->blockBoundingRect(block);
+    return QRectF(0, blockRect.top() + line.y(), 1, line.height())
+        .toRect()
+        .translated(0, -verticalScrollBar()->value());
+}
+
 void MDEditView::centerCursor(bool force)
 {
-    const QRect cursor = cursorRect();
+    const QRect cursor = cursorLineRect();
     const QRect view = viewport()->rect();
     if (force || textEditorFlag("alwaysCenter") || cursor.top() <= view.top()
         || cursor.bottom() >= view.bottom()) {

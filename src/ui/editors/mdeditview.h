@@ -83,6 +83,8 @@ private:
     void cursorPositionHasChanged();
     void scrollBarRangeChanged(int min, int max);
     const ClickThing *clickableAt(const QPoint &viewportPosition);
+    // The cursor's line in viewport coordinates (its top and height; no horizontal place).
+    QRect cursorLineRect() const;
 
     int m_lastCursorPosition = -1;
     QList<ClickThing> m_clickRects;

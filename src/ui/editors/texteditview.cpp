@@ -322,11 +322,26 @@ void textEditView::documentChanged(int, int removed, int added)
 QString textEditView::toIdealText() const
 {
     QString text = document()->toRawText();
-    for (QChar &c : text) {
-        const char16_t u = c.unicode();
-        if (u == 0x2028 || u == 0x2029 || u == 0xFDD0 || u == 0xFDD1)
-            c = QLatin1Char('\n');
+    // A long text is written back at each space: a run of characters all below U+2000 (one
+    // test of their bits together) holds no separator; only other runs are looked into.
+    const auto fix = [](char16_t &c) {
+        if ((c & 0xFFFE) == 0x2028 || (c & 0xFFFE) == 0xFDD0)
+            c = u'\n';
+    };
+    constexpr qsizetype run = 32;
+    char16_t *p = reinterpret_cast<char16_t *>(text.data());
+    char16_t *const end = p + text.size();
+    for (; end - p >= run; p += run) {
+        char16_t bits = 0;
+        for (qsizetype i = 0; i < run; ++i)
+            bits |= p[i];
+        if (!(bits & 0xE000))
+            continue;
+        for (qsizetype i = 0; i < run; ++i)
+            fix(p[i]);
     }
+    for (; p != end; ++p)
+        fix(*p);
     return text;
 }
 
@@ -422,12 +437,18 @@ void textEditView::loadFontSettings()
     setCursorWidth(setting("cursorWidth").toInt());
 
     QTextBlockFormat block;
-    block.setLineHeight(setting("lineSpacing").toDouble(), QTextBlockFormat::ProportionalHeight);
-    block.setTextIndent(setting("indent").toBool() ? setting("tabWidth").toDouble() : 0);
+    // A paragraph without a line height, an indent or an alignment is laid out exactly as one
+    // at 100 %, 0 and left, and Qt reads the paragraph format again for every line it moves
+    // down at each keystroke: only other values are set.
+    const double lineSpacing = setting("lineSpacing").toDouble();
+    if (lineSpacing != 100)
+        block.setLineHeight(lineSpacing, QTextBlockFormat::ProportionalHeight);
+    if (setting("indent").toBool() && setting("tabWidth").toDouble() != 0)
+        block.setTextIndent(setting("tabWidth").toDouble());
     block.setTopMargin(setting("spacingAbove").toDouble());
     block.setBottomMargin(setting("spacingBelow").toDouble());
     switch (setting("textAlignment").toInt()) {
-    case 0: block.setAlignment(Qt::AlignLeft); break;
+    case 0: break; // left
     case 1: block.setAlignment(Qt::AlignCenter); break;
     case 2: block.setAlignment(Qt::AlignRight); break;
     default: block.setAlignment(Qt::AlignJustify); break;

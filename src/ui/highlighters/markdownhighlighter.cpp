@@ -293,7 +293,7 @@ void MarkdownHighlighter::doHighlightBlock(const QString &text)
 
     if (m_tokenizer.backtrackRequested()) {
         const QTextBlock previous = currentBlock().previous();
-        if (previous.isValid())
+        if (previous.isValid() && previousBlockDependsOnThis(storedState, previous))
             Q_EMIT highlightBlockAtPosition(previous.position());
     }
 }
@@ -361,6 +361,21 @@ void MarkdownHighlighter::formatsFromTheme(const TokenStyle &style, QTextCharFor
         markupFormat.setBackground(*style.markupBackground);
     if (style.markupMonospace)
         markupFormat.setFontFamilies({kMonospace});
+}
+
+bool MarkdownHighlighter::previousBlockDependsOnThis(int storedState,
+                                                     const QTextBlock &previous) const
+{
+    // The previous line reads only this line's state. Each change of that state re-highlights
+    // the previous line, so when it stays, the previous line already shows the right thing,
+    // except for a hard line break: its mark is not redone when a text is first highlighted
+    // (there is no state to compare yet), so a line ending in two blanks is always redone.
+    // Typing in a paragraph thus re-highlights (and re-checks) one line, not two.
+    if (storedState != m_tokenizer.getState())
+        return true;
+    const QString text = previous.text();
+    const qsizetype n = text.size();
+    return n >= 2 && text.at(n - 1).isSpace() && text.at(n - 2).isSpace();
 }
 
 void MarkdownHighlighter::rehighlightBlockAtPosition(int position)

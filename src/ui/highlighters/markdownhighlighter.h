@@ -76,6 +76,8 @@ protected:
 
 private:
     void rehighlightBlockAtPosition(int position);
+    // Whether the previous block must be highlighted again after the current one asked for it.
+    bool previousBlockDependsOnThis(int storedState, const QTextBlock &previous) const;
 
     MarkdownTokenizer m_tokenizer;
     TokenTheme m_theme;

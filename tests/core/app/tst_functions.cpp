@@ -23,7 +23,11 @@ private Q_SLOTS:
     void charCountWithAndWithoutSpaces();
     void countsOfAnEditAgreeWithACountOfTheWholeText_data();
     void countsOfAnEditAgreeWithACountOfTheWholeText();
+    void countsOfAnEditInALongTextAgreeWithACountOfTheWholeText_data();
+    void countsOfAnEditInALongTextAgreeWithACountOfTheWholeText();
     void editsInvolvingCommentsAreCountedWhole();
+    void anEditOpeningACommentInATextWithoutOneIsCountedWhole_data();
+    void anEditOpeningACommentInATextWithoutOneIsCountedWhole();
     void toIntAcceptsOnlyWholeNumbers_data();
     void toIntAcceptsOnlyWholeNumbers();
     void toFloatReportsJunk();
@@ -137,10 +141,69 @@ void tst_Functions::countsOfAnEditAgreeWithACountOfTheWholeText()
     }
 }
 
+void tst_Functions::countsOfAnEditInALongTextAgreeWithACountOfTheWholeText_data()
+{
+    // Long texts are compared in blocks of characters: edits on and around block edges.
+    QTest::addColumn<int>("at");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<QString>("inserted");
+    for (const int at : {0, 1, 510, 511, 512, 513, 1023, 1024, 1025, 2000, 4095, 4096})
+        for (const auto &[removed, inserted] : {std::pair{0, u"x"_qs}, std::pair{0, u" "_qs},
+                                                std::pair{1, QString()}, std::pair{3, u"new words"_qs}})
+            QTest::addRow("%d removed and \"%s\" typed at %d", removed, qPrintable(inserted), at)
+                << at << removed << inserted;
+}
+
+void tst_Functions::countsOfAnEditInALongTextAgreeWithACountOfTheWholeText()
+{
+    QFETCH(int, at);
+    QFETCH(int, removed);
+    QFETCH(QString, inserted);
+    const QString before = u"the keeper walked along the shore \u00e9t\u00e9\n"_qs.repeated(120);
+    for (const bool fromEnd : {false, true}) {
+        const int position = fromEnd ? int(before.size()) - at - removed : at;
+        const QString after = QString(before).replace(position, removed, inserted);
+        for (const bool mayHaveComment : {true, false}) {
+            const auto counts = recountChange(before, after, {wordCount(before), charCount(before)},
+                                              true, mayHaveComment);
+            QVERIFY(counts);
+            QCOMPARE(counts->words, wordCount(after));
+            QCOMPARE(counts->chars, charCount(after));
+        }
+    }
+}
+
 void tst_Functions::editsInvolvingCommentsAreCountedWhole()
 {
     QVERIFY(!recountChange(u"a <!-- b"_qs, u"a <!-- b -->"_qs, {2, 6}, true));
     QVERIFY(!recountChange(u"a <!-- b -->"_qs, u"a <!- b -->"_qs, {1, 10}, true));
+}
+
+void tst_Functions::anEditOpeningACommentInATextWithoutOneIsCountedWhole_data()
+{
+    // The text before holds no comment; each edit completes the mark in another way.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    const QString far = u"word "_qs.repeated(300);
+    QTest::newRow("the mark typed whole") << far + u"a b"_qs + far << far + u"a <!--b"_qs + far;
+    QTest::newRow("its opening bracket typed last") << far + u"a !-- b"_qs + far
+                                                    << far + u"a <!-- b"_qs + far;
+    QTest::newRow("its last dash typed last") << far + u"a <!- b"_qs + far
+                                              << far + u"a <!-- b"_qs + far;
+    QTest::newRow("its middle dash typed last") << far + u"a <!-x- b"_qs + far
+                                                << far + u"a <!-- b"_qs + far;
+    QTest::newRow("a space between its halves deleted") << far + u"a <! -- b"_qs + far
+                                                         << far + u"a <!-- b"_qs + far;
+    QTest::newRow("at the very start") << u"!-- b"_qs + far << u"<!-- b"_qs + far;
+    QTest::newRow("at the very end") << far + u"<!-"_qs << far + u"<!--"_qs;
+}
+
+void tst_Functions::anEditOpeningACommentInATextWithoutOneIsCountedWhole()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QVERIFY(!opensComment(before));
+    QVERIFY(!recountChange(before, after, {wordCount(before), charCount(before)}, true, false));
 }
 
 void tst_Functions::toIntAcceptsOnlyWholeNumbers_data()

@@ -93,6 +93,19 @@ private Q_SLOTS:
             QCOMPARE(t->charCount(), charCount(body));
             QCOMPARE(folder->wordCount(), wordCount(body));
         }
+        // A comment opened character by character in the middle, closed, broken and removed:
+        // each step's counts are those of the whole text.
+        const QString left = words(25) + QLatin1Char(' ');
+        const QString right = QLatin1Char(' ') + words(25);
+        for (const QString &middle :
+             {QStringLiteral("<"), QStringLiteral("<-"), QStringLiteral("<!-"), QStringLiteral("<!--"),
+              QStringLiteral("<!-- hidden words -"), QStringLiteral("<!-- hidden words -->"),
+              QStringLiteral("<!- hidden words -->"), QString()}) {
+            body = left + middle + right;
+            model.setData(cell, body);
+            QCOMPARE(t->wordCount(), wordCount(body));
+            QCOMPARE(t->charCount(), charCount(body));
+        }
         // Counts set from elsewhere are not taken as the text's: the next edit counts it whole.
         model.setData(model.indexFromItem(t, Outline::wordCount), 3);
         body = words(10);

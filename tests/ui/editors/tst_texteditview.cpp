@@ -11,6 +11,7 @@
 #include <array>
 #include <QVBoxLayout>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
@@ -21,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -54,6 +57,9 @@ private Q_SLOTS:
     void shouldOfferNoUndoRightAfterShowingACell();
     void shouldShowVariousForDifferingCellsAndWriteAllOnlyWhenTyped();
     void shouldWriteSeparatorsAsNewlinesAndKeepNonBreakingSpaces();
+    void shouldWriteSeparatorsOfALongTextAsNewlinesAndNothingElse();
+    void paragraphsAtFullLineSpacingAndLeftAlignedLookAsWithoutThem_data();
+    void paragraphsAtFullLineSpacingAndLeftAlignedLookAsWithoutThem();
     void shouldPasteOnlyText();
     void shouldApplyTextEditorSettingsToOutlineTextsOnly();
     void shouldZoomEveryOutlineTextWithControlWheel();
@@ -275,6 +281,73 @@ void tst_TextEditView::shouldWriteSeparatorsAsNewlinesAndKeepNonBreakingSpaces()
     QTest::keyClick(edit.get(), Qt::Key_V, Qt::ControlModifier);
     edit->submit();
     QCOMPARE(cell(*model, 0), u"a\u00A0b\nc" u"d\ne"_s);
+}
+
+void tst_TextEditView::shouldWriteSeparatorsOfALongTextAsNewlinesAndNothingElse()
+{
+    // Characters at and around the separators' codes, at every offset of a long text.
+    const QString others =
+        u"\u201Cquoted\u201D \u2014 \u6F22\u5B57 \u2027\u202A\uFDCF\uFDD2\uFFFD\u00A0\u1FFF\u2000"_s;
+    QString expected;
+    for (int i = 0; expected.size() < 3000; ++i)
+        expected += others.mid(i % others.size()) + u" words\n"_s;
+    model->item(0, 1)->setText(expected);
+    edit->setCurrentModelIndex(model->index(0, 1));
+    // Line separators (pasted, or from Shift+Return) at a few places as well.
+    for (const int at : {0, 31, 32, 33, 1000, 2047}) {
+        QTextCursor cursor(edit->document());
+        cursor.setPosition(at);
+        cursor.insertText(QString(QChar(0x2028)));
+        expected.insert(at, u'\n');
+    }
+    QCOMPARE(edit->toIdealText(), expected);
+}
+
+void tst_TextEditView::paragraphsAtFullLineSpacingAndLeftAlignedLookAsWithoutThem_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("points");
+    for (const auto &[family, points] : {std::pair{u"Sans"_s, 9.0}, std::pair{u"Sans"_s, 12.0},
+                                         std::pair{u"Sans"_s, 17.5}, std::pair{u"Serif"_s, 12.0},
+                                         std::pair{u"Monospace"_s, 11.0}})
+        QTest::addRow("%s %g pt", qPrintable(family), points) << family << points;
+}
+
+void tst_TextEditView::paragraphsAtFullLineSpacingAndLeftAlignedLookAsWithoutThem()
+{
+    // The editors leave a 100 % line height and left alignment unset, as Qt reads the format
+    // for every line it moves.
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    QFont font(family);
+    font.setPointSizeF(points);
+    const QString text = u"A paragraph long enough to wrap over several lines of the page, with "
+                         u"**markup** and \u6F22\u5B57.\n\nAnother one.\n# A heading\n"
+                         u"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD, a line written "
+                         u"from right to left that wraps as well\n"_s.repeated(3);
+    QTextBlockFormat unset;
+    unset.setTopMargin(5);
+    unset.setBottomMargin(5);
+    QTextBlockFormat full = unset;
+    full.setLineHeight(100, QTextBlockFormat::ProportionalHeight);
+    full.setAlignment(Qt::AlignLeft);
+    const auto lines = [&](const QTextBlockFormat &format) {
+        QTextDocument document;
+        document.setDefaultFont(font);
+        document.setPlainText(text);
+        QTextCursor cursor(&document);
+        cursor.select(QTextCursor::Document);
+        cursor.setBlockFormat(format);
+        document.setTextWidth(300);
+        QList<QRectF> rects;
+        for (QTextBlock block = document.firstBlock(); block.isValid(); block = block.next()) {
+            rects << document.documentLayout()->blockBoundingRect(block);
+            for (int i = 0; i < block.layout()->lineCount(); ++i)
+                rects << block.layout()->lineAt(i).rect();
+        }
+        return rects;
+    };
+    QCOMPARE(lines(full), lines(unset));
 }
 
 void tst_TextEditView::shouldPasteOnlyText()

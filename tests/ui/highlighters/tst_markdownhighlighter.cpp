@@ -45,6 +45,30 @@ struct Editor
     }
 };
 
+// Counts the blocks it highlights.
+class CountingHighlighter : public MarkdownHighlighter
+{
+public:
+    using MarkdownHighlighter::MarkdownHighlighter;
+    int blocks = 0;
+
+protected:
+    void highlightBlock(const QString &text) override
+    {
+        ++blocks;
+        MarkdownHighlighter::highlightBlock(text);
+    }
+};
+
+// Every block's state and formats.
+QList<std::pair<int, QList<QTextLayout::FormatRange>>> highlighting(const QTextDocument *document)
+{
+    QList<std::pair<int, QList<QTextLayout::FormatRange>>> blocks;
+    for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next())
+        blocks.append({block.userState(), block.layout()->formats()});
+    return blocks;
+}
+
 bool dimmed(const QTextCharFormat &format)
 {
     return format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().color().alpha() == 75;
@@ -73,6 +97,74 @@ private Q_SLOTS:
         QTRY_COMPARE(editor.at(u"title"_qs).fontPointSize(), 19.0);
         QCOMPARE(editor.at(u"title"_qs).fontWeight(), int(QFont::Bold));
         QCOMPARE(editor.edit.document()->firstBlock().userState(), int(MarkdownStateSetextHeading1Line1));
+    }
+
+    void typingInAParagraphLineLeavesThePreviousLineAlone()
+    {
+        QTextEdit edit;
+        auto *adapter = new TextWidgetEditor(&edit);
+        auto *highlighter = new CountingHighlighter(adapter, &edit);
+        edit.setPlainText(u"The first line of a paragraph\nand its second line"_qs);
+        QCoreApplication::processEvents();
+        edit.moveCursor(QTextCursor::End);
+        highlighter->blocks = 0;
+        QTest::keyClick(&edit, Qt::Key_S);
+        QCoreApplication::processEvents(); // a re-highlighting of the previous line would run here
+        QCOMPARE(highlighter->blocks, 1);
+    }
+
+    void typingLeavesTheHighlightingOfAFullPass_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("after"); // the cursor goes after this, or to the end
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("backspaces");
+        QTest::newRow("a letter in a paragraph's second line") << u"one\ntwo"_qs << QString() << u"x"_qs << 0;
+        QTest::newRow("a letter under a line ending in a hard break")
+            << u"one  \ntwo"_qs << QString() << u"x"_qs << 0;
+        QTest::newRow("a hard break typed above a paragraph line")
+            << u"one\ntwo"_qs << u"one"_qs << u"  "_qs << 0;
+        QTest::newRow("a paragraph line made a list item") << u"one\ntwo"_qs << u"one\n"_qs << u"- "_qs << 0;
+        QTest::newRow("an underline typed under a title") << u"Title\n"_qs << QString() << u"==="_qs << 0;
+        QTest::newRow("an underline broken") << u"Title\n==="_qs << QString() << u"x"_qs << 3;
+        QTest::newRow("a table divider typed under a header")
+            << u"| a | b |\n"_qs << QString() << u"|---|---|"_qs << 0;
+        QTest::newRow("a line joined to the one above") << u"one  \ntwo"_qs << u"one  \n"_qs << QString() << 1;
+        QTest::newRow("a line split in two") << u"one two  \nthree"_qs << u"one"_qs << u"\n"_qs << 0;
+        QTest::newRow("a blank line typed between two lines") << u"one\ntwo"_qs << u"one"_qs << u"\n"_qs << 0;
+    }
+
+    void typingLeavesTheHighlightingOfAFullPass()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, after);
+        QFETCH(QString, typed);
+        QFETCH(int, backspaces);
+        Editor editor(text);
+        QCoreApplication::processEvents();
+        QTextCursor cursor = editor.edit.textCursor();
+        cursor.setPosition(after.isNull() ? int(text.size()) : positionOf(editor.edit.document(), after) + int(after.size()));
+        editor.edit.setTextCursor(cursor);
+        for (int i = 0; i < backspaces; ++i)
+            QTest::keyClick(&editor.edit, Qt::Key_Backspace);
+        for (const QChar c : typed) {
+            if (c == u'\n')
+                QTest::keyClick(&editor.edit, Qt::Key_Return);
+            else
+                QTest::keyClicks(&editor.edit, QString(c));
+        }
+        QCoreApplication::processEvents(); // the queued re-highlighting of previous lines
+        const auto typedHighlighting = highlighting(editor.edit.document());
+        editor.highlighter->rehighlight();
+        QCoreApplication::processEvents();
+        const auto fullPass = highlighting(editor.edit.document());
+        QCOMPARE(typedHighlighting.size(), fullPass.size());
+        for (qsizetype i = 0; i < fullPass.size(); ++i) {
+            QVERIFY2(typedHighlighting.at(i).first == fullPass.at(i).first,
+                     qPrintable(u"state of block %1"_qs.arg(i)));
+            QVERIFY2(typedHighlighting.at(i).second == fullPass.at(i).second,
+                     qPrintable(u"formats of block %1"_qs.arg(i)));
+        }
     }
 
     void tokensTakeTheirStyles_data()
