@@ -100,6 +100,10 @@ public:
     QLabel *statusLabel() const { return m_statusLabel; }
     collapsibleDockWidgets *dockToolbar() const { return m_dockToolbar; }
     ProjectPage *projectPage() const { return m_projectPage; }
+    // Opens the import window over the open project.
+    void doImport();
+    // The import or export window opened last, while it is open.
+    QWidget *currentDialog() const { return m_currentDialog; }
     QHash<QString, bool> dockVisibility() const { return m_dockVisibility; }
 
     // Lifecycle -------------------------------------------------------------------------------
@@ -326,6 +330,7 @@ private:
 
     class welcome *m_welcome = nullptr;
     ProjectPage *m_projectPage = nullptr;
+    QPointer<QWidget> m_currentDialog;
     bool m_simpleMode = false;
     QLabel *m_statusLabel = nullptr;
     QMenu *m_menuRecents = nullptr;
