@@ -102,6 +102,8 @@ public:
     ProjectPage *projectPage() const { return m_projectPage; }
     // Opens the import window over the open project.
     void doImport();
+    // Opens the export window over the open project.
+    void doCompile();
     // The import or export window opened last, while it is open.
     QWidget *currentDialog() const { return m_currentDialog; }
     QHash<QString, bool> dockVisibility() const { return m_dockVisibility; }

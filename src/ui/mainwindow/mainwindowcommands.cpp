@@ -8,6 +8,7 @@
 #include "ui/common/outlinecommands.h"
 #include "ui/common/uifunctions.h"
 #include "ui/editors/texteditview.h"
+#include "ui/exporters/exporterdialog.h"
 #include "ui/importers/importerdialog.h"
 #include "ui/mainwindow/projectpage.h"
 #include "ui/mainwindow/tabs/editortab.h"
@@ -50,6 +51,17 @@ void MainWindow::doImport()
     dialog->move(geometry().center() - dialog->rect().center());
 }
 
+void MainWindow::doCompile()
+{
+    if (!project())
+        return;
+    auto *dialog = new exporterDialog(this, project());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_currentDialog = dialog;
+    dialog->show();
+    dialog->move(geometry().center() - dialog->rect().center());
+}
+
 void MainWindow::connectActions()
 {
     connect(actOpen, &QAction::triggered, m_welcome, [this] { m_welcome->openFile(); });
@@ -59,6 +71,7 @@ void MainWindow::connectActions()
     connect(actRestoreBackup, &QAction::triggered, m_welcome, [this] { m_welcome->restoreBackup(); });
     connect(actQuit, &QAction::triggered, this, &QWidget::close);
     connect(actImport, &QAction::triggered, this, &MainWindow::doImport);
+    connect(actCompile, &QAction::triggered, this, &MainWindow::doCompile);
     connect(actBack, &QAction::triggered, this, &MainWindow::navigateBack);
     connect(actForward, &QAction::triggered, this, &MainWindow::navigateForward);
     connect(actModeSimple, &QAction::triggered, this, [this] { setMode(true); });
