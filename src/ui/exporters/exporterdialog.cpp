@@ -66,6 +66,7 @@ exporterDialog::exporterDialog(QWidget *parent, Project *project)
         m_splitter->addWidget(group);
     }
     layout->addWidget(m_splitter, 1);
+    m_splitter->setSizes({340, 593});
 
     connect(m_list, &QComboBox::currentIndexChanged, this, &exporterDialog::updateUi);
     connect(m_preview, &QPushButton::clicked, this, &exporterDialog::preview);
@@ -169,6 +170,8 @@ void exporterDialog::updateUi(int row)
         setGroupWidget(m_previewGroup, m_previewPanel);
         m_splitter->setStretchFactor(0, 3);
         m_splitter->setStretchFactor(1, 6);
+        if (m_splitter->sizes().value(0) < 300)
+            m_splitter->setSizes({340, 593});
     }
 }
 

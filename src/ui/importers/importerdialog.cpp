@@ -77,6 +77,8 @@ importerDialog::importerDialog(QWidget *parent, Project *project, const QModelIn
     m_clear = new QPushButton(QIcon::fromTheme(QStringLiteral("edit-clear")), QString());
     m_clear->setFlat(true);
     m_clear->setToolTip(tr("Clear file"));
+    if (m_clear->icon().isNull())
+        m_clear->setText(QStringLiteral("\u2715")); // a theme without the icon still shows a button
     m_preview = new QPushButton(QIcon::fromTheme(QStringLiteral("document-print-preview")), tr("Preview"));
     m_preview->setFlat(true);
     m_import = new QPushButton(QIcon::fromTheme(QStringLiteral("document-import")), tr("Import"));
@@ -113,6 +115,7 @@ importerDialog::importerDialog(QWidget *parent, Project *project, const QModelIn
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 5);
     layout->addWidget(splitter, 1);
+    splitter->setSizes({320, 547});
 
     connect(m_format, &QComboBox::currentIndexChanged, this, &importerDialog::updateSettings);
     connect(m_choose, &QPushButton::clicked, this, &importerDialog::selectFile);
