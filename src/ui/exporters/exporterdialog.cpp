@@ -7,6 +7,7 @@
 #include "core/models/project.h"
 #include "ui/common/uifunctions.h"
 #include "ui/exporters/exportjob.h"
+#include "ui/exporters/exportersmanager.h"
 #include "ui/exporters/exportpreviewpanel.h"
 #include "ui/exporters/exportsettingspanel.h"
 #include "ui/style/style.h"
@@ -47,7 +48,6 @@ exporterDialog::exporterDialog(QWidget *parent, Project *project)
     m_list->setModel(new QStandardItemModel(m_list));
     top->addWidget(m_list);
     m_manage = new QPushButton(QIcon::fromTheme(QStringLiteral("preferences-system")), tr("Manage exporters"));
-    m_manage->setEnabled(false); // the exporters manager is not built yet
     top->addWidget(m_manage);
     top->addStretch();
     m_preview = new QPushButton(QIcon::fromTheme(QStringLiteral("document-print-preview")), tr("Preview"));
@@ -70,6 +70,7 @@ exporterDialog::exporterDialog(QWidget *parent, Project *project)
 
     connect(m_list, &QComboBox::currentIndexChanged, this, &exporterDialog::updateUi);
     connect(m_preview, &QPushButton::clicked, this, &exporterDialog::preview);
+    connect(m_manage, &QPushButton::clicked, this, &exporterDialog::openManager);
     connect(m_export, &QPushButton::clicked, this, &exporterDialog::doExport);
 
     populateExportList();
@@ -116,6 +117,25 @@ std::pair<basicExporter *, basicFormat *> exporterDialog::getSelectedExporter() 
     basicFormat *format = exporter ? exporter->getFormatByName(m_list->currentData(kDataRole + 1).toString())
                                    : nullptr;
     return {exporter, format};
+}
+
+exportersManager *exporterDialog::manager() const
+{
+    return m_manager;
+}
+
+void exporterDialog::openManager()
+{
+    if (!m_manager) {
+        m_manager = new exportersManager(this);
+        m_manager->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_manager, &exportersManager::exportersMightHaveChanged, this, [this] {
+            populateExportList();
+            setWidgetsEnabled(false);
+        });
+    }
+    m_manager->show();
+    m_manager->move(geometry().center() - m_manager->rect().center());
 }
 
 void exporterDialog::setWidgetsEnabled(bool enabled)

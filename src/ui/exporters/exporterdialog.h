@@ -11,6 +11,7 @@ class basicExporter;
 class basicFormat;
 class ExportJob;
 class exportPreviewPanel;
+class exportersManager;
 class exportSettingsPanel;
 class Project;
 class QComboBox;
@@ -35,6 +36,10 @@ public:
     std::pair<basicExporter *, basicFormat *> getSelectedExporter() const;
     void setWidgetsEnabled(bool enabled);
     bool isRunning() const;
+    // Opens the exporters manager; the list follows its path changes.
+    void openManager();
+    exportersManager *manager() const;
+    QPushButton *manageButton() const { return m_manage; }
 
     QComboBox *formatList() const { return m_list; }
     QPushButton *previewButton() const { return m_preview; }
@@ -65,5 +70,6 @@ private:
     exportSettingsPanel *m_settingsPanel = nullptr;
     exportPreviewPanel *m_previewPanel = nullptr;
     QPointer<ExportJob> m_job;
+    QPointer<exportersManager> m_manager;
     QTemporaryDir m_previewDir;
 };

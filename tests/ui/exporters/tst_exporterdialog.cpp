@@ -6,11 +6,15 @@
 #include "core/models/project.h"
 #include "core/settings/settings.h"
 #include "ui/exporters/exporterdialog.h"
+#include "ui/exporters/exportersmanager.h"
 #include "ui/exporters/exportpreviewpanel.h"
 #include "ui/exporters/exportsettingspanel.h"
 #include "ui/welcome/scripteddialogprovider.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QGroupBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -148,6 +152,38 @@ private Q_SLOTS:
         QVERIFY(finished.first().first().toBool());
         QVERIFY(testhelpers::readFile(target + QStringLiteral(".docx")).startsWith("PK"));
         QVERIFY(dialog.exportButton()->isEnabled());
+    }
+
+    void shouldShowPandocFormatsAtOnceWhenItsPathIsSet()
+    {
+        const QString pandoc = QStandardPaths::findExecutable(QStringLiteral("pandoc"));
+        if (pandoc.isEmpty())
+            QSKIP("pandoc is not installed");
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(m_dir.path())); // pandoc is no longer found
+        Fixture f;
+        exporterDialog dialog(nullptr, &f.project);
+        dialog.show();
+        QComboBox *list = dialog.formatList();
+        QVERIFY(list->findText(QStringLiteral("DocX")) < 0);
+        QVERIFY(list->findText(QStringLiteral("Install pandoc"), Qt::MatchStartsWith) > 0);
+
+        QTest::mouseClick(dialog.manageButton(), Qt::LeftButton);
+        exportersManager *manager = dialog.manager();
+        QVERIFY(manager);
+        manager->exporterList()->setCurrentRow(1);
+        QCOMPARE(manager->statusLabel()->text(), QStringLiteral("Not found"));
+        manager->pathField()->clear();
+        QTest::keyClicks(manager->pathField(), pandoc);
+        QTest::keyClick(manager->pathField(), Qt::Key_Return);
+        QCOMPARE(manager->statusLabel()->text(), QStringLiteral("Custom"));
+        QVERIFY(list->findText(QStringLiteral("DocX")) > 0);
+        QCOMPARE(list->currentIndex(), 0);
+        QVERIFY(!dialog.settingsGroup()->isEnabled());
+
+        manager->pathField()->clear();
+        QTest::keyClick(manager->pathField(), Qt::Key_Return);
+        qputenv("PATH", path);
     }
 
     void shouldShowAPandocFailure()
