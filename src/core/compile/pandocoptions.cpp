@@ -3,6 +3,7 @@
 #include "core/compile/exportersettings.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 
@@ -264,6 +265,8 @@ QStringList htmlPdfArguments(const QStringList &latexArguments)
             args.append(argument);
     }
     args.append(QStringLiteral("--variable=header-includes:") + pdfStyleSheet(paper, font, stretch));
+    // Hyphenation needs the document's language; the writer's own locale stands for it.
+    args.append(QStringLiteral("--variable=lang:") + QLocale::system().bcp47Name());
     // weasyprint logs every CSS property of pandoc's page style it does not print; a successful
     // run is quiet, and failures still come back through the exit status.
     args.append(QStringLiteral("--pdf-engine-opt=--quiet"));

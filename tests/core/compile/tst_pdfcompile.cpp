@@ -126,6 +126,7 @@ private Q_SLOTS:
         QVERIFY2(style.contains(QStringLiteral("size: A5;")), qPrintable(style));
         QVERIFY2(style.contains(QStringLiteral("font-size: 11pt;")), qPrintable(style));
         QVERIFY2(style.contains(QStringLiteral("line-height: 1.8;")), qPrintable(style));
+        QVERIFY(args.contains(QStringLiteral("--variable=lang:") + QLocale::system().bcp47Name()));
     }
 };
 
