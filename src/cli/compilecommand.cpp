@@ -37,7 +37,7 @@ int listFormats()
                 out << "  [missing: " << exporter->cmd << ']';
             else if (!format->isValid())
                 out << "  [missing: "
-                    << (format->name == u"PDF" ? QStringLiteral("pdflatex or xelatex") : format->InvalidBecause)
+                    << (format->name == u"PDF" ? QStringLiteral("weasyprint or a LaTeX engine") : format->InvalidBecause)
                     << ']';
             out << '\n';
         }

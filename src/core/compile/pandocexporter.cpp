@@ -63,9 +63,22 @@ ExportResult pandocFormat::output(const CompileSource &source, const ExporterSet
         result.error = noContentMessage();
         return result;
     }
-    const PandocResult converted = m_exporter->convert(
-        result.text, runnableSettings(settings, m_exporter->pandocVersion()), source.facts,
-        outputFile);
+    const QStringList arguments = runnableSettings(settings, m_exporter->pandocVersion());
+    // The engine the writer chose must be there; pandoc's own report of a missing one is cryptic.
+    for (const QString &argument : arguments) {
+        if (!argument.startsWith(QLatin1String("--pdf-engine=")) && !argument.startsWith(QLatin1String("--latex-engine=")))
+            continue;
+        const QString engine = argument.section(u'=', 1);
+        if (QStandardPaths::findExecutable(engine).isEmpty()) {
+            result.ok = false;
+            result.text.clear();
+            result.error = QCoreApplication::translate("pandocFormat", "The PDF engine \"%1\" chosen in the PDF settings is not "
+                                              "installed: choose another engine, or install it.")
+                               .arg(engine);
+            return result;
+        }
+    }
+    const PandocResult converted = m_exporter->convert(result.text, arguments, source.facts, outputFile);
     result.ok = converted.ok;
     result.text = converted.text;
     result.error = converted.error;
@@ -127,26 +140,29 @@ pandocPDF::pandocPDF(pandocExporter *exporter)
     : pandocFormat(exporter, QStringLiteral("PDF"), QStringLiteral("pdf"), Kind::File,
                    QStringLiteral("application-pdf"), QStringLiteral("lastPandocPDF"),
                    QCoreApplication::translate("pandocExporter", "PDF files (*.pdf);; Any files (*)"), QStringLiteral(".pdf"),
-                   PreviewKind::Pdf, QCoreApplication::translate("pandocExporter", "Needs LaTeX to be installed."))
+                   PreviewKind::Pdf, QCoreApplication::translate("pandocExporter", "Needs weasyprint or LaTeX to be installed."))
 {
     InvalidBecause = QCoreApplication::translate("pandocExporter",
-                        "a valid LaTeX installation. Pandoc recommendations can be found on: "
+                        "weasyprint or a valid LaTeX installation. Pandoc recommendations can be found on: "
                         "<a href='%1'>%1</a>. If you want Unicode support, you need XeLaTeX.")
                          .arg(kInstallURL);
 }
 
 bool pandocPDF::isValid() const
 {
-    return !QStandardPaths::findExecutable(QStringLiteral("pdflatex")).isEmpty()
-           || !QStandardPaths::findExecutable(QStringLiteral("xelatex")).isEmpty();
+    for (const char *engine : {"weasyprint", "pdflatex", "xelatex", "lualatex"}) {
+        if (!QStandardPaths::findExecutable(QString::fromLatin1(engine)).isEmpty())
+            return true;
+    }
+    return false;
 }
 
 QString pandocPDF::missingEngineMessage()
 {
     return QCoreApplication::translate("pandocExporter",
-              "PDF export needs a LaTeX installation with pdflatex or xelatex on the search path "
-              "(on Debian or Ubuntu: apt install texlive-latex-recommended, or texlive-xetex for "
-              "Unicode support). See %1.")
+              "PDF export needs weasyprint or a LaTeX installation with pdflatex, xelatex or "
+              "lualatex on the search path (on Debian or Ubuntu: apt install weasyprint, or "
+              "texlive-xetex). See %1.")
         .arg(kInstallURL);
 }
 

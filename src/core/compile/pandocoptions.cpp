@@ -3,6 +3,7 @@
 #include "core/compile/exportersettings.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 
@@ -100,8 +101,10 @@ QList<pandocSetting> buildTable()
                  "1.10", "", "format"),
         comboBox("latex-engine", "--latex-engine=", "pdf", tr("LaTeX engine used to produce the PDF."),
                  "pdflatex|lualatex|xelatex", "1.9", "1.19.2.4", "format"),
-        comboBox("pdf-engine", "--pdf-engine=", "pdf", tr("LaTeX engine used to produce the PDF."),
-                 "pdflatex|lualatex|xelatex", "2.0", "", "format"),
+        // weasyprint first: it is what a fresh installation has; a LaTeX engine stays the
+        // writer's choice when one is installed.
+        comboBox("pdf-engine", "--pdf-engine=", "pdf", tr("Engine used to produce the PDF."),
+                 "weasyprint|pdflatex|lualatex|xelatex", "2.0", "", "format"),
         checkBox("epub3", "EXTepub3", "epub", tr("Convert to ePUB3"), false, "1.10", "", "format"),
         comboBox("latex-ps", "--variable=papersize:", "pdf latex", tr("Paper size:"),
                  "letter|A4|A5", "1.4", "", "format"),
@@ -219,6 +222,58 @@ QList<pandocSetting> pandocOptionsFor(const QString &toFormat, const PandocVersi
     return options;
 }
 
+QString pdfStyleSheet(const QString &paperSize, const QString &fontSize, const QString &lineStretch)
+{
+    const QString size = paperSize.isEmpty() ? QStringLiteral("A4") : paperSize;
+    const QString font = fontSize.isEmpty() ? QStringLiteral("12pt") : fontSize;
+    bool ok = false;
+    const double stretch = lineStretch.toDouble(&ok);
+    // A book page: running page numbers, every top-level heading on a new page, justified and
+    // hyphenated paragraphs (the document's language drives the hyphenation).
+    return QStringLiteral(
+               "<style>\n"
+               "@page { size: %1; margin: 2.5cm 2.2cm 2.8cm 2.2cm;"
+               " @bottom-center { content: counter(page); font-size: 9pt; } }\n"
+               "@page :first { @bottom-center { content: none; } }\n"
+               "html { font-family: 'DejaVu Serif', 'Noto Serif', serif; font-size: %2;"
+               " line-height: %3; hyphens: auto; color: black; }\n"
+               "body { margin: 0; padding: 0; max-width: none; }\n"
+               "header#title-block-header { margin-top: 30%; text-align: center; break-after: page; }\n"
+               "header#title-block-header p { text-align: center; text-indent: 0; }\n"
+               "h1 { break-before: page; margin-top: 3cm; }\n"
+               "h1, h2, h3 { hyphens: manual; break-after: avoid; }\n"
+               "p { text-align: justify; margin: 0; text-indent: 1.5em; orphans: 2; widows: 2; }\n"
+               "h1 + p, h2 + p, h3 + p, h4 + p, hr + p { text-indent: 0; }\n"
+               "hr { border: none; text-align: center; margin: 1em 0; }\n"
+               "hr::after { content: '* * *'; }\n"
+               "</style>")
+        .arg(size, font, QString::number(ok && stretch > 0 ? 1.2 * stretch : 1.2, 'g', 3));
+}
+
+QStringList htmlPdfArguments(const QStringList &latexArguments)
+{
+    QStringList args;
+    QString paper, font, stretch;
+    for (const QString &argument : latexArguments) {
+        if (argument.startsWith(QLatin1String("--variable=papersize:")))
+            paper = argument.section(u':', 1);
+        else if (argument.startsWith(QLatin1String("--variable=fontsize:")))
+            font = argument.section(u':', 1);
+        else if (argument.startsWith(QLatin1String("--variable=linestretch:")))
+            stretch = argument.section(u':', 1);
+        else if (!argument.startsWith(QLatin1String("--variable=documentclass:")))
+            args.append(argument);
+    }
+    args.append(QStringLiteral("--variable=header-includes:") + pdfStyleSheet(paper, font, stretch));
+    // Hyphenation needs the document's language; the writer's own locale stands for it.
+    args.append(QStringLiteral("--variable=lang:") + QLocale::system().bcp47Name());
+    // weasyprint logs every CSS property of pandoc's page style it does not print; a successful
+    // run is quiet, and failures still come back through the exit status.
+    args.append(QStringLiteral("--pdf-engine-opt=--quiet"));
+    args.append(QStringLiteral("--to=html5"));
+    return args;
+}
+
 QStringList pandocArguments(const ExporterSettings &settings, const QString &toFormat,
                             const PandocVersion &version)
 {
@@ -250,9 +305,12 @@ QStringList pandocArguments(const ExporterSettings &settings, const QString &toF
         args.append(option.arguments(option.valueIn(stored)));
     }
 
-    // pandoc makes a PDF from LaTeX when the output file's name ends in .pdf.
+    // pandoc makes a PDF from LaTeX, or from HTML with an HTML engine, when the output file's
+    // name ends in .pdf.
     if (toFormat == u"pdf") {
         args.removeAll(QStringLiteral("--to=pdf"));
+        if (args.contains(QStringLiteral("--pdf-engine=weasyprint")))
+            return htmlPdfArguments(args);
         args.append(QStringLiteral("--to=latex"));
     }
     return args;

@@ -60,7 +60,13 @@ QList<pandocSetting> pandocOptionsFor(const QString &toFormat, const PandocVersi
                                       QStringList *dropped = nullptr);
 
 // The arguments after the program name for converting Markdown to `toFormat`: the input
-// format with its extensions, the target and the offered options (PDF runs through LaTeX).
+// format with its extensions, the target and the offered options (PDF runs through LaTeX, or
+// through HTML with the weasyprint engine).
 // Output file and metadata come after these (see pandocMetadataArguments).
 QStringList pandocArguments(const ExporterSettings &settings, const QString &toFormat,
                             const PandocVersion &version);
+
+// The LaTeX page options of a PDF turned into a style sheet for an HTML engine.
+QString pdfStyleSheet(const QString &paperSize, const QString &fontSize, const QString &lineStretch);
+// The arguments of a PDF through HTML made from those through LaTeX (before "--to").
+QStringList htmlPdfArguments(const QStringList &latexArguments);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QThread>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -22,7 +23,9 @@ class BusyCursor
 public:
     BusyCursor()
     {
-        m_active = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+        // Cursors belong to the GUI thread; a run on a worker thread leaves them alone.
+        m_active = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr
+                   && QThread::currentThread() == QCoreApplication::instance()->thread();
         if (m_active)
             QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     }

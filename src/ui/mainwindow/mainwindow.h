@@ -107,6 +107,12 @@ public:
     QLabel *statusLabel() const { return m_statusLabel; }
     collapsibleDockWidgets *dockToolbar() const { return m_dockToolbar; }
     ProjectPage *projectPage() const { return m_projectPage; }
+    // Opens the import window over the open project.
+    void doImport();
+    // Opens the export window over the open project.
+    void doCompile();
+    // The import or export window opened last, while it is open.
+    QWidget *currentDialog() const { return m_currentDialog; }
     QHash<QString, bool> dockVisibility() const { return m_dockVisibility; }
 
     // Lifecycle -------------------------------------------------------------------------------
@@ -349,6 +355,7 @@ private:
 
     class welcome *m_welcome = nullptr;
     ProjectPage *m_projectPage = nullptr;
+    QPointer<QWidget> m_currentDialog;
     bool m_simpleMode = false;
     QLabel *m_statusLabel = nullptr;
     QMenu *m_menuRecents = nullptr;

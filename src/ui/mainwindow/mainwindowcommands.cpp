@@ -8,7 +8,11 @@
 #include "ui/common/outlinecommands.h"
 #include "ui/common/uifunctions.h"
 #include "ui/editors/texteditview.h"
+#include "ui/exporters/exporterdialog.h"
+#include "ui/importers/importerdialog.h"
 #include "ui/mainwindow/projectpage.h"
+#include "ui/mainwindow/tabs/editortab.h"
+#include "ui/views/treeview.h"
 #include "ui/style/aboutdialog.h"
 #include "ui/welcome/dialogprovider.h"
 #include "ui/welcome/welcome.h"
@@ -29,6 +33,35 @@ namespace {
 const char *const supportAddress = "https://pellucidan.org/support";
 } // namespace
 
+void MainWindow::doImport()
+{
+    if (!project())
+        return;
+    // The folder current in the editor's outline tree is offered under "Import under:".
+    QModelIndex current;
+    if (m_projectPage && m_projectPage->editorTab) {
+        const treeView *tree = m_projectPage->editorTab->treeRedacOutline;
+        if (tree && tree->selectionModel() && tree->selectionModel()->hasSelection())
+            current = tree->currentIndex();
+    }
+    auto *dialog = new importerDialog(this, project(), current);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_currentDialog = dialog;
+    dialog->show();
+    dialog->move(geometry().center() - dialog->rect().center());
+}
+
+void MainWindow::doCompile()
+{
+    if (!project())
+        return;
+    auto *dialog = new exporterDialog(this, project());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_currentDialog = dialog;
+    dialog->show();
+    dialog->move(geometry().center() - dialog->rect().center());
+}
+
 void MainWindow::connectActions()
 {
     connect(actOpen, &QAction::triggered, m_welcome, [this] { m_welcome->openFile(); });
@@ -37,6 +70,8 @@ void MainWindow::connectActions()
     connect(actCloseProject, &QAction::triggered, this, [this] { closeProject(); });
     connect(actRestoreBackup, &QAction::triggered, m_welcome, [this] { m_welcome->restoreBackup(); });
     connect(actQuit, &QAction::triggered, this, &QWidget::close);
+    connect(actImport, &QAction::triggered, this, &MainWindow::doImport);
+    connect(actCompile, &QAction::triggered, this, &MainWindow::doCompile);
     connect(actBack, &QAction::triggered, this, &MainWindow::navigateBack);
     connect(actForward, &QAction::triggered, this, &MainWindow::navigateForward);
     connect(actModeSimple, &QAction::triggered, this, [this] { setMode(true); });

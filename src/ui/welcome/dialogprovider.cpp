@@ -109,6 +109,11 @@ void setDialogProvider(DialogProvider *provider)
     g_provider = provider;
 }
 
+QString DialogProvider::getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir)
+{
+    return QFileDialog::getExistingDirectory(parent, caption, dir, QFileDialog::ShowDirsOnly);
+}
+
 QColor DialogProvider::getColor(QWidget *parent, const QColor &initial, const QString &title)
 {
     return QColorDialog::getColor(initial, parent, title);

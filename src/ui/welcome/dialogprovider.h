@@ -60,6 +60,9 @@ public:
     virtual int choose(QWidget *parent, const QString &title, const QString &text, const QStringList &answers,
                        int defaultAnswer);
 
+    // A folder chooser showing folders only; empty when cancelled. Qt's dialog by default.
+    virtual QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir);
+
     // Questions beyond the project lifecycle; the defaults are Qt's own dialogs.
     // An invalid colour when the user cancels.
     virtual QColor getColor(QWidget *parent, const QColor &initial, const QString &title);

@@ -12,7 +12,7 @@ class ScriptedDialogProvider : public DialogProvider
 public:
     struct Call
     {
-        QString kind; // "question", "warning", "information", "critical", "open", "save", "color", "nameValue", "choose"
+        QString kind; // "question", "warning", "information", "critical", "open", "save", "folder", "color", "nameValue", "choose"
         QString title;
         QString text; // message text, or the start folder of a file dialog
     };
@@ -71,6 +71,11 @@ public:
     {
         calls.append({QStringLiteral("choose"), title, text});
         return choices.isEmpty() ? -1 : choices.takeFirst();
+    }
+    QString getExistingDirectory(QWidget *, const QString &caption, const QString &dir) override
+    {
+        calls.append({QStringLiteral("folder"), caption, dir});
+        return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
     }
     QString getOpenFileName(QWidget *, const QString &caption, const QString &dir,
                             const QString &) override

@@ -174,10 +174,9 @@ private Q_SLOTS:
         QVERIFY(readAll(out).startsWith("PK"));
         const QString pdf = m_dir.filePath(QStringLiteral("book.pdf"));
         run = cli({m_project, QStringLiteral("--format"), QStringLiteral("pdf"), QStringLiteral("-o"), pdf});
-        if (QStandardPaths::findExecutable(QStringLiteral("pdflatex")).isEmpty()
-            && QStandardPaths::findExecutable(QStringLiteral("xelatex")).isEmpty()) {
+        if (QStandardPaths::findExecutable(QStringLiteral("weasyprint")).isEmpty()) {
             QCOMPARE(run.status, 1);
-            QVERIFY2(run.err.contains(QStringLiteral("texlive")), qPrintable(run.err));
+            QVERIFY2(run.err.contains(QStringLiteral("weasyprint")), qPrintable(run.err));
             QVERIFY(!QFile::exists(pdf));
         } else {
             QVERIFY2(run.status == 0, qPrintable(run.err));

@@ -227,7 +227,7 @@ private Q_SLOTS:
         QTest::newRow("epub3 replaces the epub target") << "epub" << R"({"epub3": true, "TOC": true})"
             << QStringList{"--from=markdown", "--to=epub3", "--standalone", "--toc",
                            "--toc-depth=3", "--shift-heading-level-by=0"};
-        QTest::newRow("pdf runs as latex, after the options") << "pdf" << R"({"latex-fs": "99", "latex-ps": "A5", "pdf-engine": "rm -rf"})"
+        QTest::newRow("pdf runs as latex, after the options") << "pdf" << R"({"latex-fs": "99", "latex-ps": "A5", "pdf-engine": "pdflatex"})"
             << QStringList{"--from=markdown", "--standalone", "--toc-depth=3",
                            "--shift-heading-level-by=0", "--pdf-engine=pdflatex",
                            "--variable=papersize:A5", "--variable=fontsize:88pt",
@@ -391,7 +391,7 @@ private Q_SLOTS:
             QVERIFY(file.read(5) == "%PDF-");
         } else {
             QVERIFY(!result.ok);
-            QVERIFY2(result.error.contains(QStringLiteral("pdflatex")) && result.error.contains(QStringLiteral("install")),
+            QVERIFY2(result.error.contains(QStringLiteral("weasyprint")) && result.error.contains(QStringLiteral("install")),
                      qPrintable(result.error));
             QVERIFY(!QFile::exists(path));
         }
