@@ -192,6 +192,12 @@ const CliCommandRegistration registration(CliCommand{
     QStringLiteral("import PROJECT.plq FILE --importer markdown|folder|opml|mindmap|pandoc [--format F] "
                    "[--under ID] [--option NAME=VALUE]... [--top-level-folder] [--trim-titles] "
                    "[--split-at MARK] [--dry-run] [--force]"),
-    &runImportCommand});
+    &runImportCommand,
+    QStringLiteral("Imports FILE (a folder for --importer folder) into the project and saves it; only\n"
+                   "new and changed files are written. Prints each created item as a JSON line (id,\n"
+                   "type, title, parent). --under puts the items in the folder ID, --format names the\n"
+                   "pandoc input format, --option sets an importer's own option. --dry-run prints\n"
+                   "what would be created and writes nothing. On any error the project is left as\n"
+                   "it was.")});
 
 } // namespace
