@@ -306,8 +306,12 @@ void fullScreenEditor::updatePath()
         return;
     QLayout *layout = wPath->layout();
     while (QLayoutItem *child = layout->takeAt(0)) {
-        if (QWidget *widget = child->widget())
+        // Later: the button may be the one whose menu asked for this.
+        if (QWidget *widget = child->widget()) {
+            widget->hide();
+            widget->setParent(nullptr);
             widget->deleteLater();
+        }
         delete child;
     }
     outlineItem *item = currentItem();
