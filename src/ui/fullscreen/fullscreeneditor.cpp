@@ -39,11 +39,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QToolButton *panelButton(QWidget *parent, const QString &icon)
+// Without an icon theme that has the icon, the sign keeps the button findable.
+QToolButton *panelButton(QWidget *parent, const QString &icon, const QString &sign)
 {
     auto *button = new QToolButton(parent);
     button->setAutoRaise(true);
     button->setIcon(QIcon::fromTheme(icon));
+    if (button->icon().isNull())
+        button->setText(sign);
     return button;
 }
 
@@ -143,14 +146,14 @@ void fullScreenEditor::buildPanels()
     topPanel = panel(u"topPanel"_s);
     auto *top = new QHBoxLayout(topPanel);
     top->setContentsMargins(0, 0, 0, 0);
-    btnSpellCheck = panelButton(topPanel, u"tools-check-spelling"_s);
+    btnSpellCheck = panelButton(topPanel, u"tools-check-spelling"_s, u"abc"_s);
     btnSpellCheck->setCheckable(true);
     btnSpellCheck->setChecked(editor->spellcheck());
     btnSpellCheck->setVisible(Spellchecker::isInstalled());
     connect(btnSpellCheck, &QToolButton::toggled, editor, &textEditView::toggleSpellcheck);
-    btnPrevious = panelButton(topPanel, u"arrow-left"_s);
-    btnNext = panelButton(topPanel, u"arrow-right"_s);
-    btnNew = panelButton(topPanel, u"document-new"_s);
+    btnPrevious = panelButton(topPanel, u"arrow-left"_s, u"◀"_s);
+    btnNext = panelButton(topPanel, u"arrow-right"_s, u"▶"_s);
+    btnNew = panelButton(topPanel, u"document-new"_s, u"+"_s);
     btnClose = new QToolButton(topPanel);
     btnClose->setAutoRaise(true);
     btnClose->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));

@@ -51,6 +51,13 @@ QToolButton *flatButton(QWidget *parent, const QString &name, const QIcon &icon,
     return button;
 }
 
+// Without an icon theme that has the icon, a short sign keeps the button findable.
+void signIfNoIcon(QToolButton *button, const QString &sign)
+{
+    if (button->icon().isNull())
+        button->setText(sign);
+}
+
 } // namespace
 
 mainEditor::mainEditor(QWidget *parent) : QWidget(parent)
@@ -75,6 +82,7 @@ void mainEditor::buildBottomBar()
     bar->setContentsMargins(2, 0, 2, 0);
     btnGoUp = flatButton(this, u"btnGoUp"_s, QIcon::fromTheme(u"go-up"_s), tr("Go to parent item"));
     btnGoUp->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
+    signIfNoIcon(btnGoUp, u"↑"_s);
     bar->addWidget(btnGoUp);
     btnRedacFolderText = flatButton(this, u"btnRedacFolderText"_s, viewIcon(u"view-text"_s), tr("Text"));
     btnRedacFolderCork = flatButton(this, u"btnRedacFolderCork"_s, viewIcon(u"view-cards"_s), tr("Index cards"));
@@ -105,6 +113,7 @@ void mainEditor::buildBottomBar()
     bar->addWidget(lblRedacProgress);
     btnRedacFullscreen = flatButton(this, u"btnRedacFullscreen"_s, QIcon::fromTheme(u"view-fullscreen"_s), QString());
     btnRedacFullscreen->setShortcut(QKeySequence(Qt::Key_F11));
+    signIfNoIcon(btnRedacFullscreen, u"⛶"_s);
     bar->addWidget(btnRedacFullscreen);
     static_cast<QVBoxLayout *>(layout())->addLayout(bar);
 

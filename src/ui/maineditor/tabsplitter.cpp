@@ -23,6 +23,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+QIcon actionIcon(const QString &name)
+{
+    const QIcon icon = QIcon::fromTheme(name);
+    if (!icon.isNull())
+        return icon;
+    return QIcon(appPath(u"icons/NumixPlq/256x256/actions/"_s + name + u".svg"_s));
+}
+
 QToolButton *cornerButton(QWidget *parent, int x)
 {
     auto *button = new QToolButton(parent);
@@ -173,13 +181,13 @@ void tabSplitter::closeTab(int index)
 void tabSplitter::setSplitButton(int state)
 {
     if (state == 1) {
-        btnSplit->setIcon(QIcon::fromTheme(u"split-vertical"_s));
+        btnSplit->setIcon(actionIcon(u"split-vertical"_s));
         btnSplit->setToolTip(tr("Split horizontally"));
     } else if (state == 2) {
-        btnSplit->setIcon(QIcon::fromTheme(u"split-horizontal"_s));
+        btnSplit->setIcon(actionIcon(u"split-horizontal"_s));
         btnSplit->setToolTip(tr("Close split"));
     } else {
-        btnSplit->setIcon(QIcon::fromTheme(u"split-close"_s));
+        btnSplit->setIcon(actionIcon(u"split-close"_s));
         btnSplit->setToolTip(tr("Split vertically"));
     }
 }
@@ -247,9 +255,7 @@ void tabSplitter::setTarget(bool on)
 
 void tabSplitter::updateTargetIcon(bool on)
 {
-    QIcon icon = QIcon::fromTheme(u"set-target"_s);
-    if (icon.isNull())
-        icon = QIcon(appPath(u"icons/NumixPlq/256x256/actions/set-target.svg"_s));
+    const QIcon icon = actionIcon(u"set-target"_s);
     btnTarget->setIcon(on ? icon : QIcon(icon.pixmap(128, 128, QIcon::Disabled)));
 }
 
