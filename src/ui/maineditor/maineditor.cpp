@@ -113,7 +113,7 @@ void mainEditor::buildBottomBar()
     bar->addWidget(lblRedacProgress);
     btnRedacFullscreen = flatButton(this, u"btnRedacFullscreen"_s, QIcon::fromTheme(u"view-fullscreen"_s), QString());
     btnRedacFullscreen->setShortcut(QKeySequence(Qt::Key_F11));
-    signIfNoIcon(btnRedacFullscreen, u"⛶"_s);
+    signIfNoIcon(btnRedacFullscreen, u"↗"_s);
     bar->addWidget(btnRedacFullscreen);
     static_cast<QVBoxLayout *>(layout())->addLayout(bar);
 

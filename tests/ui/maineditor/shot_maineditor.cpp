@@ -69,7 +69,7 @@ int main(int argc, char **argv)
     mainEditor *editor = window.projectPage()->redacEditor;
     editor->closeAllTabs();
     int first = 0;
-    int second = 3;
+    int second = 1;
     outlineItem *a = nthText(outline->rootItem(), first);
     outlineItem *b = nthText(outline->rootItem(), second);
     editor->setCurrentModelIndex(outline->indexFromItem(a), true);
