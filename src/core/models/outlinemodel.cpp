@@ -320,8 +320,10 @@ bool outlineModel::removeRows(int row, int count, const QModelIndex &parent)
     outlineItem *parentItem = itemFromIndex(parentIndex);
     if (!parentItem || row < 0 || count <= 0 || row + count > parentItem->childCount())
         return false;
-    beginRemoveRows(parentIndex, row, row + count - 1);
+    // Set before the announcement: views reacting to it (a selection that loses its rows)
+    // must already see that rows are going.
     m_removingRows = true;
+    beginRemoveRows(parentIndex, row, row + count - 1);
     for (int i = 0; i < count; ++i)
         parentItem->takeChild(row);
     m_removingRows = false;

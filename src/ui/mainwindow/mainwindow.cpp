@@ -10,6 +10,7 @@
 #include "core/storage/projectwatcher.h"
 #include "ui/mainwindow/collapsibledockwidgets.h"
 #include "ui/mainwindow/listdialog.h"
+#include "ui/maineditor/maineditor.h"
 #include "ui/common/uifunctions.h"
 #include "ui/style/statuslabel.h"
 #include "ui/style/style.h"
@@ -386,7 +387,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
     waitForSave(); // quitting waits for the files being written
 
     if (!m_currentProject.isEmpty()) {
-        // Open tabs are recorded by the main editor once it exists; keep the stored list.
+        if (m_projectPage->redacEditor) {
+            m_projectPage->redacEditor->storeOpenIndexes();
+            m_projectPage->redacEditor->closeFullScreen();
+        }
         bool saved = false;
         if (settings().saveOnQuit() && !m_readOnly)
             saved = saveDatas();

@@ -1,5 +1,6 @@
 // Building the window's form: pages, menus, actions, docks and the dock toolbar.
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/maineditor/maineditor.h"
 
 #include "core/app/functions.h"
 #include "core/settings/settings.h"
@@ -117,6 +118,9 @@ void MainWindow::createProjectPage()
     connect(actShowHelp, &QAction::toggled, m_projectPage, &ProjectPage::setHelpVisible);
     actShowHelp->setChecked(false);
     connect(this, &MainWindow::viewSettingsChanged, m_projectPage, &ProjectPage::updateViews);
+    // Texts the main editor builds later take the current spelling choice.
+    connect(this, &MainWindow::spellcheckChanged, m_projectPage->redacEditor, &mainEditor::toggleSpellcheck);
+    connect(this, &MainWindow::dictionaryChanged, m_projectPage->redacEditor, &mainEditor::setDict);
 }
 
 void MainWindow::setMode(bool simple)

@@ -78,7 +78,7 @@ ProjectPage::ProjectPage(QWidget *parent) : QWidget(parent)
     treeRedacOutline = editorTab->treeRedacOutline;
     splitterRedacH = editorTab->splitterRedacH;
     splitterRedacV = editorTab->splitterRedacV;
-    txtRedacText = editorTab->txtRedacText;
+    redacEditor = editorTab->redacEditor;
     txtSummarySituation = summaryTab->txtSummarySituation;
     summaryEditors = summaryTab->summaryEditors;
     summaryWordCounts = summaryTab->summaryWordCounts;

@@ -24,6 +24,7 @@ class QTreeView;
 class SummaryTab;
 class WorldTab;
 class characterTreeView;
+class mainEditor;
 class plotTreeView;
 
 // The page shown while a project is open: the main tabs, each bound to the open project's
@@ -94,7 +95,7 @@ public:
     QTreeView *treeRedacOutline = nullptr;
     QSplitter *splitterRedacH = nullptr;
     QSplitter *splitterRedacV = nullptr;
-    MDEditView *txtRedacText = nullptr;
+    mainEditor *redacEditor = nullptr;
     QLineEdit *txtSummarySituation = nullptr;
     QList<MDEditCompleter *> summaryEditors; // one sentence, one paragraph, one page, full
     QList<QLabel *> summaryWordCounts;

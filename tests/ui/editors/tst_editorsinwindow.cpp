@@ -8,6 +8,8 @@
 #include "ui/editors/mdeditcompleter.h"
 #include "ui/editors/mdeditview.h"
 #include "ui/highlighters/basichighlighter.h"
+#include "ui/maineditor/editorwidget.h"
+#include "ui/maineditor/maineditor.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/mainwindow/projectpage.h"
 #include <QTreeView>
@@ -91,7 +93,7 @@ private Q_SLOTS:
             const QModelIndex index = outline->indexFromItem(item);
             tree->scrollTo(index);
             QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
-            MDEditView *text = window.projectPage()->txtRedacText;
+            MDEditView *text = window.projectPage()->redacEditor->currentEditor()->txtRedacText;
             QCOMPARE(text->toPlainText(), before);
             text->setFocus();
             QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);

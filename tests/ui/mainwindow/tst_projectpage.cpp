@@ -8,6 +8,8 @@
 #include "core/models/worldmodel.h"
 #include "core/settings/settings.h"
 #include "ui/editors/mdeditcompleter.h"
+#include "ui/maineditor/editorwidget.h"
+#include "ui/maineditor/maineditor.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/mainwindow/projectpage.h"
 #include "ui/mainwindow/tabs/bulkinfopanel.h"
@@ -461,13 +463,13 @@ private Q_SLOTS:
         outline->setData(outline->indexFromItem(text, Enums::Outline::text), u"It was dark."_qs);
         outline->appendItem(std::make_unique<outlineItem>(nullptr, u"Epilogue"_qs, u"md"_qs));
         EditorTab *tab = f.page.editorTab;
-        corkView *board = tab->corkRedac;
-
-        // Nothing selected: the whole book's cards.
-        QCOMPARE(tab->stkRedacEditor->currentWidget(), board);
-        QVERIFY(!board->rootIndex().isValid());
+        // No tab until the tree opens one; the folder opens as cards.
+        QVERIFY(!f.page.redacEditor->currentEditor());
         clickIndex(f.page.treeRedacOutline, outline->indexFromItem(folder));
-        QCOMPARE(tab->stkRedacEditor->currentWidget(), board);
+        QVERIFY(f.page.redacEditor->currentEditor());
+        editorWidget *shown = f.page.redacEditor->currentEditor();
+        corkView *board = shown->corkRedac;
+        QCOMPARE(shown->stack->currentWidget(), board);
         QCOMPARE(board->rootIndex(), outline->indexFromItem(folder));
 
         // "Open" on a card writes its text; a double click on the bare board goes up a level.
@@ -476,13 +478,13 @@ private Q_SLOTS:
         board->makePopupMenu(board->visualRect(card).center());
         board->openItem();
         QCOMPARE(f.page.treeRedacOutline->currentIndex(), card);
-        QCOMPARE(tab->stkRedacEditor->currentWidget(), f.page.txtRedacText);
-        QCOMPARE(f.page.txtRedacText->toPlainText(), u"It was dark."_qs);
+        QCOMPARE(shown->stack->currentWidget(), shown->txtRedacText);
+        QCOMPARE(shown->txtRedacText->toPlainText(), u"It was dark."_qs);
         clickIndex(f.page.treeRedacOutline, outline->indexFromItem(folder));
         board->clearSelection();
         QTest::mouseDClick(board->viewport(), Qt::LeftButton, {},
                            board->viewport()->rect().bottomRight() - QPoint(5, 5));
-        QCOMPARE(tab->stkRedacEditor->currentWidget(), board);
+        QCOMPARE(shown->stack->currentWidget(), board);
         QVERIFY(!board->rootIndex().isValid());
 
         // "Open" in the outline table's menu brings the item to the Editor tab.
@@ -494,7 +496,7 @@ private Q_SLOTS:
         table->openItem();
         QCOMPARE(f.page.tabMain()->currentWidget(), tab);
         QCOMPARE(f.page.treeRedacOutline->currentIndex(), card);
-        QCOMPARE(tab->stkRedacEditor->currentWidget(), f.page.txtRedacText);
+        QCOMPARE(shown->stack->currentWidget(), shown->txtRedacText);
     }
 
     void typedTextReachesItsItemAfterAPauseOrWhenAnotherIsChosen()
@@ -505,8 +507,8 @@ private Q_SLOTS:
         outlineItem *first = outline->appendItem(std::make_unique<outlineItem>(nullptr, u"A"_qs, u"md"_qs));
         outlineItem *second = outline->appendItem(std::make_unique<outlineItem>(nullptr, u"B"_qs, u"md"_qs));
         QTreeView *tree = f.page.treeRedacOutline;
-        QTextEdit *text = f.page.txtRedacText;
         clickIndex(tree, outline->indexFromItem(first));
+        QTextEdit *text = f.page.redacEditor->currentEditor()->txtRedacText;
         QTest::keyClicks(text, u"Once"_qs);
         QTRY_COMPARE(first->data(Enums::Outline::text).toString(), u"Once"_qs);
         // A change from elsewhere does not overwrite typing that waits for its pause.

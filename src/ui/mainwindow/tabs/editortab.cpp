@@ -4,18 +4,15 @@
 #include "core/models/outlinemodel.h"
 #include "core/models/project.h"
 #include "core/settings/settings.h"
-#include "ui/common/cellbinding.h"
-#include "ui/editors/mdeditview.h"
+#include "ui/maineditor/maineditor.h"
 #include "ui/mainwindow/tabs/itemstandin.h"
 #include "ui/mainwindow/tabs/outlineactions.h"
 #include "ui/mainwindow/tabs/tabwidgets.h"
-#include "ui/views/corkview.h"
 #include "ui/views/treeview.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSplitter>
-#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -52,19 +49,7 @@ EditorTab::EditorTab(QWidget *parent) : QWidget(parent)
     buttons->addStretch();
     treeLayout->addLayout(buttons);
 
-    stkRedacEditor = new QStackedWidget(splitterRedacH);
-    stkRedacEditor->setObjectName(u"stkRedacEditor"_qs);
-    txtRedacText = new MDEditView(stkRedacEditor);
-    txtRedacText->setObjectName(u"txtRedacText"_qs);
-    stkRedacEditor->addWidget(txtRedacText);
-    corkRedac = new corkView(stkRedacEditor);
-    corkRedac->setObjectName(u"corkRedac"_qs);
-    stkRedacEditor->addWidget(corkRedac);
-    txtRedacText->setTabChangesFocus(false);
-    txtRedacText->setFrameShape(QFrame::NoFrame);
-    txtRedacText->setPlaceholderText(tr("Select a text in the project tree to write it."));
-    // The editor writes after a pause in the typing, at each finished word and on leaving.
-    m_text = new CellBinding(txtRedacText, this);
+    redacEditor = new mainEditor(splitterRedacH);
 
     redacMetadata = new ItemStandIn(u"txtRedacMeta"_qs, splitterRedacH);
     redacMetadata->setObjectName(u"redacMetadata"_qs);
@@ -86,11 +71,10 @@ EditorTab::EditorTab(QWidget *parent) : QWidget(parent)
             [this, outline] { outlineactions::addItem(treeRedacOutline, outline(), false); });
     connect(btnRedacRemoveItem, &QToolButton::clicked, this,
             [this, outline] { outlineactions::removeSelected(treeRedacOutline, outline()); });
-    const auto open = [this](const QModelIndexList &indexes) {
-        openIndex(indexes.isEmpty() ? QModelIndex() : indexes.first());
-    };
-    connect(treeRedacOutline, &treeView::openRequested, this, open);
-    connect(corkRedac, &corkView::openRequested, this, open);
+    connect(treeRedacOutline, &treeView::openRequested, redacEditor,
+            [this](const QModelIndexList &indexes, bool newTabs) {
+                redacEditor->openIndexes(indexes, newTabs);
+            });
 }
 
 void EditorTab::bind(Project *project)
@@ -100,15 +84,11 @@ void EditorTab::bind(Project *project)
     outlineModel *model = project->mdlOutline();
     treeRedacOutline->setModel(model);
     treeRedacOutline->expandAll();
-    corkRedac->setModel(model);
-    // The board's size and background are the project's; the view was built before it was read.
-    corkRedac->setCorkSizeFactor(settings().value(u"corkSizeFactor"_qs).toInt());
-    corkRedac->updateBackground();
-    showItem(QModelIndex());
     // Only the selection is reported: a current-item change alone is no place of its own.
     m_connections << connect(treeRedacOutline->selectionModel(), &QItemSelectionModel::selectionChanged,
                              this, &EditorTab::selectionHandler);
-    m_connections << connect(treeRedacOutline, &QTreeView::clicked, this, &EditorTab::showItem);
+    redacEditor->bind(project, treeRedacOutline);
+    redacMetadata->setCurrentIndex(QModelIndex());
 }
 
 void EditorTab::unbind()
@@ -117,33 +97,11 @@ void EditorTab::unbind()
         disconnect(connection);
     m_connections.clear();
     m_project = nullptr;
-    showItem(QModelIndex());
-    for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(treeRedacOutline),
-                                    static_cast<QAbstractItemView *>(corkRedac)}) {
-        if (QItemSelectionModel *old = view->selectionModel()) {
-            view->setModel(nullptr);
-            old->deleteLater();
-        }
-    }
-}
-
-void EditorTab::showItem(const QModelIndex &index)
-{
-    redacMetadata->setCurrentIndex(index);
-    const bool text = index.isValid()
-                      && index.siblingAtColumn(Enums::Outline::type).data().toString() != u"folder";
-    if (text) {
-        m_text->bind(index.siblingAtColumn(Enums::Outline::text));
-        stkRedacEditor->setCurrentWidget(txtRedacText);
-        return;
-    }
-    m_text->unbind();
-    // A folder, or the whole outline when nothing is selected, shows its children as cards.
-    if (m_project) {
-        corkRedac->setRootIndex(index.siblingAtColumn(0));
-        stkRedacEditor->setCurrentWidget(corkRedac);
-    } else {
-        stkRedacEditor->setCurrentWidget(txtRedacText);
+    redacEditor->unbind();
+    redacMetadata->setCurrentIndex(QModelIndex());
+    if (QItemSelectionModel *old = treeRedacOutline->selectionModel()) {
+        treeRedacOutline->setModel(nullptr);
+        old->deleteLater();
     }
 }
 
@@ -154,9 +112,10 @@ void EditorTab::openIndex(const QModelIndex &index)
     if (index.isValid()) {
         treeRedacOutline->setCurrentIndex(index.siblingAtColumn(0));
         treeRedacOutline->scrollTo(index.siblingAtColumn(0));
-    } else {
+    } else if (treeRedacOutline->selectionModel()->hasSelection()) {
         treeRedacOutline->clearSelection();
-        showItem(QModelIndex());
+    } else {
+        redacEditor->setCurrentModelIndex(QModelIndex());
     }
 }
 
@@ -164,10 +123,10 @@ void EditorTab::updateViews(const QString &view)
 {
     if (view == u"Tree") {
         treeRedacOutline->updateFromSettings();
+        redacEditor->updateTreeView();
     } else if (view == u"Cork") {
-        corkRedac->setCorkSizeFactor(settings().value(u"corkSizeFactor"_qs).toInt());
-        corkRedac->updateBackground();
-        corkRedac->updateFromSettings();
+        redacEditor->updateCorkBackground();
+        redacEditor->updateCorkView();
     }
 }
 
@@ -190,7 +149,7 @@ bool EditorTab::selectItem(const QVariant &id)
 void EditorTab::selectionHandler()
 {
     const QVariant id = historyValue();
-    showItem(id.isValid() ? treeRedacOutline->currentIndex() : QModelIndex());
+    redacMetadata->setCurrentIndex(id.isValid() ? treeRedacOutline->currentIndex() : QModelIndex());
     if (!m_navigating)
         Q_EMIT selectionChanged(id);
 }

@@ -4,19 +4,16 @@
 #include <QVariant>
 #include <QWidget>
 
-class CellBinding;
 class ItemStandIn;
 class Project;
 class QLabel;
-class MDEditView;
 class QSplitter;
-class QStackedWidget;
 class QToolButton;
-class corkView;
+class mainEditor;
 class treeView;
 
-// The writing tab: the project tree, the selected item (a text to write, or a folder's cards
-// on the cork board), its metadata and the story line below them.
+// The writing tab: the project tree, the main editor with the items opened from it (in tabs and
+// split panes), their metadata and the story line below them.
 class EditorTab : public QWidget
 {
     Q_OBJECT
@@ -28,8 +25,8 @@ public:
 
     QVariant historyValue() const;
     bool selectItem(const QVariant &id);
-    // Selects index in the project tree and shows it; an invalid index shows the whole
-    // outline's board.
+    // Selects index in the project tree, which opens it in the main editor; an invalid index
+    // opens the root.
     void openIndex(const QModelIndex &index);
     // Repaints the views of one "viewSettings" key ("Tree", "Cork") after a change.
     void updateViews(const QString &view);
@@ -41,9 +38,7 @@ public:
     QToolButton *btnRedacAddFolder = nullptr;
     QToolButton *btnRedacAddText = nullptr;
     QToolButton *btnRedacRemoveItem = nullptr;
-    QStackedWidget *stkRedacEditor = nullptr; // the text, or the folder's board
-    MDEditView *txtRedacText = nullptr;
-    corkView *corkRedac = nullptr;
+    mainEditor *redacEditor = nullptr;
     ItemStandIn *redacMetadata = nullptr;
     QLabel *storylineView = nullptr;
 
@@ -52,9 +47,7 @@ Q_SIGNALS:
 
 private:
     void selectionHandler();
-    void showItem(const QModelIndex &index);
 
-    CellBinding *m_text = nullptr;
     Project *m_project = nullptr;
     QList<QMetaObject::Connection> m_connections;
     bool m_navigating = false;

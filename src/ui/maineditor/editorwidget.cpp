@@ -1,0 +1,373 @@
+#include "ui/maineditor/editorwidget.h"
+
+#include "core/models/enums.h"
+#include "core/models/outlineitem.h"
+#include "core/models/outlinemodel.h"
+#include "core/settings/settings.h"
+#include "ui/common/cellbinding.h"
+#include "ui/common/splitdialog.h"
+#include "ui/editors/mdeditview.h"
+#include "ui/maineditor/foldertextview.h"
+#include "ui/maineditor/maineditor.h"
+#include "ui/views/corkview.h"
+#include "ui/views/outlineview.h"
+#include "ui/views/treeview.h"
+
+#include <QItemSelectionModel>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+editorWidget::editorWidget(mainEditor *main, outlineModel *model, QWidget *parent)
+    : QWidget(parent), m_main(main), m_model(model)
+{
+    setObjectName(u"editorWidget"_s);
+    m_spellcheck = settings().value(u"spellcheck"_s).toBool();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    stack = new QStackedWidget(this);
+    layout->addWidget(stack);
+
+    txtRedacText = new MDEditView(stack, QModelIndex(), QString(), m_spellcheck, m_dict);
+    txtRedacText->setObjectName(u"txtRedacText"_s);
+    txtRedacText->setFrameShape(QFrame::NoFrame);
+    txtRedacText->setTabChangesFocus(false);
+    m_text = new CellBinding(txtRedacText, this);
+    connectEditor(txtRedacText);
+    stack->addWidget(txtRedacText);
+
+    // The text's scroll bar stands at the tab's right edge, however narrow the text is set.
+    m_textScrollBar = txtRedacText->verticalScrollBar();
+    txtRedacText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_textScrollBar->setParent(this);
+    m_textScrollBar->hide();
+
+    folderText = new folderTextView(stack);
+    connect(folderText, &folderTextView::editorCreated, this, &editorWidget::connectEditor);
+    stack->addWidget(folderText);
+    corkRedac = new corkView(stack);
+    corkRedac->setObjectName(u"corkRedac"_s);
+    stack->addWidget(corkRedac);
+    outlineRedac = new outlineView(stack);
+    outlineRedac->setObjectName(u"outlineRedac"_s);
+    stack->addWidget(outlineRedac);
+    connect(stack, &QStackedWidget::currentChanged, this, &editorWidget::placeScrollBar);
+}
+
+editorWidget::~editorWidget()
+{
+    unbind();
+}
+
+void editorWidget::unbind()
+{
+    m_text->unbind();
+    folderText->clear();
+}
+
+QString editorWidget::ellidedTitle(const QString &title)
+{
+    return title.size() > maxTabTitle ? title.left(maxTabTitle) + u"…"_s : title;
+}
+
+void editorWidget::connectEditor(MDEditView *editor)
+{
+    connect(this, &editorWidget::toggledSpellcheck, editor, &textEditView::toggleSpellcheck,
+            Qt::UniqueConnection);
+    connect(this, &editorWidget::dictChanged, editor, &textEditView::setDict, Qt::UniqueConnection);
+}
+
+bool editorWidget::isFolderShown() const
+{
+    if (!m_currentIndex.isValid())
+        return true;
+    return QModelIndex(m_currentIndex).siblingAtColumn(Enums::Outline::type).data().toString() == u"folder";
+}
+
+void editorWidget::setCurrentModelIndex(const QModelIndex &index)
+{
+    if (index.isValid()) {
+        m_currentIndex = index.siblingAtColumn(0);
+        m_model = qobject_cast<outlineModel *>(const_cast<QAbstractItemModel *>(index.model()));
+        m_currentID = m_model ? m_model->ID(index) : QString();
+    } else {
+        m_currentIndex = QPersistentModelIndex();
+        m_currentID.clear();
+    }
+    updateTabTitle();
+    if (!m_model) {
+        m_text->unbind();
+        return;
+    }
+    setView();
+    connectModel();
+}
+
+void editorWidget::setView()
+{
+    if (!m_model)
+        return;
+    if (isFolderShown()) {
+        m_text->unbind();
+        if (m_folderView == u"text") {
+            folderText->setRoot(m_currentIndex, m_model, m_spellcheck, m_dict);
+            stack->setCurrentWidget(folderText);
+        } else {
+            folderText->clear();
+            if (m_folderView == u"cork") {
+                if (corkRedac->model() != m_model)
+                    corkRedac->setModel(m_model);
+                corkRedac->setCorkSizeFactor(settings().value(u"corkSizeFactor"_s).toInt());
+                corkRedac->updateBackground();
+                corkRedac->setRootIndex(m_currentIndex);
+                stack->setCurrentWidget(corkRedac);
+            } else {
+                if (outlineRedac->model() != m_model) {
+                    outlineRedac->setModelCharacters(m_model->characterLookup());
+                    outlineRedac->setModelLabels(m_model->labelLookup());
+                    outlineRedac->setModelStatus(m_model->statusLookup());
+                    outlineRedac->setModel(m_model);
+                }
+                outlineRedac->setRootIndex(m_currentIndex);
+                stack->setCurrentWidget(outlineRedac);
+            }
+            if (!m_viewsConnected) {
+                m_viewsConnected = true;
+                for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(corkRedac),
+                                                static_cast<QAbstractItemView *>(outlineRedac)})
+                    connect(view, &QAbstractItemView::clicked, m_main, &mainEditor::updateTargets);
+                connect(corkRedac, &corkView::openRequested, m_main, &mainEditor::openIndexes);
+                connect(outlineRedac, &outlineView::openRequested, m_main, &mainEditor::openIndexes);
+            }
+        }
+    } else {
+        folderText->clear();
+        m_text->bind(QModelIndex(m_currentIndex).siblingAtColumn(Enums::Outline::text));
+        stack->setCurrentWidget(txtRedacText);
+    }
+    placeScrollBar();
+    if (m_main)
+        m_main->tabChanged();
+}
+
+void editorWidget::connectModel()
+{
+    if (m_modelConnected || !m_model)
+        return;
+    m_modelConnected = true;
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &editorWidget::modelDataChanged);
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this, &editorWidget::rowsAboutToBeRemoved);
+    // The text column lays out the folder's children: new or removed children rebuild it.
+    const auto rebuild = [this] {
+        if (isFolderShown() && m_folderView == u"text" && stack->currentWidget() == folderText)
+            QMetaObject::invokeMethod(this, [this] { setView(); }, Qt::QueuedConnection);
+    };
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, rebuild);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, rebuild);
+    connect(m_model, &QAbstractItemModel::rowsMoved, this, rebuild);
+}
+
+void editorWidget::modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    if (!m_currentIndex.isValid())
+        return;
+    if (topLeft.parent() == m_currentIndex.parent() && topLeft.row() <= m_currentIndex.row()
+        && m_currentIndex.row() <= bottomRight.row()) {
+        updateTabTitle();
+        if (m_main)
+            m_main->updateStats();
+    }
+}
+
+void editorWidget::rowsAboutToBeRemoved(const QModelIndex &parent, int first, int last)
+{
+    if (!m_currentIndex.isValid() || !m_model)
+        return;
+    // Is the shown item among the removed rows or below one of them?
+    QModelIndex walk = m_currentIndex;
+    while (walk.isValid() && walk.parent() != parent)
+        walk = walk.parent();
+    if (!walk.isValid() && parent.isValid())
+        return;
+    if (walk.parent() != parent || walk.row() < first || walk.row() > last)
+        return;
+    const abstractItem *removed = m_model->itemFromIndex(walk);
+    updateIndexFromID(parent, removed);
+}
+
+void editorWidget::updateIndexFromID(const QModelIndex &fallback, const abstractItem *ignore)
+{
+    // A drag inserts the copy before it removes the original: the item lives on elsewhere.
+    const QModelIndex moved = m_model ? m_model->getIndexByID(m_currentID, 0, ignore) : QModelIndex();
+    const QPersistentModelIndex target = moved.isValid() ? moved : fallback;
+    // The view is rebuilt once the removal is over, when the indexes are settled.
+    m_text->unbind();
+    m_currentIndex = QPersistentModelIndex();
+    QMetaObject::invokeMethod(this, [this, target] {
+        setCurrentModelIndex(target);
+    }, Qt::QueuedConnection);
+}
+
+void editorWidget::updateTabTitle()
+{
+    if (!m_tabWidget)
+        return;
+    const int tab = m_tabWidget->indexOf(this);
+    if (tab < 0)
+        return;
+    QString title;
+    if (m_currentIndex.isValid())
+        title = m_currentIndex.data().toString();
+    else if (m_model)
+        title = m_model->rootItem()->title();
+    if (title.isEmpty() && !m_currentIndex.isValid())
+        title = tr("Root");
+    m_tabWidget->setTabText(tab, ellidedTitle(title));
+    m_tabWidget->setTabToolTip(tab, title);
+}
+
+void editorWidget::setFolderView(const QString &view)
+{
+    const QString chosen = (view == u"cork" || view == u"outline") ? view : u"text"_s;
+    settings().setValue(u"folderView"_s, chosen);
+    if (chosen == m_folderView)
+        return;
+    m_folderView = chosen;
+    setView();
+}
+
+void editorWidget::setCorkSizeFactor(int value)
+{
+    corkRedac->setCorkSizeFactor(value);
+}
+
+QWidget *editorWidget::getCurrentItemView() const
+{
+    if (stack->currentWidget() == txtRedacText)
+        return txtRedacText;
+    if (m_folderView == u"outline")
+        return outlineRedac;
+    if (m_folderView == u"cork")
+        return corkRedac;
+    return nullptr;
+}
+
+void editorWidget::toggleSpellcheck(bool on)
+{
+    m_spellcheck = on;
+    Q_EMIT toggledSpellcheck(on);
+}
+
+void editorWidget::setDict(const QString &name)
+{
+    m_dict = name;
+    Q_EMIT dictChanged(name);
+}
+
+void editorWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeScrollBar();
+}
+
+void editorWidget::placeScrollBar()
+{
+    const bool text = stack->currentWidget() == txtRedacText;
+    m_textScrollBar->setGeometry(width() - 10, 0, 10, height());
+    m_textScrollBar->setVisible(text);
+    if (text)
+        m_textScrollBar->raise();
+}
+
+namespace {
+outlineBasics *itemViewOf(QWidget *view)
+{
+    return dynamic_cast<outlineBasics *>(view);
+}
+} // namespace
+
+void editorWidget::copy()
+{
+    QWidget *view = getCurrentItemView();
+    if (view == txtRedacText)
+        txtRedacText->copy();
+    else if (outlineBasics *items = itemViewOf(view))
+        items->copy();
+}
+
+void editorWidget::cut()
+{
+    QWidget *view = getCurrentItemView();
+    if (view == txtRedacText)
+        txtRedacText->cut();
+    else if (outlineBasics *items = itemViewOf(view))
+        items->cut();
+}
+
+void editorWidget::paste()
+{
+    QWidget *view = getCurrentItemView();
+    if (view == txtRedacText)
+        txtRedacText->paste();
+    else if (outlineBasics *items = itemViewOf(view))
+        items->paste();
+}
+
+// On a text, the organising commands act on the item in the project tree.
+#define EDITORWIDGET_ITEM_COMMAND(name, call)                                                   \
+    void editorWidget::name()                                                                  \
+    {                                                                                          \
+        QWidget *view = getCurrentItemView();                                                  \
+        outlineBasics *items = view == txtRedacText && m_main ? m_main->treeOutlineView()      \
+                                                              : itemViewOf(view);              \
+        if (items)                                                                             \
+            items->call();                                                                     \
+    }
+EDITORWIDGET_ITEM_COMMAND(rename, rename)
+EDITORWIDGET_ITEM_COMMAND(duplicate, duplicate)
+EDITORWIDGET_ITEM_COMMAND(moveUp, moveUp)
+EDITORWIDGET_ITEM_COMMAND(moveDown, moveDown)
+#undef EDITORWIDGET_ITEM_COMMAND
+
+void editorWidget::deleteItems()
+{
+    QWidget *view = getCurrentItemView();
+    if (view != txtRedacText)
+        if (outlineBasics *items = itemViewOf(view))
+            items->deleteItems();
+}
+
+void editorWidget::splitDialog()
+{
+    QWidget *view = getCurrentItemView();
+    if (view == txtRedacText) {
+        QString mark = txtRedacText->textCursor().selectedText();
+        mark.replace(QChar::ParagraphSeparator, u'\n');
+        ::splitDialog::ask(this, m_model, {m_currentIndex}, mark);
+    } else if (outlineBasics *items = itemViewOf(view)) {
+        items->splitDialog();
+    }
+}
+
+void editorWidget::splitCursor()
+{
+    if (getCurrentItemView() != txtRedacText || !m_model || !m_currentIndex.isValid())
+        return;
+    txtRedacText->submit();
+    const QTextCursor cursor = txtRedacText->textCursor();
+    const int start = cursor.selectionStart();
+    const int length = cursor.selectionEnd() - start;
+    if (outlineItem *item = m_model->itemFromIndex(m_currentIndex))
+        item->splitAt(start, length);
+}
+
+void editorWidget::merge()
+{
+    QWidget *view = getCurrentItemView();
+    if (view != txtRedacText)
+        if (outlineBasics *items = itemViewOf(view))
+            items->merge();
+}
