@@ -14,10 +14,12 @@ SequenceMatcher::SequenceMatcher(const QList<int> &a, const QList<int> &b, bool 
     if (autoJunk && n >= 200) {
         const qsizetype limit = n / 100 + 1;
         for (auto it = m_b2j.begin(); it != m_b2j.end();) {
-            if (it.value().size() > limit)
+            if (it.value().size() > limit) {
+                m_popular.insert(it.key());
                 it = m_b2j.erase(it);
-            else
+            } else {
                 ++it;
+            }
         }
     }
 }
@@ -30,8 +32,24 @@ SequenceMatcher::Block SequenceMatcher::longestMatch(int alo, int ahi, int blo, 
     QHash<int, int> next;
     for (int i = alo; i < ahi; ++i) {
         next.clear();
-        const auto found = m_b2j.constFind(m_a.at(i));
-        if (found != m_b2j.cend()) {
+        const int element = m_a.at(i);
+        const auto found = m_b2j.constFind(element);
+        if (found == m_b2j.cend() && m_popular.contains(element)) {
+            // A popular element starts no match but continues the ones running through it,
+            // so common words do not cut a long unchanged passage into scattered pieces.
+            for (auto run = j2len.cbegin(); run != j2len.cend(); ++run) {
+                const int j = run.key() + 1;
+                if (j >= bhi || m_b.at(j) != element)
+                    continue;
+                const int k = run.value() + 1;
+                next.insert(j, k);
+                if (k > bestSize) {
+                    bestI = i - k + 1;
+                    bestJ = j - k + 1;
+                    bestSize = k;
+                }
+            }
+        } else if (found != m_b2j.cend()) {
             const QList<int> &positions = found.value();
             // Positions are sorted: skip to the range at once.
             auto it = std::lower_bound(positions.cbegin(), positions.cend(), blo);

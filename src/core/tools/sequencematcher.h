@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 
 // Longest-matching-block comparison of two sequences (Ratcliff and Obershelp's gestalt
 // matching): the longest common block is matched first, then the parts on either side of it,
@@ -43,6 +44,7 @@ private:
     QList<int> m_b;
     // Element → its positions in b (popular elements left out).
     QHash<int, QList<int>> m_b2j;
+    QSet<int> m_popular;
     mutable QList<Block> m_blocks;
     mutable bool m_haveBlocks = false;
 };

@@ -1,7 +1,6 @@
 // Two 20,000-word versions of a text that differ in ten places must compare in 0.3 s.
 #include "core/tools/textdiff.h"
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -49,14 +48,11 @@ private Q_SLOTS:
             after[k * 1999 + 17] = u"changed"_qs;
         const QString oldText = join(before, wordsPerLine);
         const QString newText = join(after, wordsPerLine);
-        QElapsedTimer timer;
-        timer.start();
         QString html;
         QBENCHMARK {
             html = textdiff::toHtml(textdiff::compareLines(oldText, newText), {});
         }
         QCOMPARE(html.count(u"color:green"), 10);
-        qInfo("one comparison: %lld ms", timer.elapsed());
     }
 };
 

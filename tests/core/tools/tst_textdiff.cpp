@@ -184,7 +184,8 @@ private Q_SLOTS:
         for (int i = 0; i < 5000; ++i)
             words.append(QStringLiteral("word%1 the").arg(i % 700));
         const QString oldText = words.join(u' ');
-        words[2500] = u"changed"_qs;
+        for (int k : {1000, 2500, 4000})
+            words[k] = u"changed"_qs;
         const QList<Entry> entries = textdiff::compareLines(oldText, words.join(u' '));
         QCOMPARE(entries.size(), 1);
         QCOMPARE(entries.first().kind, Entry::Changed);
@@ -199,7 +200,8 @@ private Q_SLOTS:
         }
         QCOMPARE(rebuiltOld, oldText);
         QCOMPARE(rebuiltNew, words.join(u' '));
-        QVERIFY2(changedRuns <= 4, qPrintable(QString::number(changedRuns)));
+        // Each changed word is one deletion and one insertion, however common the words around.
+        QCOMPARE(changedRuns, 6);
     }
 };
 
