@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <vector>
 
 SequenceMatcher::SequenceMatcher(const QList<int> &a, const QList<int> &b, bool autoJunk)
     : m_a(a), m_b(b)
@@ -27,44 +28,43 @@ SequenceMatcher::SequenceMatcher(const QList<int> &a, const QList<int> &b, bool 
 SequenceMatcher::Block SequenceMatcher::longestMatch(int alo, int ahi, int blo, int bhi) const
 {
     int bestI = alo, bestJ = blo, bestSize = 0;
-    // j2len[j] is the length of the match ending at a[i-1], b[j]; two rows swap roles per i.
-    QHash<int, int> j2len;
-    QHash<int, int> next;
+    // len[j - blo] is the length of the match ending at a[i - 1], b[j]; only the touched
+    // entries are reset, so a row costs what it matches, not the width of b.
+    std::vector<int> lenPrev(size_t(bhi - blo), 0), lenNext(size_t(bhi - blo), 0);
+    std::vector<int> touchedPrev, touchedNext;
+    const auto extend = [&](int i, int j) {
+        const int k = (j > blo ? lenPrev[size_t(j - 1 - blo)] : 0) + 1;
+        lenNext[size_t(j - blo)] = k;
+        touchedNext.push_back(j);
+        if (k > bestSize) {
+            bestI = i - k + 1;
+            bestJ = j - k + 1;
+            bestSize = k;
+        }
+    };
     for (int i = alo; i < ahi; ++i) {
-        next.clear();
+        for (int j : touchedNext)
+            lenNext[size_t(j - blo)] = 0;
+        touchedNext.clear();
         const int element = m_a.at(i);
         const auto found = m_b2j.constFind(element);
         if (found == m_b2j.cend() && m_popular.contains(element)) {
             // A popular element starts no match but continues the ones running through it,
             // so common words do not cut a long unchanged passage into scattered pieces.
-            for (auto run = j2len.cbegin(); run != j2len.cend(); ++run) {
-                const int j = run.key() + 1;
-                if (j >= bhi || m_b.at(j) != element)
-                    continue;
-                const int k = run.value() + 1;
-                next.insert(j, k);
-                if (k > bestSize) {
-                    bestI = i - k + 1;
-                    bestJ = j - k + 1;
-                    bestSize = k;
-                }
+            for (int previous : touchedPrev) {
+                const int j = previous + 1;
+                if (j < bhi && m_b.at(j) == element)
+                    extend(i, j);
             }
         } else if (found != m_b2j.cend()) {
             const QList<int> &positions = found.value();
             // Positions are sorted: skip to the range at once.
             auto it = std::lower_bound(positions.cbegin(), positions.cend(), blo);
-            for (; it != positions.cend() && *it < bhi; ++it) {
-                const int j = *it;
-                const int k = j2len.value(j - 1, 0) + 1;
-                next.insert(j, k);
-                if (k > bestSize) {
-                    bestI = i - k + 1;
-                    bestJ = j - k + 1;
-                    bestSize = k;
-                }
-            }
+            for (; it != positions.cend() && *it < bhi; ++it)
+                extend(i, *it);
         }
-        j2len.swap(next);
+        std::swap(lenPrev, lenNext);
+        std::swap(touchedPrev, touchedNext);
     }
     // Extend the match with equal elements left out of the index (popular ones) on both ends.
     while (bestI > alo && bestJ > blo && m_a.at(bestI - 1) == m_b.at(bestJ - 1)) {

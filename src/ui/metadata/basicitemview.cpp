@@ -20,9 +20,9 @@ basicItemView::basicItemView(QWidget *parent) : QWidget(parent)
     auto *row = new QHBoxLayout;
     lblPOV = new QLabel(tr("POV:"), this);
     cmbPOV = new cmbOutlineCharacterChoser(this);
-    cmbPOV->setObjectName(u"cmbPOV"_qs);
+    cmbPOV->setObjectName(u"cmbOutlinePOV"_qs);
     txtGoal = new lineEditView(this);
-    txtGoal->setObjectName(u"txtGoal"_qs);
+    txtGoal->setObjectName(u"txtOutlineGoal"_qs);
     txtGoal->setColumn(Outline::setGoal);
     txtGoal->setValidator(new QIntValidator(0, 9999999, txtGoal));
     txtGoal->setMaxLength(7);
@@ -34,13 +34,13 @@ basicItemView::basicItemView(QWidget *parent) : QWidget(parent)
     row->addWidget(txtGoal);
     layout->addLayout(row);
     txtSummarySentence = new lineEditView(this);
-    txtSummarySentence->setObjectName(u"txtSummarySentence"_qs);
+    txtSummarySentence->setObjectName(u"txtOutlineSummarySentence"_qs);
     txtSummarySentence->setColumn(Outline::summarySentence);
     txtSummarySentence->setPlaceholderText(tr("One line summary"));
     layout->addWidget(txtSummarySentence);
     layout->addWidget(new QLabel(tr("Few sentences summary:"), this));
     txtSummaryFull = new MDEditCompleter(this);
-    txtSummaryFull->setObjectName(u"txtSummaryFull"_qs);
+    txtSummaryFull->setObjectName(u"txtOutlineSummaryFull"_qs);
     txtSummaryFull->setColumn(Outline::summaryFull);
     txtSummaryFull->setTabChangesFocus(true);
     layout->addWidget(txtSummaryFull, 1);

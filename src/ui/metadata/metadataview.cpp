@@ -54,20 +54,20 @@ metadataView::metadataView(QWidget *parent) : QWidget(parent)
     auto *summaryLayout = new QVBoxLayout(summary);
     summaryLayout->setContentsMargins(0, 0, 0, 0);
     txtSummarySentence = new lineEditView(summary);
-    txtSummarySentence->setObjectName(u"txtSummarySentence"_qs);
+    txtSummarySentence->setObjectName(u"txtRedacSummarySentence"_qs);
     txtSummarySentence->setColumn(Outline::summarySentence);
     txtSummarySentence->setPlaceholderText(tr("One line summary"));
     txtSummarySentence->setStyleSheet(style::lineEditSS());
     auto *line = new QFrame(summary);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-    txtSummaryFull = textField(u"txtSummaryFull"_qs, tr("Full summary"), Outline::summaryFull, summary);
+    txtSummaryFull = textField(u"txtRedacSummaryFull"_qs, tr("Full summary"), Outline::summaryFull, summary);
     summaryLayout->addWidget(txtSummarySentence);
     summaryLayout->addWidget(line);
     summaryLayout->addWidget(txtSummaryFull, 1);
     grpSummary = group(tr("Summary"), summary, this);
 
-    txtNotes = textField(u"txtNotes"_qs, tr("Notes / References"), Outline::notes, this);
+    txtNotes = textField(u"txtRedacNotes"_qs, tr("Notes / References"), Outline::notes, this);
     grpNotes = group(tr("Notes / References"), txtNotes, this);
 
     revisionsView = new revisions(this);

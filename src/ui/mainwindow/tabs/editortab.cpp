@@ -6,9 +6,9 @@
 #include "core/settings/settings.h"
 #include "ui/common/cellbinding.h"
 #include "ui/editors/mdeditview.h"
-#include "ui/mainwindow/tabs/itemstandin.h"
 #include "ui/mainwindow/tabs/outlineactions.h"
 #include "ui/mainwindow/tabs/tabwidgets.h"
+#include "ui/metadata/metadataview.h"
 #include "ui/views/corkview.h"
 #include "ui/views/treeview.h"
 
@@ -66,7 +66,7 @@ EditorTab::EditorTab(QWidget *parent) : QWidget(parent)
     // The editor writes after a pause in the typing, at each finished word and on leaving.
     m_text = new CellBinding(txtRedacText, this);
 
-    redacMetadata = new ItemStandIn(u"txtRedacMeta"_qs, splitterRedacH);
+    redacMetadata = new metadataView(splitterRedacH);
     redacMetadata->setObjectName(u"redacMetadata"_qs);
     splitterRedacH->setStretchFactor(0, 30);
     splitterRedacH->setStretchFactor(1, 40);
@@ -104,6 +104,7 @@ void EditorTab::bind(Project *project)
     // The board's size and background are the project's; the view was built before it was read.
     corkRedac->setCorkSizeFactor(settings().value(u"corkSizeFactor"_qs).toInt());
     corkRedac->updateBackground();
+    redacMetadata->setModels(model, project->mdlCharacter(), project->mdlLabels(), project->mdlStatus());
     showItem(QModelIndex());
     // Only the selection is reported: a current-item change alone is no place of its own.
     m_connections << connect(treeRedacOutline->selectionModel(), &QItemSelectionModel::selectionChanged,
@@ -117,6 +118,7 @@ void EditorTab::unbind()
         disconnect(connection);
     m_connections.clear();
     m_project = nullptr;
+    redacMetadata->setModels(nullptr, nullptr, nullptr, nullptr);
     showItem(QModelIndex());
     for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(treeRedacOutline),
                                     static_cast<QAbstractItemView *>(corkRedac)}) {
@@ -129,7 +131,6 @@ void EditorTab::unbind()
 
 void EditorTab::showItem(const QModelIndex &index)
 {
-    redacMetadata->setCurrentIndex(index);
     const bool text = index.isValid()
                       && index.siblingAtColumn(Enums::Outline::type).data().toString() != u"folder";
     if (text) {
@@ -190,6 +191,7 @@ bool EditorTab::selectItem(const QVariant &id)
 void EditorTab::selectionHandler()
 {
     const QVariant id = historyValue();
+    redacMetadata->selectionChanged(treeRedacOutline->selectionModel());
     showItem(id.isValid() ? treeRedacOutline->currentIndex() : QModelIndex());
     if (!m_navigating)
         Q_EMIT selectionChanged(id);

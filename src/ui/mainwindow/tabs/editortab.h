@@ -5,7 +5,6 @@
 #include <QWidget>
 
 class CellBinding;
-class ItemStandIn;
 class Project;
 class QLabel;
 class MDEditView;
@@ -13,6 +12,7 @@ class QSplitter;
 class QStackedWidget;
 class QToolButton;
 class corkView;
+class metadataView;
 class treeView;
 
 // The writing tab: the project tree, the selected item (a text to write, or a folder's cards
@@ -44,7 +44,7 @@ public:
     QStackedWidget *stkRedacEditor = nullptr; // the text, or the folder's board
     MDEditView *txtRedacText = nullptr;
     corkView *corkRedac = nullptr;
-    ItemStandIn *redacMetadata = nullptr;
+    metadataView *redacMetadata = nullptr;
     QLabel *storylineView = nullptr;
 
 Q_SIGNALS:
