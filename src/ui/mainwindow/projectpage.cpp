@@ -10,6 +10,7 @@
 #include "ui/metadata/basicitemview.h"
 #include "ui/metadata/metadataview.h"
 #include "ui/metadata/revisions.h"
+#include "ui/views/storylineview.h"
 #include "ui/mainwindow/tabs/outlinetab.h"
 #include "ui/mainwindow/tabs/plotstab.h"
 #include "ui/mainwindow/tabs/summarytab.h"

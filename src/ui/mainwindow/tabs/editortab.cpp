@@ -10,6 +10,7 @@
 #include "ui/mainwindow/tabs/tabwidgets.h"
 #include "ui/metadata/metadataview.h"
 #include "ui/views/corkview.h"
+#include "ui/views/storylineview.h"
 #include "ui/views/treeview.h"
 
 #include <QHBoxLayout>
@@ -72,9 +73,8 @@ EditorTab::EditorTab(QWidget *parent) : QWidget(parent)
     splitterRedacH->setStretchFactor(1, 40);
     splitterRedacH->setStretchFactor(2, 30);
 
-    storylineView = new QLabel(tr("Story line"), splitterRedacV);
+    storylineView = new ::storylineView(splitterRedacV);
     storylineView->setObjectName(u"storylineView"_qs);
-    storylineView->setAlignment(Qt::AlignCenter);
     splitterRedacV->setStretchFactor(0, 75);
     splitterRedacV->setStretchFactor(1, 25);
     layout->addWidget(splitterRedacV, 1);
@@ -105,6 +105,7 @@ void EditorTab::bind(Project *project)
     corkRedac->setCorkSizeFactor(settings().value(u"corkSizeFactor"_qs).toInt());
     corkRedac->updateBackground();
     redacMetadata->setModels(model, project->mdlCharacter(), project->mdlLabels(), project->mdlStatus());
+    storylineView->setModels(project);
     showItem(QModelIndex());
     // Only the selection is reported: a current-item change alone is no place of its own.
     m_connections << connect(treeRedacOutline->selectionModel(), &QItemSelectionModel::selectionChanged,
@@ -119,6 +120,7 @@ void EditorTab::unbind()
     m_connections.clear();
     m_project = nullptr;
     redacMetadata->setModels(nullptr, nullptr, nullptr, nullptr);
+    storylineView->setModels(nullptr);
     showItem(QModelIndex());
     for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(treeRedacOutline),
                                     static_cast<QAbstractItemView *>(corkRedac)}) {

@@ -6,13 +6,13 @@
 
 class CellBinding;
 class Project;
-class QLabel;
 class MDEditView;
 class QSplitter;
 class QStackedWidget;
 class QToolButton;
 class corkView;
 class metadataView;
+class storylineView;
 class treeView;
 
 // The writing tab: the project tree, the selected item (a text to write, or a folder's cards
@@ -45,7 +45,7 @@ public:
     MDEditView *txtRedacText = nullptr;
     corkView *corkRedac = nullptr;
     metadataView *redacMetadata = nullptr;
-    QLabel *storylineView = nullptr;
+    ::storylineView *storylineView = nullptr;
 
 Q_SIGNALS:
     void selectionChanged(const QVariant &id);
