@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QStandardItem>
 #include <QStandardPaths>
 #include <QTest>
@@ -44,8 +45,9 @@ private Q_SLOTS:
                 for (int scene = 0; scene < 20; ++scene) {
                     auto text = std::make_unique<outlineItem>(nullptr, u"Scene"_qs, u"md"_qs);
                     text->setData(Outline::POV, characters.at(scene % 10));
-                    text->setData(Outline::notes, u"Met "_qs + references::characterReference(characters.at(scene % 7))
-                                                      + u" about "_qs + references::plotReference(plots.at(scene % 9)));
+                    const QString notes = u"Met "_qs + references::characterReference(characters.at(scene % 7))
+                                          + u" about "_qs + references::plotReference(plots.at(scene % 9));
+                    text->setData(Outline::notes, notes);
                     outline.appendItem(std::move(text), outline.indexFromItem(chapterItem));
                 }
             }
@@ -58,6 +60,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&chart));
         QBENCHMARK {
             chart.refresh();
+            chart.view->viewport()->repaint();
         }
         QVERIFY(chart.scene()->items().size() > 2000);
     }
