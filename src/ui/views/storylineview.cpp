@@ -1,5 +1,6 @@
 #include "ui/views/storylineview.h"
 
+#include "core/app/functions.h"
 #include "core/models/character.h"
 #include "core/models/charactermodel.h"
 #include "core/models/enums.h"
@@ -180,10 +181,10 @@ storylineView::storylineView(QWidget *parent) : QWidget(parent)
     btnSettings->setObjectName(u"btnSettings"_qs);
     btnSettings->setPopupMode(QToolButton::InstantPopup);
     auto *menu = new QMenu(btnSettings);
-    actPlots = menu->addAction(QIcon::fromTheme(u"plots"_qs), tr("Show Plots"));
+    actPlots = menu->addAction(themeIcon(u"plots"_qs), tr("Show Plots"));
     actPlots->setCheckable(true);
     actPlots->setChecked(true);
-    actCharacters = menu->addAction(QIcon::fromTheme(u"characters"_qs), tr("Show Characters"));
+    actCharacters = menu->addAction(themeIcon(u"characters"_qs), tr("Show Characters"));
     actCharacters->setCheckable(true);
     btnSettings->setMenu(menu);
     controls->addWidget(btnRefresh);
