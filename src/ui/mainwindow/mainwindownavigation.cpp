@@ -152,7 +152,7 @@ bool MainWindow::showWorldElement(const QString &id)
 
 bool MainWindow::openText(const QString &id)
 {
-    // Until the main editor has tabs of its own, the text opens in the writing tab.
+    // Selecting the text in the writing tab's tree opens it in the main editor's current tab.
     return showReferenceTarget(u"redac"_qs, id);
 }
 

@@ -4,15 +4,19 @@
 
 #include "ui/editors/mdeditcompleter.h"
 #include "ui/editors/mdeditview.h"
+#include "ui/maineditor/editorwidget.h"
+#include "ui/maineditor/maineditor.h"
 #include "ui/mainwindow/collapsibledockwidgets.h"
 #include "ui/mainwindow/projectpage.h"
 #include "ui/mainwindow/tabs/bulkinfopanel.h"
 #include "ui/mainwindow/tabs/characterstab.h"
 #include "ui/mainwindow/tabs/editortab.h"
-#include "ui/mainwindow/tabs/itemstandin.h"
 #include "ui/mainwindow/tabs/plotstab.h"
 #include "ui/mainwindow/tabs/summarytab.h"
 #include "ui/mainwindow/tabs/worldtab.h"
+#include "ui/metadata/lineeditview.h"
+#include "ui/metadata/metadataview.h"
+#include "ui/metadata/propertiesview.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -95,14 +99,20 @@ QWidget *MainWindow::searchResultField(Enums::Model::Type type, const QString &i
             return nullptr;
         EditorTab *tab = m_projectPage->editorTab;
         if (field == QLatin1String("txtRedacText")) {
-            widget = tab->txtRedacText;
+            // Selecting the text in the tree opened it in the main editor's current tab.
+            editorWidget *editor = tab->redacEditor->currentEditor();
+            widget = editor ? editor->txtRedacText : nullptr;
             break;
         }
         // Metadata fields: the panel shows once its button is on.
-        ItemStandIn *metadata = tab->redacMetadata;
-        widget = pick(field, {{"txtTitle", metadata->txtTitle},
-                              {"txtSummarySentence", metadata->txtSummary},
-                              {"lblPOV", metadata->lblPOVValue}});
+        metadataView *metadata = tab->redacMetadata;
+        widget = pick(field, {{"txtTitle", metadata->properties->txtTitle},
+                              {"txtSummarySentence", metadata->txtSummarySentence},
+                              {"txtSummaryFull", metadata->txtSummaryFull},
+                              {"txtNotes", metadata->txtNotes},
+                              {"lblPOV", metadata->properties->lblPOV},
+                              {"lblStatus", metadata->properties->lblStatus},
+                              {"lblLabel", metadata->properties->lblLabel}});
         if (widget)
             m_dockToolbar->switchActionByWidget(metadata);
         break;

@@ -7,7 +7,10 @@
 #include "ui/mainwindow/tabs/debugtab.h"
 #include "ui/mainwindow/tabs/editortab.h"
 #include "ui/mainwindow/tabs/generaltab.h"
-#include "ui/mainwindow/tabs/itemstandin.h"
+#include "ui/metadata/basicitemview.h"
+#include "ui/metadata/metadataview.h"
+#include "ui/metadata/revisions.h"
+#include "ui/views/storylineview.h"
 #include "ui/mainwindow/tabs/outlinetab.h"
 #include "ui/mainwindow/tabs/plotstab.h"
 #include "ui/mainwindow/tabs/summarytab.h"
@@ -125,6 +128,45 @@ void ProjectPage::setHelpVisible(bool visible)
 {
     for (helpLabel *label : findChildren<helpLabel *>())
         label->setVisible(visible);
+}
+
+namespace {
+// Stored flags come back as texts from the settings file: only "false" reads as false.
+QList<bool> flags(const QVariant &state)
+{
+    QList<bool> result;
+    for (const QVariant &value : state.toList())
+        result.append(value.typeId() == QMetaType::Bool ? value.toBool() : value.toString() != u"false");
+    return result;
+}
+
+QVariant variants(const QList<bool> &state)
+{
+    QVariantList result;
+    for (bool flag : state)
+        result.append(flag);
+    return result;
+}
+}
+
+QVariant ProjectPage::metadataState() const
+{
+    return variants(editorTab->redacMetadata->saveState());
+}
+
+void ProjectPage::setMetadataState(const QVariant &state)
+{
+    editorTab->redacMetadata->restoreState(flags(state));
+}
+
+QVariant ProjectPage::revisionsState() const
+{
+    return variants(editorTab->redacMetadata->revisionsView->saveState());
+}
+
+void ProjectPage::setRevisionsState(const QVariant &state)
+{
+    editorTab->redacMetadata->revisionsView->restoreState(flags(state));
 }
 
 void ProjectPage::setFictionMode(bool fiction)

@@ -73,10 +73,10 @@ public:
     bool selectHistoryEntry(const QString &kind, const QVariant &value);
 
     // State of the panels the window stores between runs.
-    QVariant metadataState() const { return m_metadataState; }
-    void setMetadataState(const QVariant &state) { m_metadataState = state; }
-    QVariant revisionsState() const { return m_revisionsState; }
-    void setRevisionsState(const QVariant &state) { m_revisionsState = state; }
+    QVariant metadataState() const;
+    void setMetadataState(const QVariant &state);
+    QVariant revisionsState() const;
+    void setRevisionsState(const QVariant &state);
 
     GeneralTab *generalTab = nullptr;
     SummaryTab *summaryTab = nullptr;
@@ -109,6 +109,4 @@ private:
     QTabWidget *m_tabMain = nullptr;
     QList<Panel> m_panels;
     Project *m_project = nullptr;
-    QVariant m_metadataState;
-    QVariant m_revisionsState;
 };

@@ -4,6 +4,7 @@
 #include "core/models/enums.h"
 #include "core/models/outlineitem.h"
 #include "core/models/plotmodel.h"
+#include "core/references/references.h"
 #include "core/settings/settings.h"
 
 #include <QMimeData>
@@ -132,7 +133,7 @@ QMimeData *plotTreeView::mimeData(const QList<QTreeWidgetItem *> &items) const
                 summary = step.summary;
         outlineItem text(nullptr, item->text(0), settings().defaultTextType());
         text.setData(Enums::Outline::summaryFull, summary);
-        text.setData(Enums::Outline::notes, tr("**Plot:** %1").arg(u"{P:"_qs + plotID + u":}"_qs));
+        text.setData(Enums::Outline::notes, tr("**Plot:** %1").arg(references::plotReference(plotID)));
         xml.append(text.toXML());
     }
     xml.append("</outlineItems>");

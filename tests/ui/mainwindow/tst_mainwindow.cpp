@@ -414,7 +414,8 @@ private Q_SLOTS:
                 result << entry.toBool();
             return result;
         };
-        QCOMPARE(flags(u"metadataState"_qs), (QList<bool>{false, true, false, true}));
+        // The panel's four groups, then the revisions options as the panel holds them.
+        QCOMPARE(flags(u"metadataState"_qs), (QList<bool>{false, true, false, true, true, false, true, true}));
         QCOMPARE(flags(u"revisionsState"_qs), (QList<bool>{true, false, true, true}));
     }
 

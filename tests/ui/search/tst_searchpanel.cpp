@@ -2,7 +2,11 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/mainwindow/projectpage.h"
 #include "ui/mainwindow/tabs/editortab.h"
-#include "ui/mainwindow/tabs/itemstandin.h"
+#include "ui/maineditor/editorwidget.h"
+#include "ui/maineditor/maineditor.h"
+#include "ui/metadata/lineeditview.h"
+#include "ui/metadata/metadataview.h"
+#include "ui/metadata/propertiesview.h"
 #include "ui/mainwindow/tabs/plotstab.h"
 #include "ui/editors/mdeditcompleter.h"
 #include "ui/editors/mdeditview.h"
@@ -154,7 +158,9 @@ private Q_SLOTS:
         QCOMPARE(panel()->result->currentRow(), 0);
         // The first result is in the scene's text: it opens with the match selected.
         QTRY_COMPARE(m_window->tabMain->currentIndex(), int(MainWindow::TabRedac));
-        MDEditView *text = m_window->projectPage()->editorTab->txtRedacText;
+        editorWidget *shown = m_window->projectPage()->editorTab->redacEditor->currentEditor();
+        QVERIFY(shown);
+        MDEditView *text = shown->txtRedacText;
         QCOMPARE(text->textCursor().selectedText(), u"rain"_qs);
         QCOMPARE(text->textCursor().selectionStart(), 4);
 
@@ -182,18 +188,20 @@ private Q_SLOTS:
     {
         searchFor(u"Ann"_qs);
         QVERIFY(clickResult(u"Harbour - Outline > Part One > Harbour > POV"_qs) >= 0);
-        ItemStandIn *metadata = m_window->projectPage()->editorTab->redacMetadata;
+        metadataView *metadata = m_window->projectPage()->editorTab->redacMetadata;
         QTRY_VERIFY(metadata->isVisible());
-        QLabel *pov = metadata->lblPOVValue;
+        QLabel *pov = metadata->properties->lblPOV;
         QCOMPARE(pov->styleSheet(), u"background-color: steelblue"_qs);
-        metadata->txtTitle->setFocus();
+        metadata->properties->txtTitle->setFocus();
         QTRY_VERIFY(pov->styleSheet().isEmpty());
     }
 
     void shouldFindWordsTypedJustBefore()
     {
         QVERIFY(m_window->openText(m_ids.second));
-        MDEditView *text = m_window->projectPage()->editorTab->txtRedacText;
+        editorWidget *shown = m_window->projectPage()->editorTab->redacEditor->currentEditor();
+        QVERIFY(shown);
+        MDEditView *text = shown->txtRedacText;
         QTRY_VERIFY(text->isVisible());
         text->setFocus();
         QTest::keyClicks(text, u"zebra"_qs);

@@ -1,12 +1,19 @@
 #include "core/models/character.h"
 #include "core/models/charactermodel.h"
 #include "core/models/enums.h"
+#include "core/models/outlineitem.h"
+#include "core/models/outlinemodel.h"
 #include "core/models/plotmodel.h"
+#include "core/references/references.h"
 #include "core/settings/settings.h"
 #include "ui/views/charactertreeview.h"
 #include "ui/views/plotdelegate.h"
 #include "ui/views/plottreeview.h"
 #include "ui/views/sldimportance.h"
+#include "ui/views/treeview.h"
+
+#include <QApplication>
+#include <QDropEvent>
 
 #include <QLineEdit>
 #include <QMenu>
@@ -175,6 +182,49 @@ private Q_SLOTS:
         QCOMPARE(editor->text(), u"2. Reversal"_qs);
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(meta.data().toString(), u"2. Reversal"_qs); // committed through a queued call
+    }
+
+    void aStepDroppedOnAFolderBecomesATextReferringToItsPlot()
+    {
+        settings().reset();
+        plotModel plots;
+        QString thirdID;
+        for (const QString &name : {u"Love"_qs, u"Debt"_qs, u"Fire"_qs, u"Revenge"_qs})
+            thirdID = plots.addPlot(name)[1]->text();
+        const QModelIndex revenge = plots.index(3, 0);
+        const QModelIndex step = plots.addSubPlot(revenge);
+        plots.setData(step, u"Climax"_qs);
+        plotTreeView list;
+        list.setPlotModel(&plots);
+        list.setShowSubPlot(true);
+        QTreeWidgetItem *climax = nullptr;
+        for (QTreeWidgetItemIterator it(&list); *it; ++it)
+            if ((*it)->text(0) == u"Climax")
+                climax = *it;
+        QVERIFY(climax);
+
+        outlineModel outline;
+        outlineItem *folder = outline.appendItem(std::make_unique<outlineItem>(nullptr, u"Act"_qs, u"folder"_qs));
+        treeView tree;
+        tree.setModel(&outline);
+        tree.resize(400, 300);
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        QScopedPointer<QMimeData> data(list.mimeData({climax}));
+        // The drop a drag of the step ends with, on the folder's row.
+        const QPoint at = tree.visualRect(outline.indexFromItem(folder)).center();
+        QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(tree.viewport(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(tree.viewport(), &move);
+        QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(tree.viewport(), &drop);
+
+        QCOMPARE(folder->childCount(), 1);
+        const outlineItem *text = folder->child(0);
+        QCOMPARE(text->title(), u"Climax"_qs);
+        QVERIFY(text->isText());
+        QCOMPARE(text->data(Enums::Outline::notes).toString(), u"**Plot:** "_qs + references::plotReference(thirdID));
     }
 };
 

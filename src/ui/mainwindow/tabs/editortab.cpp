@@ -5,9 +5,10 @@
 #include "core/models/project.h"
 #include "core/settings/settings.h"
 #include "ui/maineditor/maineditor.h"
-#include "ui/mainwindow/tabs/itemstandin.h"
 #include "ui/mainwindow/tabs/outlineactions.h"
 #include "ui/mainwindow/tabs/tabwidgets.h"
+#include "ui/metadata/metadataview.h"
+#include "ui/views/storylineview.h"
 #include "ui/views/treeview.h"
 
 #include <QHBoxLayout>
@@ -51,15 +52,14 @@ EditorTab::EditorTab(QWidget *parent) : QWidget(parent)
 
     redacEditor = new mainEditor(splitterRedacH);
 
-    redacMetadata = new ItemStandIn(u"txtRedacMeta"_qs, splitterRedacH);
+    redacMetadata = new metadataView(splitterRedacH);
     redacMetadata->setObjectName(u"redacMetadata"_qs);
     splitterRedacH->setStretchFactor(0, 30);
     splitterRedacH->setStretchFactor(1, 40);
     splitterRedacH->setStretchFactor(2, 30);
 
-    storylineView = new QLabel(tr("Story line"), splitterRedacV);
+    storylineView = new ::storylineView(splitterRedacV);
     storylineView->setObjectName(u"storylineView"_qs);
-    storylineView->setAlignment(Qt::AlignCenter);
     splitterRedacV->setStretchFactor(0, 75);
     splitterRedacV->setStretchFactor(1, 25);
     layout->addWidget(splitterRedacV, 1);
@@ -84,11 +84,12 @@ void EditorTab::bind(Project *project)
     outlineModel *model = project->mdlOutline();
     treeRedacOutline->setModel(model);
     treeRedacOutline->expandAll();
+    redacMetadata->setModels(model, project->mdlCharacter(), project->mdlLabels(), project->mdlStatus());
+    storylineView->setModels(project);
     // Only the selection is reported: a current-item change alone is no place of its own.
     m_connections << connect(treeRedacOutline->selectionModel(), &QItemSelectionModel::selectionChanged,
                              this, &EditorTab::selectionHandler);
     redacEditor->bind(project, treeRedacOutline);
-    redacMetadata->setCurrentIndex(QModelIndex());
 }
 
 void EditorTab::unbind()
@@ -98,7 +99,8 @@ void EditorTab::unbind()
     m_connections.clear();
     m_project = nullptr;
     redacEditor->unbind();
-    redacMetadata->setCurrentIndex(QModelIndex());
+    redacMetadata->setModels(nullptr, nullptr, nullptr, nullptr);
+    storylineView->setModels(nullptr);
     if (QItemSelectionModel *old = treeRedacOutline->selectionModel()) {
         treeRedacOutline->setModel(nullptr);
         old->deleteLater();
@@ -149,7 +151,7 @@ bool EditorTab::selectItem(const QVariant &id)
 void EditorTab::selectionHandler()
 {
     const QVariant id = historyValue();
-    redacMetadata->setCurrentIndex(id.isValid() ? treeRedacOutline->currentIndex() : QModelIndex());
+    redacMetadata->selectionChanged(treeRedacOutline->selectionModel());
     if (!m_navigating)
         Q_EMIT selectionChanged(id);
 }

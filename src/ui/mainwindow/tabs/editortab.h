@@ -4,12 +4,12 @@
 #include <QVariant>
 #include <QWidget>
 
-class ItemStandIn;
 class Project;
-class QLabel;
 class QSplitter;
 class QToolButton;
 class mainEditor;
+class metadataView;
+class storylineView;
 class treeView;
 
 // The writing tab: the project tree, the main editor with the items opened from it (in tabs and
@@ -39,8 +39,8 @@ public:
     QToolButton *btnRedacAddText = nullptr;
     QToolButton *btnRedacRemoveItem = nullptr;
     mainEditor *redacEditor = nullptr;
-    ItemStandIn *redacMetadata = nullptr;
-    QLabel *storylineView = nullptr;
+    metadataView *redacMetadata = nullptr;
+    ::storylineView *storylineView = nullptr;
 
 Q_SIGNALS:
     void selectionChanged(const QVariant &id);

@@ -2,7 +2,7 @@
 
 #include "core/models/outlinemodel.h"
 #include "core/models/project.h"
-#include "ui/mainwindow/tabs/itemstandin.h"
+#include "ui/metadata/basicitemview.h"
 #include "ui/mainwindow/tabs/outlineactions.h"
 #include "ui/mainwindow/tabs/tabwidgets.h"
 #include "ui/views/outlineview.h"
@@ -38,7 +38,8 @@ OutlineTab::OutlineTab(QWidget *parent) : QWidget(parent)
     frmOutlineDetails->setObjectName(u"frmOutlineDetails"_qs);
     frmOutlineDetails->setFrameShape(QFrame::StyledPanel);
     auto *details = new QVBoxLayout(frmOutlineDetails);
-    outlineItemEditor = new ItemStandIn(u"txtOutlineItem"_qs, frmOutlineDetails);
+    outlineItemEditor = new basicItemView(frmOutlineDetails);
+    outlineItemEditor->setObjectName(u"outlineItemEditor"_qs);
     details->addWidget(outlineItemEditor);
     splitterOutlineV->setStretchFactor(0, 75);
     splitterOutlineV->setStretchFactor(1, 25);
@@ -90,12 +91,12 @@ void OutlineTab::bind(Project *project)
     treeOutlineOutline->setModelStatus(project->mdlStatus());
     treeOutlineOutline->setModel(project->mdlOutline());
     treeOutlineOutline->expandAll();
+    outlineItemEditor->setModels(project->mdlOutline(), project->mdlCharacter(), project->mdlLabels(),
+                                 project->mdlStatus());
     // Only the selection is reported: a current-item change alone is no place of its own.
     m_connections << connect(treeOutlineOutline->selectionModel(),
                              &QItemSelectionModel::selectionChanged, this,
                              &OutlineTab::selectionHandler);
-    m_connections << connect(treeOutlineOutline, &QTreeView::clicked, this,
-                             [this](const QModelIndex &index) { outlineItemEditor->setCurrentIndex(index); });
 }
 
 void OutlineTab::unbind()
@@ -103,7 +104,7 @@ void OutlineTab::unbind()
     for (const QMetaObject::Connection &connection : std::as_const(m_connections))
         disconnect(connection);
     m_connections.clear();
-    outlineItemEditor->setCurrentIndex(QModelIndex());
+    outlineItemEditor->setModels(nullptr, nullptr, nullptr, nullptr);
     lstOutlinePlots->setPlotModel(nullptr);
     treeOutlineOutline->setModelCharacters(nullptr);
     treeOutlineOutline->setModelLabels(nullptr);
@@ -134,7 +135,7 @@ bool OutlineTab::selectItem(const QVariant &id)
 void OutlineTab::selectionHandler()
 {
     const QVariant id = historyValue();
-    outlineItemEditor->setCurrentIndex(id.isValid() ? treeOutlineOutline->currentIndex() : QModelIndex());
+    outlineItemEditor->selectionChanged(treeOutlineOutline->selectionModel());
     if (!m_navigating)
         Q_EMIT selectionChanged(id);
 }

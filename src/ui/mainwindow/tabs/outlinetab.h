@@ -4,11 +4,11 @@
 #include <QVariant>
 #include <QWidget>
 
-class ItemStandIn;
 class Project;
 class QFrame;
 class QSplitter;
 class QToolButton;
+class basicItemView;
 class outlineView;
 class plotTreeView;
 
@@ -30,7 +30,7 @@ public:
     plotTreeView *lstOutlinePlots = nullptr;
     outlineView *treeOutlineOutline = nullptr;
     QFrame *frmOutlineDetails = nullptr;
-    ItemStandIn *outlineItemEditor = nullptr;
+    basicItemView *outlineItemEditor = nullptr;
     QToolButton *btnOutlineAddFolder = nullptr;
     QToolButton *btnOutlineAddText = nullptr;
     QToolButton *btnOutlineRemoveItem = nullptr;
