@@ -3,6 +3,8 @@
 #include "ui/editors/mdeditview.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/mainwindow/projectpage.h"
+#include "ui/maineditor/editorwidget.h"
+#include "ui/maineditor/maineditor.h"
 #include "ui/mainwindow/tabs/editortab.h"
 #include "ui/fullscreen/themes.h"
 #include "ui/settings/fullscreenpage.h"
@@ -83,6 +85,14 @@ void chooseRow(QComboBox *combo, int row)
         QTest::keyClick(combo, Qt::Key_Up);
 }
 } // namespace
+
+// The cork board of the main editor's tab showing the whole outline.
+static corkView *rootBoard(MainWindow &window)
+{
+    window.projectPage()->editorTab->openIndex(QModelIndex());
+    editorWidget *shown = window.projectPage()->editorTab->redacEditor->currentEditor();
+    return shown ? shown->corkRedac : nullptr;
+}
 
 class tst_SettingsWindow : public QObject
 {
@@ -343,7 +353,7 @@ private Q_SLOTS:
 
             m_dialogs->colors = {QColor(u"#204060"_qs)};
             QTest::mouseClick(dialog->viewsPage->btnCorkColor, Qt::LeftButton);
-            corkView *cork = window.projectPage()->editorTab->corkRedac;
+            corkView *cork = rootBoard(window);
             QVERIFY2(cork->styleSheet().contains(u"#204060"_qs), qPrintable(cork->styleSheet()));
 
             labelText = window.mdlLabels()->item(1)->text();
@@ -365,7 +375,7 @@ private Q_SLOTS:
         font.fromString(settings().textEditorSetting(u"font"_qs));
         QCOMPARE(font.pointSize(), 23);
         QCOMPARE(settings().value(u"corkBackground"_qs).toObject().value(u"color"_qs).toString(), u"#204060"_qs);
-        QVERIFY(window.projectPage()->editorTab->corkRedac->styleSheet().contains(u"#204060"_qs));
+        QVERIFY(rootBoard(window)->styleSheet().contains(u"#204060"_qs));
         QCOMPARE(window.mdlLabels()->item(1)->text(), labelText);
         QCOMPARE(iconColor(window.mdlLabels()->item(1)->icon()).name(), QStringLiteral("#aa3300"));
     }
