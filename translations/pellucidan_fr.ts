@@ -168,14 +168,6 @@
         <source>Write.</source>
         <translation>Écrivez.</translation>
     </message>
-    <message>
-        <source>Select a text in the project tree to write it.</source>
-        <translation>Sélectionnez un texte dans l’arborescence du projet pour l’écrire.</translation>
-    </message>
-    <message>
-        <source>Story line</source>
-        <translation>Trame</translation>
-    </message>
 </context>
 <context>
     <name>ExporterSettings</name>
@@ -194,6 +186,246 @@
     <message>
         <source>Could not write the exporter settings &quot;%1&quot;: %2</source>
         <translation>Impossible d’écrire les paramètres d’exportation «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FrequencyTableModel</name>
+    <message>
+        <source>Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FullscreenPage</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished">Nouveau</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (read-only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>newtheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The theme could not be created:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The theme could not be deleted:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeneralPage</name>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arabic (Saudi Arabia)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English (Great Britain)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norwegian Bokmål</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portuguese (Brazil)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portuguese (Portugal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Svenska</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chinese (Simplified)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chinese (Traditional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restarting Pellucidan ensures all settings take effect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow the desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appearance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show progress in chars next
+ to words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically load last project on startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically save every</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If no changes during</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save on project close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to one single file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you check this option, your project will be saved as one single file. Easier to copy or backup, but does not allow collaborative editing, or versioning.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If this is unchecked, your project will be saved as a folder containing many small files.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -286,18 +518,49 @@
     </message>
 </context>
 <context>
-    <name>ItemStandIn</name>
+    <name>Import</name>
     <message>
-        <source>Title</source>
-        <translation>Titre</translation>
+        <source>%1 cannot be read: it does not exist or is a broken link.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>POV</source>
-        <translation>PDV</translation>
+        <source>%1 is a folder, not a file.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Summary</source>
-        <translation>Résumé</translation>
+        <source>%1 is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is too large to import (%2 MB; at most %3 MB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is too large to import.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListPage</name>
+    <message>
+        <source>Labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">Statut</translation>
+    </message>
+    <message>
+        <source>New label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New status</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -937,11 +1200,11 @@
     </message>
     <message>
         <source>Save changes to project &quot;%1&quot; before closing?</source>
-        <translation>Enregistrer les modifications du projet « %1 » avant de fermer ?</translation>
+        <translation>Enregistrer les modifications du projet «&#xa0;%1&#xa0;» avant de fermer&#x202f;?</translation>
     </message>
     <message>
         <source>The log file &quot;%1&quot; will continue to be written to until Pellucidan is closed.</source>
-        <translation>Le fichier journal « %1 » continuera d’être écrit jusqu’à la fermeture de Pellucidan.</translation>
+        <translation>Le fichier journal «&#xa0;%1&#xa0;» continuera d’être écrit jusqu’à la fermeture de Pellucidan.</translation>
     </message>
 </context>
 <context>
@@ -1093,6 +1356,72 @@
     </message>
 </context>
 <context>
+    <name>RevisionsPage</name>
+    <message>
+        <source>revisions per minute for the last 10 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>revisions per 10 minutes for the last hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>revisions per hour for the last day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>revisions per day for the last month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>revisions per week till the end of time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revisions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revisions are a way to keep track of modifications. For each text item, it stores any changes you make to the main text, allowing you to see and restoring previous versions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep revisions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;mart remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The revisions feature has been at the source of many reported issues, so it is off by default for new projects.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to help make it better? Your reports and fixes are welcome.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchPanel</name>
+    <message>
+        <source>Search for...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SummaryTab</name>
     <message>
         <source>What if...?</source>
@@ -1161,6 +1490,542 @@
     <message>
         <source>Words: %1%2</source>
         <translation>Mots&#xa0;: %1%2</translation>
+    </message>
+</context>
+<context>
+    <name>TargetsDialog</name>
+    <message>
+        <source>Project Targets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draft Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation type="unfinished">de</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>words</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TextEditorPage</name>
+    <message>
+        <source>Colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Family:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Misspelled:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left/Right margins:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top/Bottom margins:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paragraphs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.5 lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proportional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line spacing:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indent 1st line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use block insertion of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable blinking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typewriter mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished">Aucun</translation>
+    </message>
+    <message>
+        <source>Sentence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ThemeEditor</name>
+    <message>
+        <source>Theme name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Window Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paragraph Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stretched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corner radius:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margins:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Padding:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Misspelled:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.5 lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proportional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line spacing:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indent 1st line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The theme could not be saved:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Themes</name>
+    <message>
+        <source>No Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stretched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scaled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoomed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create a temporary folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write the theme %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ViewsPage</name>
+    <message>
+        <source>Nothing</source>
+        <translation type="unfinished">Rien</translation>
+    </message>
+    <message>
+        <source>POV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation type="unfinished">Étiquette</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished">Progression</translation>
+    </message>
+    <message>
+        <source>Compile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Views settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tree</source>
+        <translation type="unfinished">Arborescence</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation type="unfinished">Plan</translation>
+    </message>
+    <message>
+        <source>Index cards</source>
+        <translation type="unfinished">Fiches</translation>
+    </message>
+    <message>
+        <source>Text editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icon color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corner color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icon Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Char/Word Counter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count spaces as chars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show ite&amp;m count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;word count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show char c&amp;ount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;how progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show summar&amp;y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished">Texte</translation>
+    </message>
+    <message>
+        <source>&amp;Show word count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sho&amp;w char count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show p&amp;rogress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visible columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished">Titre</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">Statut</translation>
+    </message>
+    <message>
+        <source>Word count</source>
+        <translation type="unfinished">Nombre de mots</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation type="unfinished">Objectif</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation type="unfinished">Fond</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old st&amp;yle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New style</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1233,6 +2098,30 @@
     </message>
 </context>
 <context>
+    <name>backgroundList</name>
+    <message>
+        <source>Open Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg; *.jpeg; *.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to load selected file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to add selected image:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>basicExporter</name>
     <message>
         <source>No command for %1.</source>
@@ -1248,6 +2137,29 @@
     <message>
         <source>No content. Nothing saved.</source>
         <translation>Aucun contenu. Rien n’a été enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>basicItemView</name>
+    <message>
+        <source>POV:</source>
+        <translation type="unfinished">Point de vue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Word count</source>
+        <translation type="unfinished">Nombre de mots</translation>
+    </message>
+    <message>
+        <source>Goal:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One line summary</source>
+        <translation type="unfinished">Résumé en une ligne</translation>
+    </message>
+    <message>
+        <source>Few sentences summary:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1267,6 +2179,43 @@
     <message>
         <source>New character</source>
         <translation>Nouveau personnage</translation>
+    </message>
+</context>
+<context>
+    <name>cheatSheet</name>
+    <message>
+        <source>Filter (type the name of anything in your project)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the list shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmbOutlineCharacterChoser</name>
+    <message>
+        <source>None</source>
+        <translation type="unfinished">Aucun</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secondary</source>
+        <translation type="unfinished">Secondaire</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmbOutlineChoser</name>
+    <message>
+        <source>Various</source>
+        <translation type="unfinished">Valeurs diverses</translation>
     </message>
 </context>
 <context>
@@ -1295,10 +2244,83 @@
     </message>
 </context>
 <context>
+    <name>editorWidget</name>
+    <message>
+        <source>Root</source>
+        <translation type="unfinished">Racine</translation>
+    </message>
+</context>
+<context>
+    <name>exportPreviewPanel</name>
+    <message>
+        <source>This build cannot show PDF previews (it was built without Qt PDF). Export the PDF and open it in a PDF viewer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF preview could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>exportSettingsPanel</name>
+    <message>
+        <source>Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder titles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text titles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texts</source>
+        <translation type="unfinished">Textes</translation>
+    </message>
+    <message>
+        <source>Pandoc: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>exporterDialog</name>
     <message>
         <source>%1 (not implemented yet)</source>
         <translation>%1 (pas encore implémenté)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage exporters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No folder for the preview could be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1308,6 +2330,194 @@
 %1</source>
         <translation>Impossible de traiter l’expression régulière&#xa0;: 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>exportersManager</name>
+    <message>
+        <source>Manage Exporters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished">Description</translation>
+    </message>
+    <message>
+        <source>Offers export to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">Statut</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation type="unfinished">Statut&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation type="unfinished">Chemin&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 not found. Install it, or set path manually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set %1 executable path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frequencyAnalyzer</name>
+    <message>
+        <source>Frequency Analyzer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phrases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exclude words (comma separated):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of words: from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phrase frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>fullScreenEditor</name>
+    <message>
+        <source>Theme:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spellcheck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished">Titre</translation>
+    </message>
+    <message>
+        <source>Title: Show Full Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme selector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word count</source>
+        <translation type="unfinished">Nombre de mots</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished">Progression</translation>
+    </message>
+    <message>
+        <source>Progress: Auto Show/Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clock: Show Seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 words / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>generalSettings</name>
+    <message>
+        <source>General</source>
+        <translation type="unfinished">Général</translation>
+    </message>
+    <message>
+        <source>Import under:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import in a top-level folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split scenes at:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim long titles (&gt; 32 chars)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1333,6 +2543,150 @@
     </message>
 </context>
 <context>
+    <name>importerDialog</name>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install pandoc to import from much more formats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select import folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import from file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import complete!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lineEditView</name>
+    <message>
+        <source>Various</source>
+        <translation type="unfinished">Valeurs diverses</translation>
+    </message>
+</context>
+<context>
+    <name>locker</name>
+    <message>
+        <source>Lock screen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~%1 h.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~%1 mn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 remaining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 words remaining</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mainEditor</name>
+    <message>
+        <source>Go to parent item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished">Texte</translation>
+    </message>
+    <message>
+        <source>Index cards</source>
+        <translation type="unfinished">Fiches</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation type="unfinished">Plan</translation>
+    </message>
+    <message>
+        <source>Root</source>
+        <translation type="unfinished">Racine</translation>
+    </message>
+    <message>
+        <source>(%1 chars) %2  words / %3 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  words / %2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 chars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 chars </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 words </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>markdown</name>
     <message>
         <source>&lt;p&gt;Just like plain text, excepts adds markdown titles.&lt;/p&gt;&lt;p&gt;Presupposes that texts are formatted in markdown.&lt;/p&gt;</source>
@@ -1341,6 +2695,33 @@
     <message>
         <source>Markdown files (*.md);; Any files (*)</source>
         <translation>Fichiers Markdown (*.md);; Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>metadataView</name>
+    <message>
+        <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One line summary</source>
+        <translation type="unfinished">Résumé en une ligne</translation>
+    </message>
+    <message>
+        <source>Full summary</source>
+        <translation type="unfinished">Résumé complet</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished">Résumé</translation>
+    </message>
+    <message>
+        <source>Notes / References</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revisions</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1537,18 +2918,6 @@
         <translation>Fichiers PDF (*.pdf);; Tous les fichiers (*)</translation>
     </message>
     <message>
-        <source>Needs LaTeX to be installed.</source>
-        <translation>Nécessite une installation de LaTeX.</translation>
-    </message>
-    <message>
-        <source>a valid LaTeX installation. Pandoc recommendations can be found on: &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt;. If you want Unicode support, you need XeLaTeX.</source>
-        <translation>une installation LaTeX valide. Les recommandations de pandoc se trouvent sur&#xa0;: &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt;. Pour la prise en charge d’Unicode, XeLaTeX est nécessaire.</translation>
-    </message>
-    <message>
-        <source>PDF export needs a LaTeX installation with pdflatex or xelatex on the search path (on Debian or Ubuntu: apt install texlive-latex-recommended, or texlive-xetex for Unicode support). See %1.</source>
-        <translation>L’exportation en PDF nécessite une installation LaTeX avec pdflatex ou xelatex dans le chemin de recherche (sous Debian ou Ubuntu&#xa0;: apt install texlive-latex-recommended, ou texlive-xetex pour la prise en charge d’Unicode). Voir %1.</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;A universal document converter. Can be used to convert Markdown to a wide range of other formats.&lt;/p&gt;&lt;p&gt;Website: &lt;a href=&apos;https://pandoc.org&apos;&gt;https://pandoc.org&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;Un convertisseur de documents universel. Permet de convertir le Markdown vers un large éventail d’autres formats.&lt;/p&gt;&lt;p&gt;Site web&#xa0;: &lt;a href=&apos;https://pandoc.org&apos;&gt;https://pandoc.org&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
@@ -1632,6 +3001,18 @@ au moyen d’un logiciel de plans.</translation>
         <source>No command for pandoc.</source>
         <translation>Aucune commande pour pandoc.</translation>
     </message>
+    <message>
+        <source>Needs weasyprint or LaTeX to be installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weasyprint or a valid LaTeX installation. Pandoc recommendations can be found on: &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt;. If you want Unicode support, you need XeLaTeX.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF export needs weasyprint or a LaTeX installation with pdflatex, xelatex or lualatex on the search path (on Debian or Ubuntu: apt install weasyprint, or texlive-xetex). See %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pandocFormat</name>
@@ -1646,6 +3027,10 @@ au moyen d’un logiciel de plans.</translation>
     <message>
         <source>%1 cannot be exported: it needs %2</source>
         <translation>Impossible d’exporter en %1&#xa0;: cela nécessite %2</translation>
+    </message>
+    <message>
+        <source>The PDF engine &quot;%1&quot; chosen in the PDF settings is not installed: choose another engine, or install it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1962,6 +3347,33 @@ au moyen d’un logiciel de plans.</translation>
     </message>
 </context>
 <context>
+    <name>propertiesView</name>
+    <message>
+        <source>POV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">Statut</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation type="unfinished">Étiquette</translation>
+    </message>
+    <message>
+        <source>Compile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation type="unfinished">Objectif</translation>
+    </message>
+    <message>
+        <source>Word count</source>
+        <translation type="unfinished">Nombre de mots</translation>
+    </message>
+</context>
+<context>
     <name>references</name>
     <message>
         <source>Main</source>
@@ -2137,6 +3549,147 @@ au moyen d’un logiciel de plans.</translation>
     </message>
 </context>
 <context>
+    <name>revisions</name>
+    <message>
+        <source>Line {}:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show modifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show ancient version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show modifications only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{} years ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{} months ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 day ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{} days ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{} hours ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{} minutes ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{} seconds ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>searchMenu</name>
+    <message>
+        <source>Outline</source>
+        <translation type="unfinished">Plan</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation type="unfinished">Personnages</translation>
+    </message>
+    <message>
+        <source>FlatData</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation type="unfinished">Univers</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation type="unfinished">Intrigue</translation>
+    </message>
+    <message>
+        <source>Search in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regex</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>settingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished">Général</translation>
+    </message>
+    <message>
+        <source>Revisions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">Statut</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>sldImportance</name>
     <message>
         <source>Main</source>
@@ -2164,6 +3717,40 @@ au moyen d’un logiciel de plans.</translation>
     <message>
         <source>Split items</source>
         <translation>Scinder les éléments</translation>
+    </message>
+</context>
+<context>
+    <name>storylineView</name>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Plots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tabSplitter</name>
+    <message>
+        <source>Open selected items in that view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split horizontally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split vertically</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
