@@ -170,25 +170,6 @@
     </message>
 </context>
 <context>
-    <name>ExporterSettings</name>
-    <message>
-        <source>Could not read the exporter settings &quot;%1&quot;: %2</source>
-        <translation>Impossible de lire les paramètres d’exportation «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>%1 at offset %2</source>
-        <translation>%1 à la position %2</translation>
-    </message>
-    <message>
-        <source>not a JSON object</source>
-        <translation>ce n’est pas un objet JSON</translation>
-    </message>
-    <message>
-        <source>Could not write the exporter settings &quot;%1&quot;: %2</source>
-        <translation>Impossible d’écrire les paramètres d’exportation «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-</context>
-<context>
     <name>FrequencyTableModel</name>
     <message>
         <source>Frequency</source>
@@ -2233,6 +2214,57 @@
     </message>
 </context>
 <context>
+    <name>commandline</name>
+    <message>
+        <source>only pellucidan projects (.plq) are supported!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the project %1 does not exist!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run the pellucidan application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>positional arguments:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the pellucidan project (.plq) to open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show this help message and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open a debugging console beside the main window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lower the threshold for messages logged to the terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>override the default log file location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>argument -L/--logfile: expected one argument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unrecognized arguments: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corkDelegate</name>
     <message>
         <source>Full summary</source>
@@ -2330,6 +2362,22 @@
 %1</source>
         <translation>Impossible de traiter l’expression régulière&#xa0;: 
 %1</translation>
+    </message>
+    <message>
+        <source>Could not read the exporter settings &quot;%1&quot;: %2</source>
+        <translation type="unfinished">Impossible de lire les paramètres d’exportation «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 at offset %2</source>
+        <translation type="unfinished">%1 à la position %2</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation type="unfinished">ce n’est pas un objet JSON</translation>
+    </message>
+    <message>
+        <source>Could not write the exporter settings &quot;%1&quot;: %2</source>
+        <translation type="unfinished">Impossible d’écrire les paramètres d’exportation «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2590,6 +2638,61 @@
     <message>
         <source>Various</source>
         <translation type="unfinished">Valeurs diverses</translation>
+    </message>
+</context>
+<context>
+    <name>loadSave</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a damaged archive (%2).</source>
+        <translation type="unfinished">%1 est une archive endommagée (%2).</translation>
+    </message>
+    <message>
+        <source>%1 holds an unreadable format version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a project file: it is neither an archive nor a format version number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 names format version 0, which exists only as an archive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 that holds the project&apos;s files is missing.</source>
+        <translation type="unfinished">Le dossier %1 qui contient les fichiers du projet est introuvable.</translation>
+    </message>
+    <message>
+        <source>Cannot save project because there is no current project in the UI.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You don&apos;t have write access to save this project there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot build the archive %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot keep the old archive %1, which holds files that are not part of the project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some files were not saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write a copy of our version beside the files changed by another program.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3034,6 +3137,86 @@ au moyen d’un logiciel de plans.</translation>
     </message>
 </context>
 <context>
+    <name>pandocSettings</name>
+    <message>
+        <source>Standalone document (not just a fragment)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include a table of contents.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of sections level to include in TOC: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typographically correct output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normalize the document (cleaner)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specify the base level for headers: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable YAML metadata block.
+Use that if you get YAML related error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable the support on markdown for line break on new line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use reference-style links instead of inline links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use ATX-style headers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Self-contained HTML files, with no dependencies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use &lt;q&gt; tags for quotes in HTML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LaTeX engine used to produce the PDF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Engine used to produce the PDF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert to ePUB3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paper size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line spacing:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>pellucidanExporter</name>
     <message>
         <source>&lt;p&gt;Default exporter, provides basic formats used by other exporters.&lt;/p&gt;</source>
@@ -3249,6 +3432,21 @@ au moyen d’un logiciel de plans.</translation>
     </message>
 </context>
 <context>
+    <name>processRunner</name>
+    <message>
+        <source>Could not start &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; did not finish within %2 seconds and was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; stopped unexpectedly: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>projectBackup</name>
     <message>
         <source>Cannot read %1: %2</source>
@@ -3344,6 +3542,22 @@ au moyen d’un logiciel de plans.</translation>
     <message>
         <source>&lt;b&gt;Total:&lt;/b&gt; {} words (~ {} pages)</source>
         <translation>&lt;b&gt;Total&#xa0;:&lt;/b&gt; {} mots (~ {} pages)</translation>
+    </message>
+    <message>
+        <source>Chapter</source>
+        <translation type="unfinished">Chapitre</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation type="unfinished">Scène</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation type="unfinished">Livre</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation type="unfinished">Section</translation>
     </message>
 </context>
 <context>
@@ -3848,14 +4062,6 @@ au moyen d’un logiciel de plans.</translation>
     <message>
         <source>Final</source>
         <translation>Version finale</translation>
-    </message>
-    <message>
-        <source>Book</source>
-        <translation>Livre</translation>
-    </message>
-    <message>
-        <source>Section</source>
-        <translation>Section</translation>
     </message>
     <message>
         <source>Pellucidan project (*.plq)</source>

@@ -5,11 +5,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("commandline", text);
-}
-
 struct ParseState
 {
     CommandLineResult result;
@@ -33,9 +28,9 @@ bool takeFilename(ParseState &state, const QString &argument)
     }
     state.haveFile = true;
     if (!argument.endsWith(QStringLiteral(".plq")))
-        return fail(state.result, tr("only pellucidan projects (.plq) are supported!"));
+        return fail(state.result, QCoreApplication::translate("commandline", "only pellucidan projects (.plq) are supported!"));
     if (!QFileInfo(argument).isFile())
-        return fail(state.result, tr("the project %1 does not exist!").arg(argument));
+        return fail(state.result, QCoreApplication::translate("commandline", "the project %1 does not exist!").arg(argument));
     state.result.options.filename = argument;
     return true;
 }
@@ -56,14 +51,14 @@ QString commandLineHelp(const QString &program)
         return QStringLiteral("  ") + names + QStringLiteral("\n") + QString(24, u' ') + help + u'\n';
     };
     QString text = commandLineUsage(program) + QStringLiteral("\n\n");
-    text += tr("Run the pellucidan application.") + QStringLiteral("\n\n");
-    text += tr("positional arguments:") + u'\n';
-    text += row(QStringLiteral("FILENAME"), tr("the pellucidan project (.plq) to open"));
-    text += u'\n' + tr("options:") + u'\n';
-    text += row(QStringLiteral("-h, --help"), tr("show this help message and exit"));
-    text += row(QStringLiteral("--console"), tr("open a debugging console beside the main window"));
-    text += row(QStringLiteral("-v, --verbose"), tr("lower the threshold for messages logged to the terminal"));
-    text += row(QStringLiteral("-L LOGFILE, --logfile LOGFILE"), tr("override the default log file location"));
+    text += QCoreApplication::translate("commandline", "Run the pellucidan application.") + QStringLiteral("\n\n");
+    text += QCoreApplication::translate("commandline", "positional arguments:") + u'\n';
+    text += row(QStringLiteral("FILENAME"), QCoreApplication::translate("commandline", "the pellucidan project (.plq) to open"));
+    text += u'\n' + QCoreApplication::translate("commandline", "options:") + u'\n';
+    text += row(QStringLiteral("-h, --help"), QCoreApplication::translate("commandline", "show this help message and exit"));
+    text += row(QStringLiteral("--console"), QCoreApplication::translate("commandline", "open a debugging console beside the main window"));
+    text += row(QStringLiteral("-v, --verbose"), QCoreApplication::translate("commandline", "lower the threshold for messages logged to the terminal"));
+    text += row(QStringLiteral("-L LOGFILE, --logfile LOGFILE"), QCoreApplication::translate("commandline", "override the default log file location"));
     return text;
 }
 
@@ -105,7 +100,7 @@ CommandLineResult parseCommandLine(const QStringList &arguments)
                 } else if (i + 1 < arguments.size() && !arguments.at(i + 1).startsWith(u'-')) {
                     result.options.logfile = arguments.at(++i);
                 } else {
-                    fail(result, tr("argument -L/--logfile: expected one argument"));
+                    fail(result, QCoreApplication::translate("commandline", "argument -L/--logfile: expected one argument"));
                     return result;
                 }
             } else {
@@ -128,7 +123,7 @@ CommandLineResult parseCommandLine(const QStringList &arguments)
                 } else if (i + 1 < arguments.size() && !arguments.at(i + 1).startsWith(u'-')) {
                     result.options.logfile = arguments.at(++i);
                 } else {
-                    fail(result, tr("argument -L/--logfile: expected one argument"));
+                    fail(result, QCoreApplication::translate("commandline", "argument -L/--logfile: expected one argument"));
                     return result;
                 }
                 break;
@@ -139,7 +134,7 @@ CommandLineResult parseCommandLine(const QStringList &arguments)
         }
     }
     if (!state.unrecognised.isEmpty()) {
-        fail(result, tr("unrecognized arguments: %1").arg(state.unrecognised.join(u' ')));
+        fail(result, QCoreApplication::translate("commandline", "unrecognized arguments: %1").arg(state.unrecognised.join(u' ')));
         return result;
     }
     result.options.verbose = 40 - 10 * state.verbosity;

@@ -34,11 +34,6 @@ bool toBool(const QJsonValue &value, bool fallback)
     return fallback;
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("exporterSettings", text);
-}
-
 } // namespace
 
 ExporterSettings::ExporterSettings() : m_object(defaults()) {}
@@ -101,7 +96,7 @@ ExporterSettings::LoadResult ExporterSettings::loadFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly)) {
         m_object = defaults();
         result.ok = false;
-        result.error = tr("Could not read the exporter settings \"%1\": %2")
+        result.error = QCoreApplication::translate("exporterSettings", "Could not read the exporter settings \"%1\": %2")
                            .arg(path, file.errorString());
         qCWarning(lcExporterSettings).noquote() << result.error;
         return result;
@@ -109,7 +104,7 @@ ExporterSettings::LoadResult ExporterSettings::loadFile(const QString &path)
     LoadResult parsed = loadJson(file.readAll());
     parsed.exists = true;
     if (!parsed.ok) {
-        parsed.error = tr("Could not read the exporter settings \"%1\": %2").arg(path, parsed.error);
+        parsed.error = QCoreApplication::translate("exporterSettings", "Could not read the exporter settings \"%1\": %2").arg(path, parsed.error);
         qCWarning(lcExporterSettings).noquote() << parsed.error;
     }
     return parsed;
@@ -125,8 +120,8 @@ ExporterSettings::LoadResult ExporterSettings::loadJson(const QByteArray &json)
         m_object = defaults();
         result.ok = false;
         result.error = error.error != QJsonParseError::NoError
-                           ? tr("%1 at offset %2").arg(error.errorString()).arg(error.offset)
-                           : tr("not a JSON object");
+                           ? QCoreApplication::translate("exporterSettings", "%1 at offset %2").arg(error.errorString()).arg(error.offset)
+                           : QCoreApplication::translate("exporterSettings", "not a JSON object");
         return result;
     }
     m_object = withDefaults(document.object());
@@ -144,7 +139,7 @@ ExporterSettings::SaveResult ExporterSettings::saveFile(const QString &path) con
     SaveResult result;
     result.ok = written.ok;
     if (!written.ok) {
-        result.error = tr("Could not write the exporter settings \"%1\": %2").arg(path, written.error);
+        result.error = QCoreApplication::translate("exporterSettings", "Could not write the exporter settings \"%1\": %2").arg(path, written.error);
         qCWarning(lcExporterSettings).noquote() << result.error;
     }
     return result;

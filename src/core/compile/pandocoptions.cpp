@@ -11,11 +11,6 @@ Q_LOGGING_CATEGORY(lcPandocOptions, "pellucidan.compile.pandocoptions")
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("pandocSettings", text);
-}
-
 PandocVersion boundOf(const QString &text)
 {
     const QStringList parts = text.split(u'.');
@@ -68,51 +63,51 @@ QList<pandocSetting> buildTable()
 {
     const char *html = "html slidy dzslides revealjs slideous s5 html5";
     return {
-        checkBox("standalone", "--standalone", "", tr("Standalone document (not just a fragment)"),
+        checkBox("standalone", "--standalone", "", QCoreApplication::translate("pandocSettings", "Standalone document (not just a fragment)"),
                  true, "", "", "General"),
-        checkBox("TOC", "--toc", "", tr("Include a table of contents."), false, "", "",
+        checkBox("TOC", "--toc", "", QCoreApplication::translate("pandocSettings", "Include a table of contents."), false, "", "",
                  "Table of Content"),
         number("TOC-depth", "--toc-depth=", "",
-               tr("Number of sections level to include in TOC: "), 3, 1, 6, "", "1.10", "",
+               QCoreApplication::translate("pandocSettings", "Number of sections level to include in TOC: "), 3, 1, 6, "", "1.10", "",
                "Table of Content"),
-        checkBox("smart", "--smart", "", tr("Typographically correct output"), false, "",
+        checkBox("smart", "--smart", "", QCoreApplication::translate("pandocSettings", "Typographically correct output"), false, "",
                  "1.19.2.4", "General"),
-        checkBox("normalize", "--normalize", "", tr("Normalize the document (cleaner)"), false,
+        checkBox("normalize", "--normalize", "", QCoreApplication::translate("pandocSettings", "Normalize the document (cleaner)"), false,
                  "1.8", "1.19.2.4", "General"),
         number("base-header", "--base-header-level=", "",
-               tr("Specify the base level for headers: "), 1, 1, 99, "", "1.5", "2.7.3", "General"),
+               QCoreApplication::translate("pandocSettings", "Specify the base level for headers: "), 1, 1, 99, "", "1.5", "2.7.3", "General"),
         number("shift-heading", "--shift-heading-level-by=", "",
-               tr("Specify the base level for headers: "), 0, 0, 99, "", "2.8", "", "General"),
+               QCoreApplication::translate("pandocSettings", "Specify the base level for headers: "), 0, 0, 99, "", "2.8", "", "General"),
         checkBox("disable-YAML", "EXT-yaml_metadata_block", "",
-                 tr("Disable YAML metadata block.\nUse that if you get YAML related error."),
+                 QCoreApplication::translate("pandocSettings", "Disable YAML metadata block.\nUse that if you get YAML related error."),
                  false, "1.12", "", "General"),
         checkBox("hard-line-breaks", "EXT+hard_line_breaks", "",
-                 tr("Enable the support on markdown for line break on new line."), false, "1.16",
+                 QCoreApplication::translate("pandocSettings", "Enable the support on markdown for line break on new line."), false, "1.16",
                  "", "General"),
         checkBox("ref-link", "--reference-links", "markdown rst",
-                 tr("Use reference-style links instead of inline links"), false, "", "", "format"),
-        checkBox("atx", "--atx-headers", "markdown asciidoc", tr("Use ATX-style headers"), false,
+                 QCoreApplication::translate("pandocSettings", "Use reference-style links instead of inline links"), false, "", "", "format"),
+        checkBox("atx", "--atx-headers", "markdown asciidoc", QCoreApplication::translate("pandocSettings", "Use ATX-style headers"), false,
                  "1.9", "2.11.1", "format"),
         checkBox("atx-heading", "--markdown-headings=atx", "markdown asciidoc",
-                 tr("Use ATX-style headers"), false, "2.11.2", "", "format"),
+                 QCoreApplication::translate("pandocSettings", "Use ATX-style headers"), false, "2.11.2", "", "format"),
         checkBox("self-contained", "--self-contained", html,
-                 tr("Self-contained HTML files, with no dependencies"), false, "1.9", "", "format"),
-        checkBox("q-tags", "--html-q-tags", html, tr("Use <q> tags for quotes in HTML"), false,
+                 QCoreApplication::translate("pandocSettings", "Self-contained HTML files, with no dependencies"), false, "1.9", "", "format"),
+        checkBox("q-tags", "--html-q-tags", html, QCoreApplication::translate("pandocSettings", "Use <q> tags for quotes in HTML"), false,
                  "1.10", "", "format"),
-        comboBox("latex-engine", "--latex-engine=", "pdf", tr("LaTeX engine used to produce the PDF."),
+        comboBox("latex-engine", "--latex-engine=", "pdf", QCoreApplication::translate("pandocSettings", "LaTeX engine used to produce the PDF."),
                  "pdflatex|lualatex|xelatex", "1.9", "1.19.2.4", "format"),
         // weasyprint first: it is what a fresh installation has; a LaTeX engine stays the
         // writer's choice when one is installed.
-        comboBox("pdf-engine", "--pdf-engine=", "pdf", tr("Engine used to produce the PDF."),
+        comboBox("pdf-engine", "--pdf-engine=", "pdf", QCoreApplication::translate("pandocSettings", "Engine used to produce the PDF."),
                  "weasyprint|pdflatex|lualatex|xelatex", "2.0", "", "format"),
-        checkBox("epub3", "EXTepub3", "epub", tr("Convert to ePUB3"), false, "1.10", "", "format"),
-        comboBox("latex-ps", "--variable=papersize:", "pdf latex", tr("Paper size:"),
+        checkBox("epub3", "EXTepub3", "epub", QCoreApplication::translate("pandocSettings", "Convert to ePUB3"), false, "1.10", "", "format"),
+        comboBox("latex-ps", "--variable=papersize:", "pdf latex", QCoreApplication::translate("pandocSettings", "Paper size:"),
                  "letter|A4|A5", "1.4", "", "format"),
-        number("latex-fs", "--variable=fontsize:", "pdf latex", tr("Font size:"), 12, 8, 88, "pt",
+        number("latex-fs", "--variable=fontsize:", "pdf latex", QCoreApplication::translate("pandocSettings", "Font size:"), 12, 8, 88, "pt",
                "1.4", "", "format"),
-        comboBox("latex-class", "--variable=documentclass:", "pdf latex", tr("Class:"),
+        comboBox("latex-class", "--variable=documentclass:", "pdf latex", QCoreApplication::translate("pandocSettings", "Class:"),
                  "article|report|book|memoir", "1.4", "", "format"),
-        comboBox("latex-ls", "--variable=linestretch:", "pdf latex", tr("Line spacing:"),
+        comboBox("latex-ls", "--variable=linestretch:", "pdf latex", QCoreApplication::translate("pandocSettings", "Line spacing:"),
                  "1|1.25|1.5|2", "1.4", "", "format"),
     };
 }

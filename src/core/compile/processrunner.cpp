@@ -12,11 +12,6 @@ Q_LOGGING_CATEGORY(lcProcess, "pellucidan.compile.processrunner")
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("processRunner", text);
-}
-
 // The wait cursor only exists in the application; the command-line tool has no cursor.
 class BusyCursor
 {
@@ -55,7 +50,7 @@ ProcessResult runProcess(const QString &program, const QStringList &arguments,
     qCDebug(lcProcess).noquote() << "Running" << commandLineText(program, arguments);
     process.start(QIODevice::ReadWrite);
     if (!process.waitForStarted(30000)) {
-        result.error = tr("Could not start \"%1\": %2").arg(program, process.errorString());
+        result.error = QCoreApplication::translate("processRunner", "Could not start \"%1\": %2").arg(program, process.errorString());
         qCWarning(lcProcess).noquote() << result.error;
         return result;
     }
@@ -75,7 +70,7 @@ ProcessResult runProcess(const QString &program, const QStringList &arguments,
             process.kill();
             process.waitForFinished(5000);
             result.timedOut = true;
-            result.error = tr("\"%1\" did not finish within %2 seconds and was stopped.")
+            result.error = QCoreApplication::translate("processRunner", "\"%1\" did not finish within %2 seconds and was stopped.")
                                .arg(program)
                                .arg((timeoutMs + 999) / 1000);
             qCWarning(lcProcess).noquote() << result.error;
@@ -91,7 +86,7 @@ ProcessResult runProcess(const QString &program, const QStringList &arguments,
         result.exitCode = process.exitCode();
         if (process.exitStatus() == QProcess::CrashExit) {
             result.crashed = true;
-            result.error = tr("\"%1\" stopped unexpectedly: %2").arg(program, process.errorString());
+            result.error = QCoreApplication::translate("processRunner", "\"%1\" stopped unexpectedly: %2").arg(program, process.errorString());
             qCWarning(lcProcess).noquote() << result.error;
         }
     }

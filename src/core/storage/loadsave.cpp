@@ -29,11 +29,6 @@ Q_LOGGING_CATEGORY(lcLoadSave, "pellucidan.storage.loadsave")
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("loadSave", text);
-}
-
 std::optional<int> wholeNumber(const QByteArray &bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8);
@@ -165,7 +160,7 @@ ProjectLoadResult loadProject(Project &project, const QString &path)
     FileStamp stamp = stampOfFile(path); // before reading: a change in between shows later
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.message = tr("Cannot open %1: %2").arg(path, file.errorString());
+        result.message = QCoreApplication::translate("loadSave", "Cannot open %1: %2").arg(path, file.errorString());
         return result;
     }
     const QByteArray bytes = file.readAll();
@@ -173,7 +168,7 @@ ProjectLoadResult loadProject(Project &project, const QString &path)
 
     const ZipReadResult archive = readZipArchive(bytes);
     if (archive.isZip && !archive.ok) {
-        result.message = tr("%1 is a damaged archive (%2).").arg(path, archive.error);
+        result.message = QCoreApplication::translate("loadSave", "%1 is a damaged archive (%2).").arg(path, archive.error);
         return result;
     }
     result.zip = archive.isZip;
@@ -185,7 +180,7 @@ ProjectLoadResult loadProject(Project &project, const QString &path)
         if (entry) {
             const auto version = wholeNumber(*entry);
             if (!version) {
-                result.message = tr("%1 holds an unreadable format version.").arg(path);
+                result.message = QCoreApplication::translate("loadSave", "%1 holds an unreadable format version.").arg(path);
                 return result;
             }
             result.version = *version;
@@ -193,7 +188,7 @@ ProjectLoadResult loadProject(Project &project, const QString &path)
     } else {
         const auto version = wholeNumber(bytes);
         if (!version) {
-            result.message = tr("%1 is not a project file: it is neither an archive nor a format version number.").arg(path);
+            result.message = QCoreApplication::translate("loadSave", "%1 is not a project file: it is neither an archive nor a format version number.").arg(path);
             return result;
         }
         result.version = *version;
@@ -204,12 +199,12 @@ ProjectLoadResult loadProject(Project &project, const QString &path)
 
     if (result.version == 0) {
         if (!result.zip) {
-            result.message = tr("%1 names format version 0, which exists only as an archive.").arg(path);
+            result.message = QCoreApplication::translate("loadSave", "%1 names format version 0, which exists only as an archive.").arg(path);
             return result;
         }
         const LegacyReadResult legacy = readLegacyProject(project, archive.entries);
         if (!legacy.ok) {
-            result.message = tr("%1: %2").arg(path, legacy.error);
+            result.message = QCoreApplication::translate("loadSave", "%1: %2").arg(path, legacy.error);
             return result;
         }
         result.errors = legacy.errors;
@@ -234,7 +229,7 @@ ProjectLoadResult loadProject(Project &project, const QString &path)
     } else {
         const QString folder = projectFolderForMarker(path);
         if (!QFileInfo(folder).isDir()) {
-            result.message = tr("The folder %1 that holds the project's files is missing.").arg(folder);
+            result.message = QCoreApplication::translate("loadSave", "The folder %1 that holds the project's files is missing.").arg(folder);
             return result;
         }
         FolderReadResult read = readProjectFolder(folder);
@@ -246,7 +241,7 @@ ProjectLoadResult loadProject(Project &project, const QString &path)
 
     const ProjectReadResult read = readProjectMembers(project, files, !result.zip);
     if (!read.ok) {
-        result.message = tr("%1: %2").arg(path, read.error);
+        result.message = QCoreApplication::translate("loadSave", "%1: %2").arg(path, read.error);
         return result;
     }
     result.errors += read.errors;
@@ -308,7 +303,7 @@ SaveOutcome writeSaveSnapshot(const SaveSnapshot &snapshot)
     qCInfo(lcLoadSave).noquote() << "Saving to:" << (snapshot.zip ? "zip" : "folder");
     const QString &path = snapshot.path;
     if (path.isEmpty()) {
-        result.error = tr("Cannot save project because there is no current project in the UI.");
+        result.error = QCoreApplication::translate("loadSave", "Cannot save project because there is no current project in the UI.");
         qCCritical(lcLoadSave).noquote() << result.error;
         return outcome;
     }
@@ -317,7 +312,7 @@ SaveOutcome writeSaveSnapshot(const SaveSnapshot &snapshot)
     const bool writable = marker.exists() ? marker.isWritable() && !marker.isDir()
                                           : QFileInfo(marker.absolutePath()).isWritable();
     if (!writable) {
-        result.error = tr("You don't have write access to save this project there.");
+        result.error = QCoreApplication::translate("loadSave", "You don't have write access to save this project there.");
         qCCritical(lcLoadSave).noquote() << result.error;
         return outcome;
     }
@@ -352,7 +347,7 @@ SaveOutcome writeSaveSnapshot(const SaveSnapshot &snapshot)
         }
         const ZipWriteResult archive = buildZipArchive(entries);
         if (!archive.ok) {
-            result.error = tr("Cannot build the archive %1: %2").arg(path, archive.error);
+            result.error = QCoreApplication::translate("loadSave", "Cannot build the archive %1: %2").arg(path, archive.error);
             return outcome;
         }
         const WriteResult written = writeFileAtomically(path, archive.bytes);
@@ -400,7 +395,7 @@ SaveOutcome writeSaveSnapshot(const SaveSnapshot &snapshot)
     if (!snapshot.archiveExtras.isEmpty() && QFileInfo(path).isFile()) {
         const QString kept = keepArchiveAside(path);
         if (kept.isEmpty()) {
-            result.error = tr("Cannot keep the old archive %1, which holds files that are not part of the project.")
+            result.error = QCoreApplication::translate("loadSave", "Cannot keep the old archive %1, which holds files that are not part of the project.")
                                .arg(path);
             result.unsavedFiles.append(path);
             qCCritical(lcLoadSave).noquote() << result.error;
@@ -422,7 +417,7 @@ SaveOutcome writeSaveSnapshot(const SaveSnapshot &snapshot)
     if (!result.ok) {
         QStringList reasons = snapshot.errors + saved.problems;
         if (reasons.isEmpty())
-            reasons.append(tr("Some files were not saved: %1").arg(result.unsavedFiles.join(QStringLiteral(", "))));
+            reasons.append(QCoreApplication::translate("loadSave", "Some files were not saved: %1").arg(result.unsavedFiles.join(QStringLiteral(", "))));
         result.error = reasons.join(QStringLiteral("; "));
     }
     return outcome;
@@ -498,7 +493,7 @@ ProjectSaveResult saveProject(Project &project, bool zip, ClashPolicy policy, Ou
         } else if (answer == OutsideChangeAnswer::KeepDisk || answer == OutsideChangeAnswer::SaveCopy) {
             if (answer == OutsideChangeAnswer::SaveCopy
                 && !writeCopiesBeside(folder, outcome.changedMembers, snapshot, answered)) {
-                outcome.result.error = tr("Cannot write a copy of our version beside the files changed by another program.");
+                outcome.result.error = QCoreApplication::translate("loadSave", "Cannot write a copy of our version beside the files changed by another program.");
                 qCCritical(lcLoadSave).noquote() << outcome.result.error;
             } else {
                 takeInDiskVersions(project, folder, outcome.changedMembers, answered);

@@ -24,11 +24,6 @@ namespace projectBackup {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("projectBackup", text);
-}
-
 // Backups are never larger than what the archive reader accepts back.
 constexpr qint64 maxProjectSize = qint64(1) << 30;
 
@@ -73,18 +68,18 @@ Snapshot takeSnapshot(const QString &markerPath)
     Snapshot snapshot;
     QFile marker(markerPath);
     if (!marker.open(QIODevice::ReadOnly)) {
-        snapshot.error = tr("Cannot read %1: %2").arg(markerPath, marker.errorString());
+        snapshot.error = QCoreApplication::translate("projectBackup", "Cannot read %1: %2").arg(markerPath, marker.errorString());
         return snapshot;
     }
     if (marker.size() > maxProjectSize) {
-        snapshot.error = tr("%1 is too large to back up.").arg(markerPath);
+        snapshot.error = QCoreApplication::translate("projectBackup", "%1 is too large to back up.").arg(markerPath);
         return snapshot;
     }
     const QByteArray bytes = marker.readAll();
     const ZipReadResult archive = readZipArchive(bytes);
     if (archive.isZip) {
         if (!archive.ok) {
-            snapshot.error = tr("%1 is a damaged archive (%2).").arg(markerPath, archive.error);
+            snapshot.error = QCoreApplication::translate("projectBackup", "%1 is a damaged archive (%2).").arg(markerPath, archive.error);
             return snapshot;
         }
         snapshot.entries = sorted(archive.entries);
@@ -94,13 +89,13 @@ Snapshot takeSnapshot(const QString &markerPath)
     }
     const QString folder = projectFolderForMarker(markerPath);
     if (!QFileInfo(folder).isDir()) {
-        snapshot.error = tr("The folder %1 that holds the project's files is missing.").arg(folder);
+        snapshot.error = QCoreApplication::translate("projectBackup", "The folder %1 that holds the project's files is missing.").arg(folder);
         return snapshot;
     }
     const FolderReadResult read = readProjectFolder(folder);
     if (!read.unreadableFiles.isEmpty()) {
         // A backup that silently lacks a text is worse than none: say so instead.
-        snapshot.error = tr("Cannot read %1.").arg(read.unreadableFiles.join(QStringLiteral(", ")));
+        snapshot.error = QCoreApplication::translate("projectBackup", "Cannot read %1.").arg(read.unreadableFiles.join(QStringLiteral(", ")));
         return snapshot;
     }
     qint64 total = 0;
@@ -109,7 +104,7 @@ Snapshot takeSnapshot(const QString &markerPath)
         total += it.value().size();
     }
     if (total > maxProjectSize) {
-        snapshot.error = tr("%1 is too large to back up.").arg(markerPath);
+        snapshot.error = QCoreApplication::translate("projectBackup", "%1 is too large to back up.").arg(markerPath);
         return snapshot;
     }
     // The marker holds the version; an archive keeps it as the entry "PELLUCIDAN".
@@ -205,7 +200,7 @@ BackupResult makeBackup(const QString &markerPath, const BackupOptions &options)
         return result;
     }
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
-        result.error = tr("Cannot create the folder %1.").arg(folder);
+        result.error = QCoreApplication::translate("projectBackup", "Cannot create the folder %1.").arg(folder);
         qCWarning(lcBackup).noquote() << result.error;
         return result;
     }
@@ -222,7 +217,7 @@ BackupResult makeBackup(const QString &markerPath, const BackupOptions &options)
     if (bytes.isEmpty()) {
         const ZipWriteResult archive = buildZipArchive(snapshot.entries);
         if (!archive.ok) {
-            result.error = tr("Cannot build the backup of %1: %2").arg(markerPath, archive.error);
+            result.error = QCoreApplication::translate("projectBackup", "Cannot build the backup of %1: %2").arg(markerPath, archive.error);
             qCWarning(lcBackup).noquote() << result.error;
             return result;
         }
@@ -259,30 +254,30 @@ RestoreResult restoreBackup(const QString &backupPath, const QString &targetMark
     const QString target = QDir::cleanPath(QFileInfo(targetMarker).absoluteFilePath());
     const QString folder = projectFolderForMarker(target);
     if (!target.endsWith(QLatin1String(".plq"))) {
-        result.error = tr("%1 is not a project file name (*.plq).").arg(target);
+        result.error = QCoreApplication::translate("projectBackup", "%1 is not a project file name (*.plq).").arg(target);
         return result;
     }
     for (const QString &path : {target, folder}) {
         const QFileInfo info(path);
         if (info.exists() || info.isSymLink()) {
-            result.error = tr("%1 already exists; a backup is only ever restored as a new project.").arg(path);
+            result.error = QCoreApplication::translate("projectBackup", "%1 already exists; a backup is only ever restored as a new project.").arg(path);
             return result;
         }
     }
     QFile file(backupPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error = tr("Cannot read %1: %2").arg(backupPath, file.errorString());
+        result.error = QCoreApplication::translate("projectBackup", "Cannot read %1: %2").arg(backupPath, file.errorString());
         return result;
     }
     if (file.size() > maxProjectSize) {
-        result.error = tr("%1 is too large to be a backup.").arg(backupPath);
+        result.error = QCoreApplication::translate("projectBackup", "%1 is too large to be a backup.").arg(backupPath);
         return result;
     }
     const QByteArray bytes = file.readAll();
     const ZipReadResult archive = readZipArchive(bytes);
     if (!archive.isZip || !archive.ok) {
-        result.error = archive.isZip ? tr("%1 is a damaged archive (%2).").arg(backupPath, archive.error)
-                                     : tr("%1 is not a backup archive.").arg(backupPath);
+        result.error = archive.isZip ? QCoreApplication::translate("projectBackup", "%1 is a damaged archive (%2).").arg(backupPath, archive.error)
+                                     : QCoreApplication::translate("projectBackup", "%1 is not a backup archive.").arg(backupPath);
         return result;
     }
 
@@ -305,7 +300,7 @@ RestoreResult restoreBackup(const QString &backupPath, const QString &targetMark
         }
     } else {
         if (!QDir().mkpath(folder)) {
-            result.error = tr("Cannot create the folder %1.").arg(folder);
+            result.error = QCoreApplication::translate("projectBackup", "Cannot create the folder %1.").arg(folder);
             return result;
         }
         const auto fail = [&](const QString &error) {
@@ -319,7 +314,7 @@ RestoreResult restoreBackup(const QString &backupPath, const QString &targetMark
             const QString path = folder + QLatin1Char('/') + name;
             const QString parent = QFileInfo(path).absolutePath();
             if (!QDir().mkpath(parent))
-                return fail(tr("Cannot create the folder %1.").arg(parent));
+                return fail(QCoreApplication::translate("projectBackup", "Cannot create the folder %1.").arg(parent));
             const WriteResult written = writeFileAtomically(path, content);
             if (!written.ok)
                 return fail(written.error);

@@ -29,11 +29,6 @@ namespace {
 constexpr qint64 maxLockSize = 16 * 1024;
 const char *const programTag = "pellucidan-lock";
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ProjectLock", text);
-}
-
 QByteArray readSmallFile(const QString &path)
 {
     QFile file(path);
@@ -235,13 +230,13 @@ ProjectLock::AcquireResult ProjectLock::acquire(const QString &markerPath, Mode 
         result.before = inspect(markerPath);
         const ProjectLockState state = result.before.state;
         if (state == ProjectLockState::Foreign) {
-            result.error = tr("%1 is not a lock file of this program; it is left alone.").arg(path);
+            result.error = QCoreApplication::translate("ProjectLock", "%1 is not a lock file of this program; it is left alone.").arg(path);
             return result;
         }
         const bool mayReplace = state == ProjectLockState::Stale || state == ProjectLockState::Ours
             || (mode == Mode::TakeOver && state != ProjectLockState::Free);
         if (state != ProjectLockState::Free && !mayReplace) {
-            result.error = tr("The project is in use (%1).").arg(path);
+            result.error = QCoreApplication::translate("ProjectLock", "The project is in use (%1).").arg(path);
             return result;
         }
         QString error;
@@ -259,13 +254,13 @@ ProjectLock::AcquireResult ProjectLock::acquire(const QString &markerPath, Mode 
             return result;
         }
         if (!error.isEmpty() && (state != ProjectLockState::Free || !QFileInfo::exists(path))) {
-            result.error = tr("Cannot write the lock file %1: %2").arg(path, error);
+            result.error = QCoreApplication::translate("ProjectLock", "Cannot write the lock file %1: %2").arg(path, error);
             qCWarning(lcProjectLock).noquote() << result.error;
             return result;
         }
         // Someone created it between the look and the write: look again.
     }
-    result.error = tr("The project is in use (%1).").arg(path);
+    result.error = QCoreApplication::translate("ProjectLock", "The project is in use (%1).").arg(path);
     return result;
 }
 

@@ -59,13 +59,13 @@ QList<ProjectTemplate> builtinTemplates()
     auto words = [](int count) { return TemplateLevel{count, QString(), true}; };
     return {
         {tr("Empty fiction"), QStringLiteral("Empty fiction"), C::Fiction, {}},
-        {tr("Novel"), QStringLiteral("Novel"), C::Fiction, {level(20, QT_TRANSLATE_NOOP("welcome", "Chapter")), level(5, QT_TRANSLATE_NOOP("welcome", "Scene")), words(500)}},
-        {tr("Novella"), QStringLiteral("Novella"), C::Fiction, {level(10, QT_TRANSLATE_NOOP("welcome", "Chapter")), level(5, QT_TRANSLATE_NOOP("welcome", "Scene")), words(500)}},
-        {tr("Short Story"), QStringLiteral("Short Story"), C::Fiction, {level(10, QT_TRANSLATE_NOOP("welcome", "Scene")), words(1000)}},
+        {tr("Novel"), QStringLiteral("Novel"), C::Fiction, {level(20, QT_TRANSLATE_NOOP("projectTemplates", "Chapter")), level(5, QT_TRANSLATE_NOOP("projectTemplates", "Scene")), words(500)}},
+        {tr("Novella"), QStringLiteral("Novella"), C::Fiction, {level(10, QT_TRANSLATE_NOOP("projectTemplates", "Chapter")), level(5, QT_TRANSLATE_NOOP("projectTemplates", "Scene")), words(500)}},
+        {tr("Short Story"), QStringLiteral("Short Story"), C::Fiction, {level(10, QT_TRANSLATE_NOOP("projectTemplates", "Scene")), words(1000)}},
         {tr("Trilogy"), QStringLiteral("Trilogy"), C::Fiction,
-         {level(3, QT_TRANSLATE_NOOP("welcome", "Book")), level(3, QT_TRANSLATE_NOOP("welcome", "Section")), level(10, QT_TRANSLATE_NOOP("welcome", "Chapter")), level(5, QT_TRANSLATE_NOOP("welcome", "Scene")), words(500)}},
+         {level(3, QT_TRANSLATE_NOOP("projectTemplates", "Book")), level(3, QT_TRANSLATE_NOOP("projectTemplates", "Section")), level(10, QT_TRANSLATE_NOOP("projectTemplates", "Chapter")), level(5, QT_TRANSLATE_NOOP("projectTemplates", "Scene")), words(500)}},
         {tr("Empty non-fiction"), QStringLiteral("Empty non-fiction"), C::NonFiction, {}},
-        {tr("Research paper"), QStringLiteral("Research paper"), C::NonFiction, {level(3, QT_TRANSLATE_NOOP("welcome", "Section")), words(1000)}},
+        {tr("Research paper"), QStringLiteral("Research paper"), C::NonFiction, {level(3, QT_TRANSLATE_NOOP("projectTemplates", "Section")), words(1000)}},
     };
 }
 

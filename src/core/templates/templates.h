@@ -41,10 +41,10 @@ struct ProjectTemplate
 
 namespace projectTemplates {
 
-// Translation in the welcome page's context.
+// Translation in the context of the templates.
 inline QString tr(const char *text)
 {
-    return QCoreApplication::translate("welcome", text);
+    return QCoreApplication::translate("projectTemplates", text);
 }
 
 // The built-in templates in display order: "Empty fiction", "Novel", "Novella", "Short Story",

@@ -18,11 +18,6 @@
 namespace backgroundList {
 
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("backgroundList", text);
-}
-
 bool isImageName(const QString &name)
 {
     const QString lower = name.toLower();
@@ -91,21 +86,21 @@ std::optional<QString> choose(QComboBox *combo, int index, QWidget *parent)
 
     QSettings app(QStringLiteral("pellucidan"), QStringLiteral("pellucidan"));
     const QString folder = app.value(QStringLiteral("lastAccessedDirectory"), QStringLiteral(".")).toString();
-    const QString path = dialogProvider().getOpenFileName(parent, tr("Open Image"), folder,
-                                                          tr("Image files (*.jpg; *.jpeg; *.png)"));
+    const QString path = dialogProvider().getOpenFileName(parent, QCoreApplication::translate("backgroundList", "Open Image"), folder,
+                                                          QCoreApplication::translate("backgroundList", "Image files (*.jpg; *.jpeg; *.png)"));
     if (path.isEmpty())
         return std::nullopt;
     // Only what the list shows can be added: a JPEG or PNG picture, whatever its name says.
     QImageReader reader(path);
     const QByteArray format = reader.canRead() ? reader.format() : QByteArray();
     if (format != "png" && format != "jpeg") {
-        dialogProvider().warning(parent, tr("Error"), tr("Unable to load selected file"), QMessageBox::Ok,
+        dialogProvider().warning(parent, QCoreApplication::translate("backgroundList", "Error"), QCoreApplication::translate("backgroundList", "Unable to load selected file"), QMessageBox::Ok,
                                  QMessageBox::Ok);
         return std::nullopt;
     }
     const AddResult added = addImage(path, writablePath(QStringLiteral("resources/backgrounds")));
     if (!added.error.isEmpty()) {
-        dialogProvider().warning(parent, tr("Error"), tr("Unable to add selected image:\n%1").arg(added.error),
+        dialogProvider().warning(parent, QCoreApplication::translate("backgroundList", "Error"), QCoreApplication::translate("backgroundList", "Unable to add selected image:\n%1").arg(added.error),
                                  QMessageBox::Ok, QMessageBox::Ok);
         return std::nullopt;
     }

@@ -21,13 +21,6 @@
 #include <algorithm>
 #include <map>
 
-namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("outlineBasics", text);
-}
-} // namespace
-
 outlineBasics::outlineBasics(QAbstractItemView *view) : m_view(view) {}
 
 outlineBasics::~outlineBasics() = default;
@@ -63,7 +56,7 @@ void outlineBasics::addItem(bool folder)
     const QModelIndex current = m_view->currentIndex();
     const bool hasSelection = m_view->selectionModel() && m_view->selectionModel()->hasSelection();
     const QModelIndex parent = hasSelection && current.isValid() ? current.siblingAtColumn(0) : m_view->rootIndex();
-    auto item = std::make_unique<outlineItem>(nullptr, tr("New"),
+    auto item = std::make_unique<outlineItem>(nullptr, QCoreApplication::translate("outlineBasics", "New"),
                                               folder ? QStringLiteral("folder") : settings().defaultTextType());
     model->appendItem(std::move(item), parent);
 }
@@ -126,15 +119,15 @@ bool outlineBasics::askDelete(const QModelIndexList &selection) const
     if (settings().value(QStringLiteral("dontShowDeleteWarning")).toBool())
         return true;
     QString text = QStringLiteral("<p><b>")
-                   + tr("You're about to delete {} item(s).").replace(QStringLiteral("{}"), QString::number(selection.size()))
+                   + QCoreApplication::translate("outlineBasics", "You're about to delete {} item(s).").replace(QStringLiteral("{}"), QString::number(selection.size()))
                    + QStringLiteral("</b></p><ul>");
     for (const QModelIndex &index : selection)
         text += QStringLiteral("<li>") + index.data().toString().toHtmlEscaped() + QStringLiteral("</li>");
-    text += QStringLiteral("</ul><p>") + tr("Are you sure?") + QStringLiteral("</p>");
+    text += QStringLiteral("</ul><p>") + QCoreApplication::translate("outlineBasics", "Are you sure?") + QStringLiteral("</p>");
     bool dontAskAgain = false;
     const QMessageBox::StandardButton answer = dialogProvider().warningWithCheckBox(
-        m_view, tr("About to remove"), text, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel,
-        tr("&Don't show this warning in the future."), &dontAskAgain);
+        m_view, QCoreApplication::translate("outlineBasics", "About to remove"), text, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel,
+        QCoreApplication::translate("outlineBasics", "&Don't show this warning in the future."), &dontAskAgain);
     if (answer != QMessageBox::Yes)
         return false;
     if (dontAskAgain)
@@ -237,13 +230,13 @@ void outlineBasics::merge()
             items.append(item);
     }
     if (items.size() < 2) {
-        statusMessage(tr("Select at least two items. Folders are ignored."), 5000, 2);
+        statusMessage(QCoreApplication::translate("outlineBasics", "Select at least two items. Folders are ignored."), 5000, 2);
         return;
     }
     const outlineItem *parent = items.first()->parent();
     for (const outlineItem *item : std::as_const(items)) {
         if (item->parent() != parent) {
-            statusMessage(tr("All items must be on the same level (share the same parent)."), 5000, 2);
+            statusMessage(QCoreApplication::translate("outlineBasics", "All items must be on the same level (share the same parent)."), 5000, 2);
             return;
         }
     }

@@ -20,11 +20,6 @@
 #include <QWidgetAction>
 
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("outlineBasics", text);
-}
-
 QString filled(QString text, const QString &value)
 {
     return text.replace(QStringLiteral("{}"), value);
@@ -56,18 +51,18 @@ QMenu *outlineBasics::makePopupMenu(const QPoint &pos)
     const QModelIndexList selection = getSelection();
 
     const QModelIndex target = menuTarget(pos);
-    const QString title = target.isValid() ? target.data().toString() : tr("Root");
+    const QString title = target.isValid() ? target.data().toString() : QCoreApplication::translate("outlineBasics", "Root");
     m_menuIndexes = {QPersistentModelIndex(target)};
 
     QAction *open = menu->addAction(QIcon::fromTheme(QStringLiteral("go-right")),
-                                    filled(tr("Open {}"), shortTitle(title)));
+                                    filled(QCoreApplication::translate("outlineBasics", "Open {}"), shortTitle(title)));
     QObject::connect(open, &QAction::triggered, m_view, [this] { openItem(); });
 
     const bool targetSelected = target.isValid() && selection.contains(target);
     QAction *openTabs = nullptr;
     if (targetSelected && selection.size() > 1) {
         openTabs = menu->addAction(QIcon::fromTheme(QStringLiteral("go-right")),
-                                   filled(tr("Open {} items in new tabs"), QString::number(selection.size())));
+                                   filled(QCoreApplication::translate("outlineBasics", "Open {} items in new tabs"), QString::number(selection.size())));
         QObject::connect(openTabs, &QAction::triggered, m_view, [this, selection] {
             m_menuIndexes.clear();
             for (const QModelIndex &index : selection)
@@ -76,31 +71,31 @@ QMenu *outlineBasics::makePopupMenu(const QPoint &pos)
         });
     } else {
         openTabs = menu->addAction(QIcon::fromTheme(QStringLiteral("go-right")),
-                                   filled(tr("Open {} in a new tab"), shortTitle(title)));
+                                   filled(QCoreApplication::translate("outlineBasics", "Open {} in a new tab"), shortTitle(title)));
         QObject::connect(openTabs, &QAction::triggered, m_view, [this] { openItemsInNewTabs(); });
     }
 
     menu->addSeparator();
-    QObject::connect(menu->addAction(QIcon::fromTheme(QStringLiteral("folder-new")), tr("New &Folder")),
+    QObject::connect(menu->addAction(QIcon::fromTheme(QStringLiteral("folder-new")), QCoreApplication::translate("outlineBasics", "New &Folder")),
                      &QAction::triggered, m_view, [this] { addFolder(); });
-    QObject::connect(menu->addAction(QIcon::fromTheme(QStringLiteral("document-new")), tr("New &Text")),
+    QObject::connect(menu->addAction(QIcon::fromTheme(QStringLiteral("document-new")), QCoreApplication::translate("outlineBasics", "New &Text")),
                      &QAction::triggered, m_view, [this] { addText(); });
 
     menu->addSeparator();
-    QAction *cutAction = menu->addAction(QIcon::fromTheme(QStringLiteral("edit-cut")), tr("C&ut"));
+    QAction *cutAction = menu->addAction(QIcon::fromTheme(QStringLiteral("edit-cut")), QCoreApplication::translate("outlineBasics", "C&ut"));
     QObject::connect(cutAction, &QAction::triggered, m_view, [this] { cut(); });
-    QAction *copyAction = menu->addAction(QIcon::fromTheme(QStringLiteral("edit-copy")), tr("&Copy"));
+    QAction *copyAction = menu->addAction(QIcon::fromTheme(QStringLiteral("edit-copy")), QCoreApplication::translate("outlineBasics", "&Copy"));
     QObject::connect(copyAction, &QAction::triggered, m_view, [this] { copy(); });
-    QAction *pasteAction = menu->addAction(QIcon::fromTheme(QStringLiteral("edit-paste")), tr("&Paste"));
+    QAction *pasteAction = menu->addAction(QIcon::fromTheme(QStringLiteral("edit-paste")), QCoreApplication::translate("outlineBasics", "&Paste"));
     QObject::connect(pasteAction, &QAction::triggered, m_view, [this] { paste(); });
-    QAction *deleteAction = menu->addAction(QIcon::fromTheme(QStringLiteral("edit-delete")), tr("&Delete"));
+    QAction *deleteAction = menu->addAction(QIcon::fromTheme(QStringLiteral("edit-delete")), QCoreApplication::translate("outlineBasics", "&Delete"));
     QObject::connect(deleteAction, &QAction::triggered, m_view, [this] { deleteItems(); });
-    QAction *renameAction = menu->addAction(QIcon::fromTheme(QStringLiteral("edit-rename")), tr("&Rename"));
+    QAction *renameAction = menu->addAction(QIcon::fromTheme(QStringLiteral("edit-rename")), QCoreApplication::translate("outlineBasics", "&Rename"));
     QObject::connect(renameAction, &QAction::triggered, m_view, [this] { rename(); });
 
     menu->addSeparator();
-    QMenu *povMenu = menu->addMenu(tr("Set POV"));
-    QObject::connect(povMenu->addAction(QIcon::fromTheme(QStringLiteral("dialog-no")), tr("None")),
+    QMenu *povMenu = menu->addMenu(QCoreApplication::translate("outlineBasics", "Set POV"));
+    QObject::connect(povMenu->addAction(QIcon::fromTheme(QStringLiteral("dialog-no")), QCoreApplication::translate("outlineBasics", "None")),
                      &QAction::triggered, m_view, [this] { setPOV(QString()); });
     povMenu->addSeparator();
     const char *groups[] = {QT_TRANSLATE_NOOP("outlineBasics", "Main"),
@@ -108,7 +103,7 @@ QMenu *outlineBasics::makePopupMenu(const QPoint &pos)
                             QT_TRANSLATE_NOOP("outlineBasics", "Minor")};
     characterModel *characters = model ? model->characterLookup() : nullptr;
     for (int group = 0; group < 3; ++group) {
-        QMenu *sub = povMenu->addMenu(tr(groups[group]));
+        QMenu *sub = povMenu->addMenu(QCoreApplication::translate("outlineBasics", groups[group]));
         const QString importance = QString::number(2 - group);
         for (int row = 0; characters && row < characters->rowCount(); ++row) {
             if (characters->importance(row) != importance)
@@ -119,13 +114,13 @@ QMenu *outlineBasics::makePopupMenu(const QPoint &pos)
         }
     }
 
-    QMenu *statusMenu = menu->addMenu(tr("Set Status"));
+    QMenu *statusMenu = menu->addMenu(QCoreApplication::translate("outlineBasics", "Set Status"));
     if (QStandardItemModel *status = model ? model->statusLookup() : nullptr) {
         for (int row = 0; row < status->rowCount(); ++row)
             QObject::connect(statusMenu->addAction(status->item(row)->text()), &QAction::triggered, m_view,
                              [this, row] { setStatus(row); });
     }
-    QMenu *labelMenu = menu->addMenu(tr("Set Label"));
+    QMenu *labelMenu = menu->addMenu(QCoreApplication::translate("outlineBasics", "Set Label"));
     if (QStandardItemModel *labels = model ? model->labelLookup() : nullptr) {
         for (int row = 0; row < labels->rowCount(); ++row)
             QObject::connect(labelMenu->addAction(labels->item(row)->icon(), labels->item(row)->text()),
@@ -152,9 +147,9 @@ QMenu *outlineBasics::customIconMenu()
     // Built once and owned by the view, so it outlives every context menu that shows it.
     if (m_customIconMenu)
         return m_customIconMenu;
-    auto *menu = new QMenu(tr("Set Custom Icon"), m_view);
+    auto *menu = new QMenu(QCoreApplication::translate("outlineBasics", "Set Custom Icon"), m_view);
     m_customIconMenu = menu;
-    QObject::connect(menu->addAction(tr("Restore to default")), &QAction::triggered, m_view,
+    QObject::connect(menu->addAction(QCoreApplication::translate("outlineBasics", "Restore to default")), &QAction::triggered, m_view,
                      [this] { setCustomIcon(QString()); });
     menu->addSeparator();
 
@@ -163,7 +158,7 @@ QMenu *outlineBasics::customIconMenu()
     layout->setContentsMargins(0, 0, 0, 0);
     auto *filter = new QLineEdit(panel);
     filter->setObjectName(QStringLiteral("customIconFilter"));
-    filter->setPlaceholderText(tr("Filter icons"));
+    filter->setPlaceholderText(QCoreApplication::translate("outlineBasics", "Filter icons"));
     filter->setFrame(false);
     filter->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
     auto *icons = new QListWidget(panel);
