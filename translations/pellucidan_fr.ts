@@ -173,240 +173,243 @@
     <name>FrequencyTableModel</name>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence</translation>
     </message>
 </context>
 <context>
     <name>FullscreenPage</name>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished">Nouveau</translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source> (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation> (lecture seule)</translation>
     </message>
     <message>
         <source>newtheme</source>
-        <translation type="unfinished"></translation>
+        <translation>nouveautheme</translation>
     </message>
     <message>
         <source>New theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau thème</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>The theme could not be created:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le thème n’a pas pu être créé&#xa0;:
+%1</translation>
     </message>
     <message>
         <source>The theme could not be deleted:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le thème n’a pas pu être supprimé&#xa0;:
+%1</translation>
     </message>
 </context>
 <context>
     <name>GeneralPage</name>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglais</translation>
     </message>
     <message>
         <source>Arabic (Saudi Arabia)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabe (Arabie saoudite)</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Allemand</translation>
     </message>
     <message>
         <source>English (Great Britain)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglais (Grande-Bretagne)</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Espagnol</translation>
     </message>
     <message>
         <source>Persian</source>
-        <translation type="unfinished"></translation>
+        <translation>Persan</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Hongrois</translation>
     </message>
     <message>
         <source>Indonesian</source>
-        <translation type="unfinished"></translation>
+        <translation>Indonésien</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italien</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japonais</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Coréen</translation>
     </message>
     <message>
         <source>Norwegian Bokmål</source>
-        <translation type="unfinished"></translation>
+        <translation>Norvégien bokmål</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Néerlandais</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polonais</translation>
     </message>
     <message>
         <source>Portuguese (Brazil)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugais (Brésil)</translation>
     </message>
     <message>
         <source>Portuguese (Portugal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugais (Portugal)</translation>
     </message>
     <message>
         <source>Romanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Roumain</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russe</translation>
     </message>
     <message>
         <source>Svenska</source>
-        <translation type="unfinished"></translation>
+        <translation>Suédois</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Turc</translation>
     </message>
     <message>
         <source>Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukrainien</translation>
     </message>
     <message>
         <source>Chinese (Simplified)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinois (simplifié)</translation>
     </message>
     <message>
         <source>Chinese (Traditional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinois (traditionnel)</translation>
     </message>
     <message>
         <source>General settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres généraux</translation>
     </message>
     <message>
         <source>Application settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de l’application</translation>
     </message>
     <message>
         <source>Restarting Pellucidan ensures all settings take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer Pellucidan garantit la prise en compte de tous les paramètres.</translation>
     </message>
     <message>
         <source>Style:</source>
-        <translation type="unfinished"></translation>
+        <translation>Style&#xa0;:</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Clair</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombre</translation>
     </message>
     <message>
         <source>Follow the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivre le bureau</translation>
     </message>
     <message>
         <source>Appearance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparence&#xa0;:</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue&#xa0;:</translation>
     </message>
     <message>
         <source>Font size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de police&#xa0;:</translation>
     </message>
     <message>
         <source>Show progress in chars next
  to words</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la progression en caractères
+ à côté des mots</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement</translation>
     </message>
     <message>
         <source>Automatically load last project on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger automatiquement le dernier projet au démarrage</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Automatically save every</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer automatiquement toutes les</translation>
     </message>
     <message>
         <source>minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes.</translation>
     </message>
     <message>
         <source>If no changes during</source>
-        <translation type="unfinished"></translation>
+        <translation>S’il n’y a aucune modification pendant</translation>
     </message>
     <message>
         <source>seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>secondes.</translation>
     </message>
     <message>
         <source>Save on project close</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer à la fermeture du projet</translation>
     </message>
     <message>
         <source>Save to one single file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans un seul fichier</translation>
     </message>
     <message>
         <source>If you check this option, your project will be saved as one single file. Easier to copy or backup, but does not allow collaborative editing, or versioning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous cochez cette option, votre projet sera enregistré dans un seul fichier. Plus facile à copier ou à sauvegarder, mais ne permet ni l’édition collaborative ni la gestion de versions.</translation>
     </message>
     <message>
         <source>If this is unchecked, your project will be saved as a folder containing many small files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si cette option est décochée, votre projet sera enregistré sous la forme d’un dossier contenant de nombreux petits fichiers.</translation>
     </message>
 </context>
 <context>
@@ -502,46 +505,46 @@
     <name>Import</name>
     <message>
         <source>%1 cannot be read: it does not exist or is a broken link.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être lu&#xa0;: il n’existe pas ou est un lien rompu.</translation>
     </message>
     <message>
         <source>%1 is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>%1 is too large to import (%2 MB; at most %3 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est trop volumineux pour être importé (%2 Mo&#x202f;; au plus %3 Mo).</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is too large to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est trop volumineux pour être importé.</translation>
     </message>
 </context>
 <context>
     <name>ListPage</name>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Statut</translation>
+        <translation>Statuts</translation>
     </message>
     <message>
         <source>New label</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle étiquette</translation>
     </message>
     <message>
         <source>New status</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau statut</translation>
     </message>
 </context>
 <context>
@@ -1340,66 +1343,66 @@
     <name>RevisionsPage</name>
     <message>
         <source>revisions per minute for the last 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>révisions par minute pendant les 10 dernières minutes</translation>
     </message>
     <message>
         <source>revisions per 10 minutes for the last hour</source>
-        <translation type="unfinished"></translation>
+        <translation>révisions par tranche de 10 minutes pendant la dernière heure</translation>
     </message>
     <message>
         <source>revisions per hour for the last day</source>
-        <translation type="unfinished"></translation>
+        <translation>révisions par heure pendant le dernier jour</translation>
     </message>
     <message>
         <source>revisions per day for the last month</source>
-        <translation type="unfinished"></translation>
+        <translation>révisions par jour pendant le dernier mois</translation>
     </message>
     <message>
         <source>revisions per week till the end of time</source>
-        <translation type="unfinished"></translation>
+        <translation>révisions par semaine jusqu’à la fin des temps</translation>
     </message>
     <message>
         <source>Revisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Révisions</translation>
     </message>
     <message>
         <source>Revisions are a way to keep track of modifications. For each text item, it stores any changes you make to the main text, allowing you to see and restoring previous versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les révisions permettent de suivre les modifications. Pour chaque texte, elles conservent toutes les modifications apportées au texte principal, ce qui vous permet de consulter et de restaurer les versions précédentes.</translation>
     </message>
     <message>
         <source>Keep revisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver les révisions</translation>
     </message>
     <message>
         <source>S&amp;mart remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression &amp;intelligente</translation>
     </message>
     <message>
         <source>Keep:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver&#xa0;:</translation>
     </message>
     <message>
         <source>The revisions feature has been at the source of many reported issues, so it is off by default for new projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fonction de révisions a été à l’origine de nombreux problèmes signalés&#x202f;; elle est donc désactivée par défaut pour les nouveaux projets.</translation>
     </message>
     <message>
         <source>Would you like to help make it better? Your reports and fixes are welcome.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous aider à l’améliorer&#x202f;? Vos rapports et vos corrections sont les bienvenus.</translation>
     </message>
 </context>
 <context>
     <name>SearchPanel</name>
     <message>
         <source>Search for...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher...</translation>
     </message>
     <message>
         <source>Search options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de recherche</translation>
     </message>
     <message>
         <source>No results found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat</translation>
     </message>
 </context>
 <context>
@@ -1477,536 +1480,537 @@
     <name>TargetsDialog</name>
     <message>
         <source>Project Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectifs du projet</translation>
     </message>
     <message>
         <source>Draft Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif du brouillon</translation>
     </message>
     <message>
         <source>of</source>
-        <translation type="unfinished">de</translation>
+        <translation>sur</translation>
     </message>
     <message>
         <source>Words</source>
-        <translation type="unfinished"></translation>
+        <translation>mots</translation>
     </message>
     <message>
         <source>Session Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif de la session</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>words</source>
-        <translation type="unfinished"></translation>
+        <translation>mots</translation>
     </message>
 </context>
 <context>
     <name>TextEditorPage</name>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond&#xa0;:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les valeurs par défaut</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police</translation>
     </message>
     <message>
         <source>Family:</source>
-        <translation type="unfinished"></translation>
+        <translation>Famille&#xa0;:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille&#xa0;:</translation>
     </message>
     <message>
         <source>Misspelled:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fautes d’orthographe&#xa0;:</translation>
     </message>
     <message>
         <source>Text area</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de texte</translation>
     </message>
     <message>
         <source>Max width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur maximale</translation>
     </message>
     <message>
         <source>Left/Right margins:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marges gauche/droite&#xa0;:</translation>
     </message>
     <message>
         <source>Top/Bottom margins:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marges haut/bas&#xa0;:</translation>
     </message>
     <message>
         <source>Paragraphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Paragraphes</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>À gauche</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Au centre</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>À droite</translation>
     </message>
     <message>
         <source>Justify</source>
-        <translation type="unfinished"></translation>
+        <translation>Justifié</translation>
     </message>
     <message>
         <source>Alignment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement&#xa0;:</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple</translation>
     </message>
     <message>
         <source>1.5 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>1,5 ligne</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Double</translation>
     </message>
     <message>
         <source>Proportional</source>
-        <translation type="unfinished"></translation>
+        <translation>Proportionnel</translation>
     </message>
     <message>
         <source>Line spacing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interligne&#xa0;:</translation>
     </message>
     <message>
         <source>Tab width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de tabulation&#xa0;:</translation>
     </message>
     <message>
         <source>Indent 1st line</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrait de première ligne</translation>
     </message>
     <message>
         <source>Spacing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement&#xa0;:</translation>
     </message>
     <message>
         <source>Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur</translation>
     </message>
     <message>
         <source>Use block insertion of</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser un curseur en bloc de</translation>
     </message>
     <message>
         <source>Disable blinking</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver le clignotement</translation>
     </message>
     <message>
         <source>Typewriter mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode machine à écrire</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Aucun</translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrase</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>Paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Paragraphe</translation>
     </message>
     <message>
         <source>Focus mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode concentration</translation>
     </message>
 </context>
 <context>
     <name>ThemeEditor</name>
     <message>
         <source>Theme name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du thème&#xa0;:</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Window Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond de la fenêtre</translation>
     </message>
     <message>
         <source>Text Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond du texte</translation>
     </message>
     <message>
         <source>Text Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options du texte</translation>
     </message>
     <message>
         <source>Paragraph Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options des paragraphes</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Image:</source>
-        <translation type="unfinished"></translation>
+        <translation>Image&#xa0;:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type&#xa0;:</translation>
     </message>
     <message>
         <source>Opacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacité&#xa0;:</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>À gauche</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Au centre</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>À droite</translation>
     </message>
     <message>
         <source>Stretched</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiré</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Position&#xa0;:</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur&#xa0;:</translation>
     </message>
     <message>
         <source>Corner radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon des coins&#xa0;:</translation>
     </message>
     <message>
         <source>Margins:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marges&#xa0;:</translation>
     </message>
     <message>
         <source>Padding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge intérieure&#xa0;:</translation>
     </message>
     <message>
         <source>Font:</source>
-        <translation type="unfinished"></translation>
+        <translation>Police&#xa0;:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille&#xa0;:</translation>
     </message>
     <message>
         <source>Misspelled:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fautes d’orthographe&#xa0;:</translation>
     </message>
     <message>
         <source>Justify</source>
-        <translation type="unfinished"></translation>
+        <translation>Justifié</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple</translation>
     </message>
     <message>
         <source>1.5 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>1,5 ligne</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Double</translation>
     </message>
     <message>
         <source>Proportional</source>
-        <translation type="unfinished"></translation>
+        <translation>Proportionnel</translation>
     </message>
     <message>
         <source>Line spacing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interligne&#xa0;:</translation>
     </message>
     <message>
         <source>Tab width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de tabulation&#xa0;:</translation>
     </message>
     <message>
         <source>Indent 1st line</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrait de première ligne</translation>
     </message>
     <message>
         <source>Spacing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement&#xa0;:</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>The theme could not be saved:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le thème n’a pas pu être enregistré&#xa0;:
+%1</translation>
     </message>
 </context>
 <context>
     <name>Themes</name>
     <message>
         <source>No Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune image</translation>
     </message>
     <message>
         <source>Tiled</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaïque</translation>
     </message>
     <message>
         <source>Centered</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrée</translation>
     </message>
     <message>
         <source>Stretched</source>
-        <translation type="unfinished"></translation>
+        <translation>Étirée</translation>
     </message>
     <message>
         <source>Scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à l’échelle</translation>
     </message>
     <message>
         <source>Zoomed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomée</translation>
     </message>
     <message>
         <source>Cannot create a temporary folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer un dossier temporaire&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cannot write the theme %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire le thème %1</translation>
     </message>
 </context>
 <context>
     <name>ViewsPage</name>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished">Rien</translation>
+        <translation>Rien</translation>
     </message>
     <message>
         <source>POV</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de vue</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished">Étiquette</translation>
+        <translation>Étiquette</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished">Progression</translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>Compile</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilation</translation>
     </message>
     <message>
         <source>Views settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres des vues</translation>
     </message>
     <message>
         <source>Tree</source>
-        <translation type="unfinished">Arborescence</translation>
+        <translation>Arborescence</translation>
     </message>
     <message>
         <source>Outline</source>
-        <translation type="unfinished">Plan</translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>Index cards</source>
-        <translation type="unfinished">Fiches</translation>
+        <translation>Fiches</translation>
     </message>
     <message>
         <source>Text editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de texte</translation>
     </message>
     <message>
         <source>Item colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs des éléments</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs</translation>
     </message>
     <message>
         <source>Icon color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de l’icône&#xa0;:</translation>
     </message>
     <message>
         <source>Text color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du texte&#xa0;:</translation>
     </message>
     <message>
         <source>Background color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de fond&#xa0;:</translation>
     </message>
     <message>
         <source>Border color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de la bordure&#xa0;:</translation>
     </message>
     <message>
         <source>Corner color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du coin&#xa0;:</translation>
     </message>
     <message>
         <source>Icon Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des icônes</translation>
     </message>
     <message>
         <source>Char/Word Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteur de caractères/mots</translation>
     </message>
     <message>
         <source>Count spaces as chars</source>
-        <translation type="unfinished"></translation>
+        <translation>Compter les espaces comme des caractères</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers</translation>
     </message>
     <message>
         <source>Show ite&amp;m count</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le nombre d’é&amp;léments</translation>
     </message>
     <message>
         <source>Show &amp;word count</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le nombre de &amp;mots</translation>
     </message>
     <message>
         <source>Show char c&amp;ount</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le nombre de &amp;caractères</translation>
     </message>
     <message>
         <source>S&amp;how progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la &amp;progression</translation>
     </message>
     <message>
         <source>Show summar&amp;y</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le &amp;résumé</translation>
     </message>
     <message>
         <source>&amp;Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ri&amp;en</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished">Texte</translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>&amp;Show word count</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le nom&amp;bre de mots</translation>
     </message>
     <message>
         <source>Sho&amp;w char count</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le nombre &amp;de caractères</translation>
     </message>
     <message>
         <source>Show p&amp;rogress</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la pro&amp;gression</translation>
     </message>
     <message>
         <source>Show summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le résumé</translation>
     </message>
     <message>
         <source>Visible columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes visibles</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished">Titre</translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Statut</translation>
+        <translation>Statut</translation>
     </message>
     <message>
         <source>Word count</source>
-        <translation type="unfinished">Nombre de mots</translation>
+        <translation>Nombre de mots</translation>
     </message>
     <message>
         <source>Goal</source>
-        <translation type="unfinished">Objectif</translation>
+        <translation>Objectif</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished">Fond</translation>
+        <translation>Fond</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Image:</source>
-        <translation type="unfinished"></translation>
+        <translation>Image&#xa0;:</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style</translation>
     </message>
     <message>
         <source>Old st&amp;yle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien st&amp;yle</translation>
     </message>
     <message>
         <source>&amp;New style</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau style</translation>
     </message>
 </context>
 <context>
@@ -2082,24 +2086,25 @@
     <name>backgroundList</name>
     <message>
         <source>Open Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une image</translation>
     </message>
     <message>
         <source>Image files (*.jpg; *.jpeg; *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers image (*.jpg; *.jpeg; *.png)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Unable to load selected file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger le fichier sélectionné</translation>
     </message>
     <message>
         <source>Unable to add selected image:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ajouter l’image sélectionnée&#xa0;:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2124,23 +2129,23 @@
     <name>basicItemView</name>
     <message>
         <source>POV:</source>
-        <translation type="unfinished">Point de vue&#xa0;:</translation>
+        <translation>Point de vue&#xa0;:</translation>
     </message>
     <message>
         <source>Word count</source>
-        <translation type="unfinished">Nombre de mots</translation>
+        <translation>Nombre de mots</translation>
     </message>
     <message>
         <source>Goal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif&#xa0;:</translation>
     </message>
     <message>
         <source>One line summary</source>
-        <translation type="unfinished">Résumé en une ligne</translation>
+        <translation>Résumé en une ligne</translation>
     </message>
     <message>
         <source>Few sentences summary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé en quelques phrases&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2166,37 +2171,37 @@
     <name>cheatSheet</name>
     <message>
         <source>Filter (type the name of anything in your project)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer (saisissez le nom de n’importe quel élément de votre projet)</translation>
     </message>
     <message>
         <source>Keep the list shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder la liste affichée</translation>
     </message>
 </context>
 <context>
     <name>cmbOutlineCharacterChoser</name>
     <message>
         <source>None</source>
-        <translation type="unfinished">Aucun</translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>Secondary</source>
-        <translation type="unfinished">Secondaire</translation>
+        <translation>Secondaire</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur</translation>
     </message>
 </context>
 <context>
     <name>cmbOutlineChoser</name>
     <message>
         <source>Various</source>
-        <translation type="unfinished">Valeurs diverses</translation>
+        <translation>Valeurs diverses</translation>
     </message>
 </context>
 <context>
@@ -2217,51 +2222,51 @@
     <name>commandline</name>
     <message>
         <source>only pellucidan projects (.plq) are supported!</source>
-        <translation type="unfinished"></translation>
+        <translation>seuls les projets pellucidan (.plq) sont pris en charge&#x202f;!</translation>
     </message>
     <message>
         <source>the project %1 does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>le projet %1 n’existe pas&#x202f;!</translation>
     </message>
     <message>
         <source>Run the pellucidan application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer l’application pellucidan.</translation>
     </message>
     <message>
         <source>positional arguments:</source>
-        <translation type="unfinished"></translation>
+        <translation>arguments positionnels&#xa0;:</translation>
     </message>
     <message>
         <source>the pellucidan project (.plq) to open</source>
-        <translation type="unfinished"></translation>
+        <translation>le projet pellucidan (.plq) à ouvrir</translation>
     </message>
     <message>
         <source>options:</source>
-        <translation type="unfinished"></translation>
+        <translation>options&#xa0;:</translation>
     </message>
     <message>
         <source>show this help message and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher ce message d’aide et quitter</translation>
     </message>
     <message>
         <source>open a debugging console beside the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvrir une console de débogage à côté de la fenêtre principale</translation>
     </message>
     <message>
         <source>lower the threshold for messages logged to the terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>abaisser le seuil des messages journalisés dans le terminal</translation>
     </message>
     <message>
         <source>override the default log file location</source>
-        <translation type="unfinished"></translation>
+        <translation>remplacer l’emplacement par défaut du fichier journal</translation>
     </message>
     <message>
         <source>argument -L/--logfile: expected one argument</source>
-        <translation type="unfinished"></translation>
+        <translation>argument -L/--logfile&#xa0;: un argument attendu</translation>
     </message>
     <message>
         <source>unrecognized arguments: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>arguments non reconnus&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2279,41 +2284,41 @@
     <name>editorWidget</name>
     <message>
         <source>Root</source>
-        <translation type="unfinished">Racine</translation>
+        <translation>Racine</translation>
     </message>
 </context>
 <context>
     <name>exportPreviewPanel</name>
     <message>
         <source>This build cannot show PDF previews (it was built without Qt PDF). Export the PDF and open it in a PDF viewer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version ne peut pas afficher d’aperçus PDF (elle a été construite sans Qt PDF). Exportez le PDF et ouvrez-le dans une visionneuse PDF.</translation>
     </message>
     <message>
         <source>The PDF preview could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’aperçu PDF n’a pas pu être lu.</translation>
     </message>
 </context>
 <context>
     <name>exportSettingsPanel</name>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu</translation>
     </message>
     <message>
         <source>Folder titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Titres des dossiers</translation>
     </message>
     <message>
         <source>Text titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Titres des textes</translation>
     </message>
     <message>
         <source>Texts</source>
-        <translation type="unfinished">Textes</translation>
+        <translation>Textes</translation>
     </message>
     <message>
         <source>Pandoc: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pandoc&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2324,35 +2329,35 @@
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Export to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter vers&#xa0;:</translation>
     </message>
     <message>
         <source>Manage exporters</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les exportateurs</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>No folder for the preview could be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier n’a pu être créé pour l’aperçu.</translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’exportation</translation>
     </message>
     <message>
         <source>Exported to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporté vers %1.</translation>
     </message>
 </context>
 <context>
@@ -2365,207 +2370,207 @@
     </message>
     <message>
         <source>Could not read the exporter settings &quot;%1&quot;: %2</source>
-        <translation type="unfinished">Impossible de lire les paramètres d’exportation «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+        <translation>Impossible de lire les paramètres d’exportation «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 at offset %2</source>
-        <translation type="unfinished">%1 à la position %2</translation>
+        <translation>%1 à la position %2</translation>
     </message>
     <message>
         <source>not a JSON object</source>
-        <translation type="unfinished">ce n’est pas un objet JSON</translation>
+        <translation>ce n’est pas un objet JSON</translation>
     </message>
     <message>
         <source>Could not write the exporter settings &quot;%1&quot;: %2</source>
-        <translation type="unfinished">Impossible d’écrire les paramètres d’exportation «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+        <translation>Impossible d’écrire les paramètres d’exportation «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>exportersManager</name>
     <message>
         <source>Manage Exporters</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les exportateurs</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">Description</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Offers export to</source>
-        <translation type="unfinished"></translation>
+        <translation>Propose l’exportation vers</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Statut</translation>
+        <translation>Statut</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished">Statut&#xa0;:</translation>
+        <translation>Statut&#xa0;:</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version&#xa0;:</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished">Chemin&#xa0;:</translation>
+        <translation>Chemin&#xa0;:</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Installé</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Introuvable</translation>
     </message>
     <message>
         <source>%1 not found. Install it, or set path manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 introuvable. Installez-le ou indiquez son chemin manuellement.</translation>
     </message>
     <message>
         <source>Set %1 executable path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le chemin de l’exécutable %1.</translation>
     </message>
 </context>
 <context>
     <name>frequencyAnalyzer</name>
     <message>
         <source>Frequency Analyzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyseur de fréquence</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot</translation>
     </message>
     <message>
         <source>Phrases</source>
-        <translation type="unfinished"></translation>
+        <translation>Expressions</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Minimum size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille minimale&#xa0;:</translation>
     </message>
     <message>
         <source>Exclude words (comma separated):</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots à exclure (séparés par des virgules)&#xa0;:</translation>
     </message>
     <message>
         <source>Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser</translation>
     </message>
     <message>
         <source>Word frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence des mots</translation>
     </message>
     <message>
         <source>Number of words: from</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de mots&#xa0;: de</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>à</translation>
     </message>
     <message>
         <source>Phrase frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence des expressions</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>fullScreenEditor</name>
     <message>
         <source>Theme:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème&#xa0;:</translation>
     </message>
     <message>
         <source>Spellcheck</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification orthographique</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation</translation>
     </message>
     <message>
         <source>New Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau texte</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished">Titre</translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Title: Show Full Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre&#xa0;: afficher le chemin complet</translation>
     </message>
     <message>
         <source>Theme selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélecteur de thème</translation>
     </message>
     <message>
         <source>Word count</source>
-        <translation type="unfinished">Nombre de mots</translation>
+        <translation>Nombre de mots</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished">Progression</translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>Progress: Auto Show/Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression&#xa0;: affichage/masquage automatique</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Horloge</translation>
     </message>
     <message>
         <source>Clock: Show Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Horloge&#xa0;: afficher les secondes</translation>
     </message>
     <message>
         <source>%1 words / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mots / %2</translation>
     </message>
     <message>
         <source>%1 words</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mots</translation>
     </message>
     <message>
         <source>Auto-hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer automatiquement</translation>
     </message>
 </context>
 <context>
     <name>generalSettings</name>
     <message>
         <source>General</source>
-        <translation type="unfinished">Général</translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Import under:</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer sous&#xa0;:</translation>
     </message>
     <message>
         <source>Import in a top-level folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer dans un dossier de premier niveau</translation>
     </message>
     <message>
         <source>Split scenes at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scinder les scènes à&#xa0;:</translation>
     </message>
     <message>
         <source>Trim long titles (&gt; 32 chars)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tronquer les titres longs (&gt; 32 caractères)</translation>
     </message>
 </context>
 <context>
@@ -2594,199 +2599,199 @@
     <name>importerDialog</name>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format&#xa0;:</translation>
     </message>
     <message>
         <source>Choose file</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier</translation>
     </message>
     <message>
         <source>Clear file</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le fichier</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Install pandoc to import from much more formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Installez pandoc pour importer depuis bien plus de formats</translation>
     </message>
     <message>
         <source>Select import folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le dossier d’importation</translation>
     </message>
     <message>
         <source>Import from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer depuis un fichier</translation>
     </message>
     <message>
         <source>Import complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation terminée&#x202f;!</translation>
     </message>
 </context>
 <context>
     <name>lineEditView</name>
     <message>
         <source>Various</source>
-        <translation type="unfinished">Valeurs diverses</translation>
+        <translation>Valeurs diverses</translation>
     </message>
 </context>
 <context>
     <name>loadSave</name>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is a damaged archive (%2).</source>
-        <translation type="unfinished">%1 est une archive endommagée (%2).</translation>
+        <translation>%1 est une archive endommagée (%2).</translation>
     </message>
     <message>
         <source>%1 holds an unreadable format version.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient une version de format illisible.</translation>
     </message>
     <message>
         <source>%1 is not a project file: it is neither an archive nor a format version number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un fichier de projet&#xa0;: ce n’est ni une archive ni un numéro de version de format.</translation>
     </message>
     <message>
         <source>%1 names format version 0, which exists only as an archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 indique la version de format 0, qui n’existe que sous forme d’archive.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The folder %1 that holds the project&apos;s files is missing.</source>
-        <translation type="unfinished">Le dossier %1 qui contient les fichiers du projet est introuvable.</translation>
+        <translation>Le dossier %1 qui contient les fichiers du projet est introuvable.</translation>
     </message>
     <message>
         <source>Cannot save project because there is no current project in the UI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer le projet, car aucun projet n’est ouvert dans l’interface.</translation>
     </message>
     <message>
         <source>You don&apos;t have write access to save this project there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n’avez pas les droits d’écriture nécessaires pour enregistrer ce projet à cet endroit.</translation>
     </message>
     <message>
         <source>Cannot build the archive %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer l’archive %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot keep the old archive %1, which holds files that are not part of the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de conserver l’ancienne archive %1, qui contient des fichiers ne faisant pas partie du projet.</translation>
     </message>
     <message>
         <source>Some files were not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains fichiers n’ont pas été enregistrés&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cannot write a copy of our version beside the files changed by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire une copie de votre version à côté des fichiers modifiés par un autre programme.</translation>
     </message>
 </context>
 <context>
     <name>locker</name>
     <message>
         <source>Lock screen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller l’écran&#xa0;:</translation>
     </message>
     <message>
         <source>Word target</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif de mots</translation>
     </message>
     <message>
         <source>Time target</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif de temps</translation>
     </message>
     <message>
         <source> words</source>
-        <translation type="unfinished"></translation>
+        <translation> mots</translation>
     </message>
     <message>
         <source> minutes</source>
-        <translation type="unfinished"></translation>
+        <translation> minutes</translation>
     </message>
     <message>
         <source>Lock !</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller&#x202f;!</translation>
     </message>
     <message>
         <source>~%1 h.</source>
-        <translation type="unfinished"></translation>
+        <translation>~%1 h.</translation>
     </message>
     <message>
         <source>~%1 mn.</source>
-        <translation type="unfinished"></translation>
+        <translation>~%1 min.</translation>
     </message>
     <message>
         <source>%1:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2</translation>
     </message>
     <message>
         <source>%1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s.</translation>
     </message>
     <message>
         <source>%1 remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Encore %1</translation>
     </message>
     <message>
         <source>%1 words remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Encore %1 mots</translation>
     </message>
 </context>
 <context>
     <name>mainEditor</name>
     <message>
         <source>Go to parent item</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à l’élément parent</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished">Texte</translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Index cards</source>
-        <translation type="unfinished">Fiches</translation>
+        <translation>Fiches</translation>
     </message>
     <message>
         <source>Outline</source>
-        <translation type="unfinished">Plan</translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>Root</source>
-        <translation type="unfinished">Racine</translation>
+        <translation>Racine</translation>
     </message>
     <message>
         <source>(%1 chars) %2  words / %3 </source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 caractères) %2  mots / %3 </translation>
     </message>
     <message>
         <source>%1  words / %2 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1  mots / %2 </translation>
     </message>
     <message>
         <source>%1 chars</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 caractères</translation>
     </message>
     <message>
         <source>%1 chars </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 caractères </translation>
     </message>
     <message>
         <source>%1 words </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mots </translation>
     </message>
 </context>
 <context>
@@ -2804,27 +2809,27 @@
     <name>metadataView</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>One line summary</source>
-        <translation type="unfinished">Résumé en une ligne</translation>
+        <translation>Résumé en une ligne</translation>
     </message>
     <message>
         <source>Full summary</source>
-        <translation type="unfinished">Résumé complet</translation>
+        <translation>Résumé complet</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished">Résumé</translation>
+        <translation>Résumé</translation>
     </message>
     <message>
         <source>Notes / References</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes / Références</translation>
     </message>
     <message>
         <source>Revisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Révisions</translation>
     </message>
 </context>
 <context>
@@ -3106,15 +3111,15 @@ au moyen d’un logiciel de plans.</translation>
     </message>
     <message>
         <source>Needs weasyprint or LaTeX to be installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nécessite l’installation de weasyprint ou de LaTeX.</translation>
     </message>
     <message>
         <source>weasyprint or a valid LaTeX installation. Pandoc recommendations can be found on: &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt;. If you want Unicode support, you need XeLaTeX.</source>
-        <translation type="unfinished"></translation>
+        <translation>weasyprint ou une installation LaTeX valide. Les recommandations de pandoc se trouvent sur&#xa0;: &lt;a href='%1'&gt;%1&lt;/a&gt;. Pour la prise en charge d’Unicode, il vous faut XeLaTeX.</translation>
     </message>
     <message>
         <source>PDF export needs weasyprint or a LaTeX installation with pdflatex, xelatex or lualatex on the search path (on Debian or Ubuntu: apt install weasyprint, or texlive-xetex). See %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’exportation PDF nécessite weasyprint ou une installation LaTeX avec pdflatex, xelatex ou lualatex dans le chemin de recherche (sous Debian ou Ubuntu&#xa0;: apt install weasyprint, ou texlive-xetex). Voir %1.</translation>
     </message>
 </context>
 <context>
@@ -3133,87 +3138,88 @@ au moyen d’un logiciel de plans.</translation>
     </message>
     <message>
         <source>The PDF engine &quot;%1&quot; chosen in the PDF settings is not installed: choose another engine, or install it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moteur PDF «&#xa0;%1&#xa0;» choisi dans les paramètres PDF n’est pas installé&#xa0;: choisissez un autre moteur, ou installez-le.</translation>
     </message>
 </context>
 <context>
     <name>pandocSettings</name>
     <message>
         <source>Standalone document (not just a fragment)</source>
-        <translation type="unfinished"></translation>
+        <translation>Document autonome (pas seulement un fragment)</translation>
     </message>
     <message>
         <source>Include a table of contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure une table des matières.</translation>
     </message>
     <message>
         <source>Number of sections level to include in TOC: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de niveaux de sections à inclure dans la table des matières&#xa0;: </translation>
     </message>
     <message>
         <source>Typographically correct output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie typographiquement correcte</translation>
     </message>
     <message>
         <source>Normalize the document (cleaner)</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaliser le document (plus propre)</translation>
     </message>
     <message>
         <source>Specify the base level for headers: </source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquer le niveau de base des titres&#xa0;: </translation>
     </message>
     <message>
         <source>Disable YAML metadata block.
 Use that if you get YAML related error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver le bloc de métadonnées YAML.
+Utilisez cette option si vous obtenez une erreur liée à YAML.</translation>
     </message>
     <message>
         <source>Enable the support on markdown for line break on new line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la prise en charge, en Markdown, des sauts de ligne à chaque nouvelle ligne.</translation>
     </message>
     <message>
         <source>Use reference-style links instead of inline links</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser des liens de style référence au lieu de liens en ligne</translation>
     </message>
     <message>
         <source>Use ATX-style headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser des titres de style ATX</translation>
     </message>
     <message>
         <source>Self-contained HTML files, with no dependencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers HTML autonomes, sans dépendances</translation>
     </message>
     <message>
         <source>Use &lt;q&gt; tags for quotes in HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser des balises &lt;q&gt; pour les citations en HTML</translation>
     </message>
     <message>
         <source>LaTeX engine used to produce the PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur LaTeX utilisé pour produire le PDF.</translation>
     </message>
     <message>
         <source>Engine used to produce the PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur utilisé pour produire le PDF.</translation>
     </message>
     <message>
         <source>Convert to ePUB3</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir en ePUB3</translation>
     </message>
     <message>
         <source>Paper size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format du papier&#xa0;:</translation>
     </message>
     <message>
         <source>Font size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de police&#xa0;:</translation>
     </message>
     <message>
         <source>Class:</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe&#xa0;:</translation>
     </message>
     <message>
         <source>Line spacing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interligne&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -3435,15 +3441,15 @@ Use that if you get YAML related error.</source>
     <name>processRunner</name>
     <message>
         <source>Could not start &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; did not finish within %2 seconds and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne s’est pas terminé en %2 secondes et a été arrêté.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; stopped unexpectedly: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» s’est arrêté de manière inattendue&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -3545,46 +3551,46 @@ Use that if you get YAML related error.</source>
     </message>
     <message>
         <source>Chapter</source>
-        <translation type="unfinished">Chapitre</translation>
+        <translation>Chapitre</translation>
     </message>
     <message>
         <source>Scene</source>
-        <translation type="unfinished">Scène</translation>
+        <translation>Scène</translation>
     </message>
     <message>
         <source>Book</source>
-        <translation type="unfinished">Livre</translation>
+        <translation>Livre</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished">Section</translation>
+        <translation>Section</translation>
     </message>
 </context>
 <context>
     <name>propertiesView</name>
     <message>
         <source>POV</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de vue</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Statut</translation>
+        <translation>Statut</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished">Étiquette</translation>
+        <translation>Étiquette</translation>
     </message>
     <message>
         <source>Compile</source>
-        <translation type="unfinished"></translation>
+        <translation>Compiler</translation>
     </message>
     <message>
         <source>Goal</source>
-        <translation type="unfinished">Objectif</translation>
+        <translation>Objectif</translation>
     </message>
     <message>
         <source>Word count</source>
-        <translation type="unfinished">Nombre de mots</translation>
+        <translation>Nombre de mots</translation>
     </message>
 </context>
 <context>
@@ -3766,141 +3772,141 @@ Use that if you get YAML related error.</source>
     <name>revisions</name>
     <message>
         <source>Line {}:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne {}&#xa0;:</translation>
     </message>
     <message>
         <source>Show modifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les modifications</translation>
     </message>
     <message>
         <source>Show ancient version</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l’ancienne version</translation>
     </message>
     <message>
         <source>Show spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les espaces</translation>
     </message>
     <message>
         <source>Show modifications only</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher uniquement les modifications</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>{} years ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a {} ans</translation>
     </message>
     <message>
         <source>{} months ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a {} mois</translation>
     </message>
     <message>
         <source>1 day ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a 1 jour</translation>
     </message>
     <message>
         <source>{} days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a {} jours</translation>
     </message>
     <message>
         <source>{} hours ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a {} heures</translation>
     </message>
     <message>
         <source>{} minutes ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a {} minutes</translation>
     </message>
     <message>
         <source>{} seconds ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a {} secondes</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout effacer</translation>
     </message>
 </context>
 <context>
     <name>searchMenu</name>
     <message>
         <source>Outline</source>
-        <translation type="unfinished">Plan</translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>Characters</source>
-        <translation type="unfinished">Personnages</translation>
+        <translation>Personnages</translation>
     </message>
     <message>
         <source>FlatData</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé</translation>
     </message>
     <message>
         <source>World</source>
-        <translation type="unfinished">Univers</translation>
+        <translation>Univers</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="unfinished">Intrigue</translation>
+        <translation>Intrigue</translation>
     </message>
     <message>
         <source>Search in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans&#xa0;:</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options&#xa0;:</translation>
     </message>
     <message>
         <source>Case sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Respecter la casse</translation>
     </message>
     <message>
         <source>Match words</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots entiers</translation>
     </message>
     <message>
         <source>Regex</source>
-        <translation type="unfinished"></translation>
+        <translation>Expression régulière</translation>
     </message>
 </context>
 <context>
     <name>settingsWindow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished">Général</translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Revisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Révisions</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Vues</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Statut</translation>
+        <translation>Statuts</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
 </context>
 <context>
@@ -3937,34 +3943,34 @@ Use that if you get YAML related error.</source>
     <name>storylineView</name>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Show Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les intrigues</translation>
     </message>
     <message>
         <source>Show Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les personnages</translation>
     </message>
 </context>
 <context>
     <name>tabSplitter</name>
     <message>
         <source>Open selected items in that view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les éléments sélectionnés dans cette vue.</translation>
     </message>
     <message>
         <source>Split horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Diviser horizontalement</translation>
     </message>
     <message>
         <source>Close split</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la division</translation>
     </message>
     <message>
         <source>Split vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Diviser verticalement</translation>
     </message>
 </context>
 <context>
