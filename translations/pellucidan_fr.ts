@@ -3115,7 +3115,7 @@ au moyen d’un logiciel de plans.</translation>
     </message>
     <message>
         <source>weasyprint or a valid LaTeX installation. Pandoc recommendations can be found on: &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt;. If you want Unicode support, you need XeLaTeX.</source>
-        <translation>weasyprint ou une installation LaTeX valide. Les recommandations de pandoc se trouvent sur&#xa0;: &lt;a href='%1'&gt;%1&lt;/a&gt;. Pour la prise en charge d’Unicode, il vous faut XeLaTeX.</translation>
+        <translation>weasyprint ou une installation LaTeX valide. Les recommandations de pandoc se trouvent sur&#xa0;: &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt;. Pour la prise en charge d’Unicode, il vous faut XeLaTeX.</translation>
     </message>
     <message>
         <source>PDF export needs weasyprint or a LaTeX installation with pdflatex, xelatex or lualatex on the search path (on Debian or Ubuntu: apt install weasyprint, or texlive-xetex). See %1.</source>
