@@ -5,18 +5,27 @@
 #include "core/app/functions.h"
 #include "core/models/outlineitem.h"
 #include "core/models/outlinemodel.h"
+#include "ui/editors/mdeditview.h"
+#include "ui/exporters/exporterdialog.h"
+#include "ui/fullscreen/fullscreeneditor.h"
+#include "ui/maineditor/editorwidget.h"
+#include "ui/maineditor/maineditor.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/mainwindow/projectpage.h"
 #include "ui/mainwindow/tabs/editortab.h"
 #include "ui/views/charactertreeview.h"
+#include "ui/welcome/dialogprovider.h"
+#include "ui/welcome/scripteddialogprovider.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QProcess>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextCursor>
 
 #include <cstdio>
 
@@ -93,13 +102,49 @@ int main(int argc, char **argv)
     tabs->setCurrentIndex(MainWindow::TabRedac);
     page->editorTab->openIndex(firstOf(window.mdlOutline(), true));
     ok = save(&window, out, QStringLiteral("corkboard")) && ok;
-    page->editorTab->openIndex(firstOf(window.mdlOutline(), false));
+    // The last text of the demo, with a little Markdown added on the copy to show the highlighting.
+    const QModelIndex root;
+    page->editorTab->openIndex(window.mdlOutline()->index(window.mdlOutline()->rowCount(root) - 1, 0, root));
+    if (editorWidget *shown = page->redacEditor->currentEditor()) {
+        MDEditView *text = shown->txtRedacText;
+        text->setFocus();
+        text->moveCursor(QTextCursor::End);
+        text->insertPlainText(QStringLiteral(
+            "\n\n## Still open\n\n"
+            "- Does *Tobiah* keep the ledger, or does {C:1:Tobiah Venn} burn it?\n"
+            "- The last image: **glass in the snow**, catching the first light of the thaw.\n"
+            "- Check the word *annealing* and the harbour's winter tides.\n\n"
+            "> The furnace remembers every hand that fed it.\n"));
+    }
     ok = save(&window, out, QStringLiteral("editor")) && ok;
+
+    page->redacEditor->showFullScreen();
+    if (fullScreenEditor *full = page->redacEditor->fullScreen()) {
+        ok = save(full, out, QStringLiteral("distraction-free")) && ok;
+        full->leaveFullscreen();
+    }
+
+    window.actCompile->trigger();
+    if (auto *exportWindow = window.findChild<exporterDialog *>()) {
+        bool previewed = false;
+        QObject::connect(exportWindow, &exporterDialog::runFinished, [&previewed] { previewed = true; });
+        exportWindow->previewButton()->click();
+        QElapsedTimer clock;
+        clock.start();
+        while (!previewed && clock.elapsed() < 30000)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        ok = save(exportWindow, out, QStringLiteral("export")) && ok;
+    }
 
     tabs->setCurrentIndex(MainWindow::TabPersos);
     page->lstCharacters->setCurrentIndex(page->lstCharacters->model()->index(0, 0, page->lstCharacters->model()->index(0, 0)));
     ok = save(&window, out, QStringLiteral("characters")) && ok;
 
+    // The copy is thrown away: its changes are discarded, no question shown.
+    ScriptedDialogProvider dialogs;
+    dialogs.answers = {QMessageBox::Discard, QMessageBox::Discard};
+    setDialogProvider(&dialogs);
     window.closeProject();
+    setDialogProvider(nullptr);
     return ok ? 0 : 1;
 }

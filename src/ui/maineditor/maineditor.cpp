@@ -6,7 +6,9 @@
 #include "core/models/outlinemodel.h"
 #include "core/models/project.h"
 #include "core/settings/settings.h"
+#include "ui/common/cellbinding.h"
 #include "ui/common/uifunctions.h"
+#include "ui/editors/texteditview.h"
 #include "ui/fullscreen/fullscreeneditor.h"
 #include "ui/maineditor/editorwidget.h"
 #include "ui/maineditor/tabsplitter.h"
@@ -434,6 +436,12 @@ void mainEditor::showFullScreen()
     editorWidget *editor = currentEditor();
     if (!editor || !editor->currentIndex().isValid() || m_fullScreen)
         return;
+    // Typing still waiting for its pause goes to the model first: the full-screen editor starts
+    // from the model, and a late write-back from here would replace what is typed there.
+    for (CellBinding *binding : findChildren<CellBinding *>())
+        binding->flush();
+    for (textEditView *field : findChildren<textEditView *>())
+        field->flushCell();
     QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     m_fullScreen = new fullScreenEditor(editor->currentIndex(), this, screen);
     connect(m_fullScreen, &fullScreenEditor::exited, this, &mainEditor::clearFullScreen);

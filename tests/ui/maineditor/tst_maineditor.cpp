@@ -6,6 +6,7 @@
 #include "ui/editors/mdeditview.h"
 #include "ui/maineditor/editorwidget.h"
 #include "ui/maineditor/maineditor.h"
+#include "ui/fullscreen/fullscreeneditor.h"
 #include "ui/maineditor/tabsplitter.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/mainwindow/projectpage.h"
@@ -26,6 +27,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTest>
 #include <QToolButton>
 
@@ -95,6 +97,32 @@ class tst_MainEditor : public QObject
 
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    // Words typed just before F11 (no pause yet) are in the full-screen editor, and nothing
+    // written back later from the main editor replaces what is typed there.
+    void typingJustBeforeFullScreenIsCarriedIntoIt()
+    {
+        Fixture f;
+        outlineItem *a = f.add(u"Arrival"_s);
+        a->setData(Enums::Outline::text, u"The bells"_s);
+        f.open();
+        f.select(a);
+        editorWidget *shown = f.editor()->currentEditor();
+        QVERIFY(shown);
+        MDEditView *text = shown->txtRedacText;
+        text->setFocus();
+        text->moveCursor(QTextCursor::End);
+        QTest::keyClicks(text, u" rang"_s);
+        f.editor()->showFullScreen();
+        fullScreenEditor *full = f.editor()->fullScreen();
+        QVERIFY(full);
+        QCOMPARE(full->editor->toPlainText(), u"The bells rang"_s);
+        full->editor->moveCursor(QTextCursor::End);
+        QTest::keyClicks(full->editor, u" twice"_s);
+        QTRY_COMPARE(a->data(Enums::Outline::text).toString(), u"The bells rang twice"_s);
+        full->leaveFullscreen();
+        QCOMPARE(a->data(Enums::Outline::text).toString(), u"The bells rang twice"_s);
+    }
 
     void selectingInTheTreeReusesTheTabCtrlOpensAnotherAndShownItemsOnlySwitch()
     {
