@@ -10,6 +10,7 @@
 #include "app/startup.h"
 #include "core/app/logging.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "common/benchhelpers.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,17 +24,8 @@
 #include <cstdio>
 
 namespace {
-// Resident memory of this process in MB.
-double residentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
-}
+
+using benchhelpers::residentMegabytes;
 
 class ExposeWatcher : public QObject
 {

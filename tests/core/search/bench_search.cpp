@@ -5,6 +5,7 @@
 #include "core/search/projectsearch.h"
 #include "core/search/searchoptions.h"
 #include "searchfixture.h"
+#include "common/benchhelpers.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -14,6 +15,8 @@
 #include <cmath>
 
 namespace {
+
+using benchhelpers::best;
 
 QStringList vocabulary()
 {
@@ -41,19 +44,6 @@ QString generatedText(QRandomGenerator &random, const QStringList &words, int co
         text += (i % 15 == 14) ? QStringLiteral(".\n\n") : QStringLiteral(" ");
     }
     return text;
-}
-
-template<typename Run>
-double best(Run &&run, int times = 3)
-{
-    double fastest = 1e18;
-    for (int i = 0; i < times; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        fastest = std::min(fastest, timer.nsecsElapsed() / 1e6);
-    }
-    return fastest;
 }
 
 } // namespace

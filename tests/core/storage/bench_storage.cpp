@@ -5,6 +5,7 @@
 #include "core/storage/backgroundsave.h"
 #include "core/storage/loadsave.h"
 #include "sampleproject.h"
+#include "common/benchhelpers.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -19,33 +20,8 @@
 
 namespace {
 
-QString generatedText(int seed, int words)
-{
-    static const QStringList vocabulary = {
-        QStringLiteral("the"), QStringLiteral("keeper"), QStringLiteral("lamp"), QStringLiteral("sea"),
-        QStringLiteral("storm"), QStringLiteral("night"), QStringLiteral("light"), QStringLiteral("ship"),
-        QStringLiteral("waited"), QStringLiteral("quietly"), QStringLiteral("under"), QStringLiteral("écume"),
-    };
-    QString text;
-    text.reserve(words * 7);
-    for (int i = 0; i < words; ++i) {
-        text += vocabulary.at((seed * 31 + i * 7) % vocabulary.size());
-        text += (i % 12 == 11) ? QStringLiteral(".\n\n") : QStringLiteral(" ");
-    }
-    return text;
-}
-
-double best(const std::function<void()> &run, int times = 3)
-{
-    double fastest = 1e18;
-    for (int i = 0; i < times; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        fastest = std::min(fastest, timer.nsecsElapsed() / 1e6);
-    }
-    return fastest;
-}
+using benchhelpers::best;
+using benchhelpers::generatedText;
 
 } // namespace
 

@@ -17,6 +17,7 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/mainwindow/projectpage.h"
 #include "../../core/storage/sampleproject.h"
+#include "common/benchhelpers.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -34,32 +35,8 @@
 
 namespace {
 
-double residentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
-}
-
-QString generatedText(int seed, int words)
-{
-    static const QStringList vocabulary = {
-        QStringLiteral("the"), QStringLiteral("keeper"), QStringLiteral("lamp"), QStringLiteral("sea"),
-        QStringLiteral("storm"), QStringLiteral("night"), QStringLiteral("light"), QStringLiteral("ship"),
-        QStringLiteral("waited"), QStringLiteral("quietly"), QStringLiteral("under"), QStringLiteral("écume"),
-    };
-    QString text;
-    text.reserve(words * 7);
-    for (int i = 0; i < words; ++i) {
-        text += vocabulary.at((seed * 31 + i * 7) % vocabulary.size());
-        text += (i % 12 == 11) ? QStringLiteral(".\n\n") : QStringLiteral(" ");
-    }
-    return text;
-}
+using benchhelpers::generatedText;
+using benchhelpers::residentMegabytes;
 
 bool generate(const QString &path)
 {
