@@ -527,6 +527,166 @@
         <source>%1 is too large to import.</source>
         <translation>%1 est trop volumineux pour être importé.</translation>
     </message>
+    <message>
+        <source>Folder Import</source>
+        <translation>Importation de dossier</translation>
+    </message>
+    <message>
+        <source>The folders nest more than %1 levels deep; nothing was imported.</source>
+        <translation>Les dossiers s’imbriquent sur plus de %1 niveaux ; rien n’a été importé.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read: %2</source>
+        <translation>Le dossier %1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>The folder holds more than %1 MB of text; nothing was imported.</source>
+        <translation>Le dossier contient plus de %1 Mo de texte ; rien n’a été importé.</translation>
+    </message>
+    <message>
+        <source>Folder import</source>
+        <translation>Importation de dossier</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Info:&lt;/b&gt; Imports a whole directory structure. Folders are added as folders, and plaintext documents within (you chose which ones by extension) are added as scene.&lt;/p&gt;&lt;p&gt;Only text files are supported (not images, binary or others).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Info :&lt;/b&gt; importe toute une arborescence. Les dossiers sont ajoutés comme dossiers, et les documents texte qu’ils contiennent (choisis par leur extension) comme textes.&lt;/p&gt;&lt;p&gt;Seuls les fichiers texte sont pris en charge (pas les images, fichiers binaires ou autres).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Include only those extensions:</source>
+        <translation>N’inclure que ces extensions :</translation>
+    </message>
+    <message>
+        <source>Comma separated values</source>
+        <translation>Valeurs séparées par des virgules</translation>
+    </message>
+    <message>
+        <source>Sort items by name</source>
+        <translation>Trier les éléments par nom</translation>
+    </message>
+    <message>
+        <source>Import folder then files</source>
+        <translation>Importer le dossier puis les fichiers</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 n’est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>There is no folder with the ID %1 to import under.</source>
+        <translation>Aucun dossier d’identifiant %1 sous lequel importer.</translation>
+    </message>
+    <message>
+        <source>The import would nest items more than %1 levels deep; nothing was imported.</source>
+        <translation>L’importation imbriquerait des éléments sur plus de %1 niveaux ; rien n’a été importé.</translation>
+    </message>
+    <message>
+        <source>The items could not be added to the outline.</source>
+        <translation>Les éléments n’ont pas pu être ajoutés au plan.</translation>
+    </message>
+    <message>
+        <source>Markdown Import</source>
+        <translation>Importation Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown import</source>
+        <translation>Importation Markdown</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Info:&lt;/b&gt; A very simple parser that will go through a markdown document and create items for each titles.&lt;br/&gt;&amp;nbsp;</source>
+        <translation>&lt;b&gt;Info :&lt;/b&gt; un analyseur très simple qui parcourt un document Markdown et crée un élément pour chaque titre.&lt;br/&gt;&amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>%1 is empty: there is nothing to import.</source>
+        <translation>%1 est vide : il n’y a rien à importer.</translation>
+    </message>
+    <message>
+        <source>%1 is not a UTF-8 text file.</source>
+        <translation>%1 n’est pas un fichier texte UTF-8.</translation>
+    </message>
+    <message>
+        <source>The headings nest more than %1 levels deep; nothing was imported.</source>
+        <translation>Les titres s’imbriquent sur plus de %1 niveaux ; rien n’a été importé.</translation>
+    </message>
+    <message>
+        <source>Mind Map Import</source>
+        <translation>Importation de carte mentale</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Mind Map import</source>
+        <translation>Importation de carte mentale</translation>
+    </message>
+    <message>
+        <source>Import tip as:</source>
+        <translation>Importer les feuilles comme :</translation>
+    </message>
+    <message>
+        <source>This does not appear to be a valid Mind Map file.</source>
+        <translation>Ce fichier ne semble pas être une carte mentale valide.</translation>
+    </message>
+    <message>
+        <source>The map nests more than %1 levels deep; nothing was imported.</source>
+        <translation>La carte s’imbrique sur plus de %1 niveaux ; rien n’a été importé.</translation>
+    </message>
+    <message>
+        <source>OPML Import</source>
+        <translation>Importation OPML</translation>
+    </message>
+    <message>
+        <source>File open failed.</source>
+        <translation>L’ouverture du fichier a échoué.</translation>
+    </message>
+    <message>
+        <source>This does not appear to be a valid OPML file.</source>
+        <translation>Ce fichier ne semble pas être un fichier OPML valide.</translation>
+    </message>
+    <message>
+        <source>The outline nests more than %1 levels deep; nothing was imported.</source>
+        <translation>Le plan s’imbrique sur plus de %1 niveaux ; rien n’a été importé.</translation>
+    </message>
+    <message>
+        <source>Pandoc Import</source>
+        <translation>Importation pandoc</translation>
+    </message>
+    <message>
+        <source>Pandoc import</source>
+        <translation>Importation pandoc</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Info:&lt;/b&gt; Pellucidan can import from &lt;b&gt;markdown&lt;/b&gt; or &lt;b&gt;OPML&lt;/b&gt;. Pandoc will convert your document to either (see option below), and then it will be imported in pellucidan. One or the other might give better result depending on your document. &lt;br/&gt;&amp;nbsp;</source>
+        <translation>&lt;b&gt;Info :&lt;/b&gt; Pellucidan peut importer du &lt;b&gt;Markdown&lt;/b&gt; ou de l’&lt;b&gt;OPML&lt;/b&gt;. Pandoc convertit votre document dans l’un ou l’autre (voir l’option ci-dessous), puis il est importé dans Pellucidan. Selon votre document, l’un ou l’autre peut donner un meilleur résultat. &lt;br/&gt;&amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>Import using:</source>
+        <translation>Importer avec :</translation>
+    </message>
+    <message>
+        <source>Wrap lines:</source>
+        <translation>Retour à la ligne :</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Should pandoc create cosmetic / non-semantic line-breaks?&lt;/p&gt;&lt;p&gt;&lt;b&gt;auto&lt;/b&gt;: wraps at 72 characters.&lt;br&gt; &lt;b&gt;none&lt;/b&gt;: no line wrap.&lt;br&gt; &lt;b&gt;preserve&lt;/b&gt;: tries to preserves line wrap from the original document.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pandoc doit-il créer des retours à la ligne cosmétiques (non sémantiques) ?&lt;/p&gt;&lt;p&gt;&lt;b&gt;auto&lt;/b&gt; : coupe à 72 caractères.&lt;br&gt; &lt;b&gt;none&lt;/b&gt; : aucun retour à la ligne.&lt;br&gt; &lt;b&gt;preserve&lt;/b&gt; : tente de conserver les retours à la ligne du document d’origine.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Pandoc is not installed.</source>
+        <translation>Pandoc n’est pas installé.</translation>
+    </message>
+    <message>
+        <source>Pandoc could not convert %1: %2</source>
+        <translation>Pandoc n’a pas pu convertir %1 : %2</translation>
+    </message>
+    <message>
+        <source>Pandoc&apos;s output is not UTF-8 text.</source>
+        <translation>La sortie de pandoc n’est pas du texte UTF-8.</translation>
+    </message>
 </context>
 <context>
     <name>ListPage</name>

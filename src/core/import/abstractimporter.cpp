@@ -165,8 +165,3 @@ bool decodeImportText(const QByteArray &data, QString *text)
     *text = std::move(decoded);
     return true;
 }
-
-QString importTr(const char *text)
-{
-    return QCoreApplication::translate("Import", text);
-}

@@ -97,5 +97,3 @@ bool readImportFile(const QString &path, QByteArray *data, QString *error,
                     qint64 limit = kMaxImportFileSize);
 // UTF-8 text without NUL characters (a binary file is refused); line ends made line feeds.
 bool decodeImportText(const QByteArray &data, QString *text);
-// "%1" of the context "Import".
-QString importTr(const char *text);

@@ -1,5 +1,6 @@
 #include "core/import/folderimporter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -13,7 +14,7 @@ namespace {
 
 QString folderTitle()
 {
-    return importTr("Folder Import");
+    return QCoreApplication::translate("Import", "Folder Import");
 }
 
 // The extension as a trailing ".xyz" of the name, a leading dot not counting.
@@ -44,13 +45,13 @@ public:
     bool walk(const fs::path &folder, std::vector<ImportNode> &into, int depth)
     {
         if (depth > kMaxImportDepth)
-            return fail(importTr("The folders nest more than %1 levels deep; nothing was imported.")
+            return fail(QCoreApplication::translate("Import", "The folders nest more than %1 levels deep; nothing was imported.")
                             .arg(kMaxImportDepth));
         std::error_code ec;
         std::vector<Entry> entries;
         fs::directory_iterator it(folder, fs::directory_options::none, ec);
         if (ec)
-            return fail(importTr("The folder %1 cannot be read: %2")
+            return fail(QCoreApplication::translate("Import", "The folder %1 cannot be read: %2")
                             .arg(QFile::decodeName(folder.c_str()), QString::fromStdString(ec.message())));
         for (; it != fs::directory_iterator(); it.increment(ec)) {
             if (ec)
@@ -66,7 +67,7 @@ public:
             entries.push_back(std::move(entry));
         }
         if (ec)
-            return fail(importTr("The folder %1 cannot be read: %2")
+            return fail(QCoreApplication::translate("Import", "The folder %1 cannot be read: %2")
                             .arg(QFile::decodeName(folder.c_str()), QString::fromStdString(ec.message())));
         if (m_sort) {
             std::stable_sort(entries.begin(), entries.end(),
@@ -93,7 +94,7 @@ public:
                 return fail(error);
             m_total += data.size();
             if (m_total > kMaxImportTotalSize)
-                return fail(importTr("The folder holds more than %1 MB of text; nothing was imported.")
+                return fail(QCoreApplication::translate("Import", "The folder holds more than %1 MB of text; nothing was imported.")
                                 .arg(kMaxImportTotalSize / (1024 * 1024)));
             QString text;
             if (!decodeImportText(data, &text))
@@ -125,17 +126,17 @@ private:
 
 folderImporter::folderImporter()
 {
-    addGroup(importTr("Folder import"));
+    addGroup(QCoreApplication::translate("Import", "Folder import"));
     addSetting(QStringLiteral("info"), QStringLiteral("label"),
-               importTr("<p><b>Info:</b> Imports a whole directory structure. Folders are added as "
+               QCoreApplication::translate("Import", "<p><b>Info:</b> Imports a whole directory structure. Folders are added as "
                         "folders, and plaintext documents within (you chose which ones by extension) "
                         "are added as scene.</p><p>Only text files are supported (not images, binary "
                         "or others).</p>"));
-    addSetting(QStringLiteral("ext"), QStringLiteral("text"), importTr("Include only those extensions:"),
-               QStringLiteral("*.txt, *.md"), importTr("Comma separated values"));
-    addSetting(QStringLiteral("sortItems"), QStringLiteral("checkbox"), importTr("Sort items by name"), true);
+    addSetting(QStringLiteral("ext"), QStringLiteral("text"), QCoreApplication::translate("Import", "Include only those extensions:"),
+               QStringLiteral("*.txt, *.md"), QCoreApplication::translate("Import", "Comma separated values"));
+    addSetting(QStringLiteral("sortItems"), QStringLiteral("checkbox"), QCoreApplication::translate("Import", "Sort items by name"), true);
     addSetting(QStringLiteral("separateFolderFiles"), QStringLiteral("checkbox"),
-               importTr("Import folder then files"), true);
+               QCoreApplication::translate("Import", "Import folder then files"), true);
 }
 
 QStringList folderImporter::extensionList(const QString &option)
@@ -153,7 +154,7 @@ ImportReadResult folderImporter::read(const QString &path, const QString &)
     std::error_code ec;
     const fs::path root(QFile::encodeName(path).toStdString());
     if (!fs::is_directory(root, ec))
-        return ImportReadResult::failure(folderTitle(), importTr("%1 is not a folder.").arg(path));
+        return ImportReadResult::failure(folderTitle(), QCoreApplication::translate("Import", "%1 is not a folder.").arg(path));
     Walker walker(extensionList(value(QStringLiteral("ext")).toString()),
                   value(QStringLiteral("sortItems")).toBool(),
                   value(QStringLiteral("separateFolderFiles")).toBool());

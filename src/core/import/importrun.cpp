@@ -5,6 +5,7 @@
 #include "core/models/outlineitem.h"
 #include "core/models/outlinemodel.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -99,8 +100,8 @@ ImportRunResult runImport(outlineModel *model, abstractImporter &importer, const
     outlineItem *parent = settings.importUnderID == u"0" ? model->rootItem()
                                                          : model->getItemByID(settings.importUnderID);
     if (!parent || !parent->isFolder())
-        return fail(importTr("Import"),
-                    importTr("There is no folder with the ID %1 to import under.").arg(settings.importUnderID),
+        return fail(QCoreApplication::translate("Import", "Import"),
+                    QCoreApplication::translate("Import", "There is no folder with the ID %1 to import under.").arg(settings.importUnderID),
                     QString());
 
     ImportReadResult read = importer.read(path, parent->title());
@@ -120,8 +121,8 @@ ImportRunResult runImport(outlineModel *model, abstractImporter &importer, const
         splitTexts(nodes, settings.splitMark);
 
     if (depthOf(parent) + importnode::depth(nodes) > kMaxImportDepth)
-        return fail(importTr("Import"),
-                    importTr("The import would nest items more than %1 levels deep; nothing was "
+        return fail(QCoreApplication::translate("Import", "Import"),
+                    QCoreApplication::translate("Import", "The import would nest items more than %1 levels deep; nothing was "
                              "imported.").arg(kMaxImportDepth),
                     QString());
 
@@ -131,7 +132,7 @@ ImportRunResult runImport(outlineModel *model, abstractImporter &importer, const
     if (!items.empty()
         && !model->insertItems(items, parent->childCount(), model->indexFromItem(parent))) {
         result.items.clear();
-        return fail(importTr("Import"), importTr("The items could not be added to the outline."),
+        return fail(QCoreApplication::translate("Import", "Import"), QCoreApplication::translate("Import", "The items could not be added to the outline."),
                     QString());
     }
     result.ok = true;

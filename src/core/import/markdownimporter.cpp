@@ -1,12 +1,13 @@
 #include "core/import/markdownimporter.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
 
 QString markdownTitle()
 {
-    return importTr("Markdown Import");
+    return QCoreApplication::translate("Import", "Markdown Import");
 }
 
 // An underline of exactly `length` copies of `mark`, at least three.
@@ -48,9 +49,9 @@ void foldSingleTexts(std::vector<ImportNode> &nodes)
 
 markdownImporter::markdownImporter()
 {
-    addGroup(importTr("Markdown import"));
+    addGroup(QCoreApplication::translate("Import", "Markdown import"));
     addSetting(QStringLiteral("info"), QStringLiteral("label"),
-               importTr("<b>Info:</b> A very simple parser that will go through a markdown "
+               QCoreApplication::translate("Import", "<b>Info:</b> A very simple parser that will go through a markdown "
                         "document and create items for each titles.<br/>&nbsp;"));
 }
 
@@ -62,11 +63,11 @@ ImportReadResult markdownImporter::read(const QString &path, const QString &pare
         return ImportReadResult::failure(markdownTitle(), error);
     if (data.isEmpty())
         return ImportReadResult::failure(markdownTitle(),
-                                         importTr("%1 is empty: there is nothing to import.").arg(path));
+                                         QCoreApplication::translate("Import", "%1 is empty: there is nothing to import.").arg(path));
     QString text;
     if (!decodeImportText(data, &text))
         return ImportReadResult::failure(markdownTitle(),
-                                         importTr("%1 is not a UTF-8 text file.").arg(path));
+                                         QCoreApplication::translate("Import", "%1 is not a UTF-8 text file.").arg(path));
     return readText(text, parentTitle);
 }
 
@@ -102,7 +103,7 @@ ImportReadResult markdownImporter::readText(const QString &input, const QString 
     const auto tooDeep = [] {
         return ImportReadResult::failure(
             markdownTitle(),
-            importTr("The headings nest more than %1 levels deep; nothing was imported.")
+            QCoreApplication::translate("Import", "The headings nest more than %1 levels deep; nothing was imported.")
                 .arg(kMaxImportDepth));
     };
 

@@ -5,11 +5,13 @@
 
 #include <libxml/tree.h>
 
+#include <QCoreApplication>
+
 namespace {
 
 QString mindMapTitle()
 {
-    return importTr("Mind Map Import");
+    return QCoreApplication::translate("Import", "Mind Map Import");
 }
 
 QString serialise(xmlNode *node)
@@ -38,7 +40,7 @@ ImportNode readNode(xmlNode *node, bool tipsAsText)
     QString title = xmlform::attribute(node, "TEXT");
     title.replace(u'\n', u' ');
     if (title.isEmpty())
-        title = importTr("Untitled");
+        title = QCoreApplication::translate("Import", "Untitled");
     ImportNode item(title);
     const QString link = xmlform::attribute(node, "LINK");
 
@@ -87,8 +89,8 @@ ImportNode readNode(xmlNode *node, bool tipsAsText)
 
 mindMapImporter::mindMapImporter()
 {
-    addGroup(importTr("Mind Map import"));
-    addSetting(QStringLiteral("importTipAs"), QStringLiteral("combo"), importTr("Import tip as:"),
+    addGroup(QCoreApplication::translate("Import", "Mind Map import"));
+    addSetting(QStringLiteral("importTipAs"), QStringLiteral("combo"), QCoreApplication::translate("Import", "Import tip as:"),
                QStringLiteral("Text"), QString(), QVariant(), QVariant(), QStringLiteral("Text|Folder"));
 }
 
@@ -106,7 +108,7 @@ ImportReadResult mindMapImporter::readBytes(const QByteArray &data, const char *
     QString error;
     const auto invalid = [&error] {
         return ImportReadResult::failure(mindMapTitle(),
-                                         importTr("This does not appear to be a valid Mind Map file."),
+                                         QCoreApplication::translate("Import", "This does not appear to be a valid Mind Map file."),
                                          error);
     };
     if (data.trimmed().isEmpty()) {
@@ -125,7 +127,7 @@ ImportReadResult mindMapImporter::readBytes(const QByteArray &data, const char *
     nodes.push_back(readNode(centre, value(QStringLiteral("importTipAs")).toString() == u"Text"));
     if (importnode::depth(nodes) > kMaxImportDepth)
         return ImportReadResult::failure(
-            mindMapTitle(), importTr("The map nests more than %1 levels deep; nothing was imported.")
+            mindMapTitle(), QCoreApplication::translate("Import", "The map nests more than %1 levels deep; nothing was imported.")
                                 .arg(kMaxImportDepth));
     return ImportReadResult::success(std::move(nodes));
 }

@@ -4,11 +4,13 @@
 
 #include <libxml/tree.h>
 
+#include <QCoreApplication>
+
 namespace {
 
 QString opmlTitle()
 {
-    return importTr("OPML Import");
+    return QCoreApplication::translate("Import", "OPML Import");
 }
 
 bool isBlankNote(QString note)
@@ -50,7 +52,7 @@ ImportReadResult opmlImporter::read(const QString &path, const QString &)
     QByteArray data;
     QString error;
     if (!readImportFile(path, &data, &error))
-        return ImportReadResult::failure(opmlTitle(), importTr("File open failed."), error);
+        return ImportReadResult::failure(opmlTitle(), QCoreApplication::translate("Import", "File open failed."), error);
     // The file's own encoding declaration counts.
     return readBytes(data, nullptr);
 }
@@ -67,7 +69,7 @@ ImportReadResult opmlImporter::readBytes(const QByteArray &data, const char *enc
     QString error;
     const auto invalid = [&error] {
         return ImportReadResult::failure(opmlTitle(),
-                                         importTr("This does not appear to be a valid OPML file."),
+                                         QCoreApplication::translate("Import", "This does not appear to be a valid OPML file."),
                                          error);
     };
     if (data.trimmed().isEmpty()) {
@@ -93,7 +95,7 @@ ImportReadResult opmlImporter::readBytes(const QByteArray &data, const char *enc
     readOutlines(body, nodes);
     if (importnode::depth(nodes) > kMaxImportDepth)
         return ImportReadResult::failure(
-            opmlTitle(), importTr("The outline nests more than %1 levels deep; nothing was imported.")
+            opmlTitle(), QCoreApplication::translate("Import", "The outline nests more than %1 levels deep; nothing was imported.")
                              .arg(kMaxImportDepth));
     return ImportReadResult::success(std::move(nodes));
 }

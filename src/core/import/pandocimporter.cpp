@@ -5,13 +5,14 @@
 #include "core/import/markdownimporter.h"
 #include "core/import/opmlimporter.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace {
 
 QString pandocTitle()
 {
-    return importTr("Pandoc Import");
+    return QCoreApplication::translate("Import", "Pandoc Import");
 }
 
 } // namespace
@@ -22,18 +23,18 @@ pandocImporter::pandocImporter(QString name, QString formatFrom, QString fileFor
       m_fileFormat(std::move(fileFormat)), m_icon(std::move(icon)),
       m_description(std::move(description))
 {
-    addGroup(importTr("Pandoc import"));
+    addGroup(QCoreApplication::translate("Import", "Pandoc import"));
     addSetting(QStringLiteral("info"), QStringLiteral("label"),
-               importTr("<b>Info:</b> Pellucidan can import from <b>markdown</b> or <b>OPML</b>. "
+               QCoreApplication::translate("Import", "<b>Info:</b> Pellucidan can import from <b>markdown</b> or <b>OPML</b>. "
                         "Pandoc will convert your document to either (see option below), and then it "
                         "will be imported in pellucidan. One or the other might give better result "
                         "depending on your document. <br/>&nbsp;"));
-    addSetting(QStringLiteral("formatTo"), QStringLiteral("combo"), importTr("Import using:"),
+    addSetting(QStringLiteral("formatTo"), QStringLiteral("combo"), QCoreApplication::translate("Import", "Import using:"),
                QStringLiteral("markdown"), QString(), QVariant(), QVariant(),
                QStringLiteral("markdown|OPML"));
-    addSetting(QStringLiteral("wrap"), QStringLiteral("combo"), importTr("Wrap lines:"),
+    addSetting(QStringLiteral("wrap"), QStringLiteral("combo"), QCoreApplication::translate("Import", "Wrap lines:"),
                QStringLiteral("none"),
-               importTr("<p>Should pandoc create cosmetic / non-semantic line-breaks?</p><p>"
+               QCoreApplication::translate("Import", "<p>Should pandoc create cosmetic / non-semantic line-breaks?</p><p>"
                         "<b>auto</b>: wraps at 72 characters.<br> <b>none</b>: no line wrap.<br> "
                         "<b>preserve</b>: tries to preserves line wrap from the original document.</p>"),
                QVariant(), QVariant(), QStringLiteral("auto|none|preserve"));
@@ -59,7 +60,7 @@ ImportReadResult pandocImporter::read(const QString &path, const QString &parent
 {
     const QString program = pandocConverter::runCmd();
     if (program.isEmpty())
-        return ImportReadResult::failure(pandocTitle(), importTr("Pandoc is not installed."));
+        return ImportReadResult::failure(pandocTitle(), QCoreApplication::translate("Import", "Pandoc is not installed."));
     // pandoc reads the file itself; it is still checked first, so a pipe or a huge file never
     // reaches it.
     QByteArray probe;
@@ -68,7 +69,7 @@ ImportReadResult pandocImporter::read(const QString &path, const QString &parent
         return ImportReadResult::failure(pandocTitle(), error);
     if (probe.isEmpty())
         return ImportReadResult::failure(pandocTitle(),
-                                         importTr("%1 is empty: there is nothing to import.").arg(path));
+                                         QCoreApplication::translate("Import", "%1 is empty: there is nothing to import.").arg(path));
     probe.clear();
     // "--" would be read as an option by pandoc; a path starting with "-" gets "./" first.
     const QString safePath = path.startsWith(u'-') ? QStringLiteral("./") + path : path;
@@ -81,13 +82,13 @@ ImportReadResult pandocImporter::read(const QString &path, const QString &parent
         if (why.isEmpty())
             why = QStringLiteral("exit status %1").arg(run.exitCode);
         return ImportReadResult::failure(pandocTitle(),
-                                         importTr("Pandoc could not convert %1: %2").arg(path, why),
+                                         QCoreApplication::translate("Import", "Pandoc could not convert %1: %2").arg(path, why),
                                          commandLineText(program, args));
     }
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString converted = decoder.decode(run.standardOutput);
     if (decoder.hasError())
-        return ImportReadResult::failure(pandocTitle(), importTr("Pandoc's output is not UTF-8 text."));
+        return ImportReadResult::failure(pandocTitle(), QCoreApplication::translate("Import", "Pandoc's output is not UTF-8 text."));
     if (converted.trimmed().isEmpty())
         return ImportReadResult::success({});
     if (value(QStringLiteral("formatTo")).toString().toLower() == u"opml")
