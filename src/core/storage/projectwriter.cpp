@@ -204,6 +204,14 @@ QByteArray plotsXml(plotModel *plots)
     return xml.finish();
 }
 
+// File names come from titles and names, which have no length limit; a file system refuses
+// names above 255 bytes, and deep folders add up. The row prefix keeps shortened names unique.
+QString fileSlug(const QString &text)
+{
+    constexpr qsizetype maxSlug = 64;
+    return slugify(text).left(maxSlug);
+}
+
 QString rowPrefix(int row, int siblings)
 {
     const int digits = int(QString::number(siblings).size());
@@ -219,7 +227,8 @@ void exportOutlineItem(const outlineItem *parent, const QString &parentPath, Pro
     for (qsizetype row = 0; row < children.size(); ++row) {
         outlineItem *item = children.at(row);
         const QString title = item->title();
-        const QString slug = titles.value(title) > 1 ? slugify(title + QLatin1Char('-') + item->ID()) : slugify(title);
+        const QString slug = titles.value(title) > 1 ? fileSlug(title) + QLatin1Char('-') + slugify(item->ID())
+                                                     : fileSlug(title);
         const QString type = item->type();
         QString name = rowPrefix(int(row), int(children.size())) + QLatin1Char('-') + slug;
         if (type == u"md")
@@ -283,7 +292,7 @@ ProjectContent buildProjectContent(Project &project)
     characterModel *characters = project.mdlCharacter();
     for (int row = 0; row < characters->count(); ++row) {
         Character *character = characters->character(row);
-        const QString path = QStringLiteral("characters/%1-%2.txt").arg(character->ID(), slugify(character->name()));
+        const QString path = QStringLiteral("characters/%1-%2.txt").arg(character->ID(), fileSlug(character->name()));
         if (!character->lastPath().isEmpty() && character->lastPath() != path)
             content.renames.append({character->lastPath(), path});
         content.characterPaths.append({character, path});

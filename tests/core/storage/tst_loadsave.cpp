@@ -8,6 +8,7 @@
 #include "common/testhelpers.h"
 
 #include <QStandardPaths>
+#include <QDirIterator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -209,6 +210,32 @@ private Q_SLOTS:
                 QCOMPARE(folder.value(name).content, content);
         }
         QCOMPARE(folder.size(), original.entries.size());
+    }
+
+    // A title or name of any length saves: file names stay short, the titles come back whole.
+    void longTitlesAndNamesSaveAndComeBackWhole()
+    {
+        QTemporaryDir dir;
+        Project project;
+        buildSampleProject(project);
+        project.setPath(dir.filePath(QStringLiteral("S.plq")));
+        const QString longTitle = QString(300, u'x');
+        outlineItem *text = project.mdlOutline()->getItemByID(QStringLiteral("2"));
+        text->setData(O::title, longTitle);
+        outlineItem *folder = text->parent();
+        folder->setData(O::title, QString(300, u'f'));
+        project.mdlCharacter()->setData(project.mdlCharacter()->index(0, Enums::Character::name), QString(300, u'c'));
+        const auto saved = saveProject(project, false);
+        QVERIFY2(saved.ok, qPrintable(saved.error));
+        QDirIterator files(dir.path(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (files.hasNext())
+            QVERIFY2(files.next().section(u'/', -1).toUtf8().size() <= 80, qPrintable(files.filePath()));
+
+        Project again;
+        QVERIFY(loadProject(again, project.path()).opened);
+        QCOMPARE(again.mdlOutline()->getItemByID(QStringLiteral("2"))->title(), longTitle);
+        QCOMPARE(again.mdlOutline()->getItemByID(QStringLiteral("2"))->parent()->title(), QString(300, u'f'));
+        QCOMPARE(again.mdlCharacter()->index(0, Enums::Character::name).data().toString(), QString(300, u'c'));
     }
 
     void oneTextChangeRewritesOnlyItsFileAndCountingAncestors()
