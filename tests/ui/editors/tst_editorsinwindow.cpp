@@ -147,6 +147,43 @@ private Q_SLOTS:
         window.closeProject();
     }
 
+    // Typed at a writer's pace, the write-back after each space and the timers between keys
+    // must never take back what was typed.
+    void shouldKeepAListItemTypedAtAWritersPace()
+    {
+        const QString shipped = QStringLiteral(PELLUCIDAN_TEST_DATA "/../../resources/sample-projects/");
+        QTemporaryDir dir;
+        testhelpers::isolateUserSettings(dir);
+        QVERIFY(copyTree(shipped + demo, dir.filePath(demo)));
+        QVERIFY(QFile::copy(shipped + demo + u".plq"_s, dir.filePath(demo + u".plq"_s)));
+        MainWindow window;
+        window.resize(1200, 800);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(window.loadProject(dir.filePath(demo + u".plq"_s)));
+        window.tabMain->setCurrentIndex(MainWindow::TabRedac);
+        outlineModel *outline = window.project()->mdlOutline();
+        outlineItem *item = firstText(outline->rootItem());
+        const QString before = item->data(Enums::Outline::text).toString();
+        QTreeView *tree = window.projectPage()->treeRedacOutline;
+        tree->expandAll();
+        const QModelIndex index = outline->indexFromItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
+        MDEditView *text = window.projectPage()->redacEditor->currentEditor()->txtRedacText;
+        text->setFocus();
+        QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(text, Qt::Key_Return);
+        QTest::keyClick(text, Qt::Key_Return);
+        QTest::keyClicks(text, u"- first thing"_s, {}, 60);
+        QCOMPARE(text->toPlainText(), before + u"\n\n- first thing"_s);
+        QTest::keyClick(text, Qt::Key_Return);
+        QTest::keyClicks(text, u"second"_s, {}, 60);
+        QCOMPARE(text->toPlainText(), before + u"\n\n- first thing\n- second"_s);
+        QTRY_COMPARE(item->data(Enums::Outline::text).toString(), before + u"\n\n- first thing\n- second"_s);
+        window.closeProject();
+    }
+
     void shouldSaveASummaryTypedAfterReopeningThoughItsFieldIsShownTwice()
     {
         // The summary pages show each level twice; after a reopen both fields are bound again.
