@@ -159,8 +159,12 @@ void BasicHighlighter::highlightBlockAfter(const QString &text)
         format.setFontFixedPitch(true);
         format.setFontWeight(QFont::DemiBold);
         const QColor background = references::highlightColor(m.letter, window);
-        if (background.isValid())
+        if (background.isValid()) {
             format.setBackground(background);
+            // The tint follows the window, not the page: on a dark full-screen theme the page's
+            // light text would stand on a light tint, so the reference takes its own ink.
+            format.setForeground(background.lightness() > 128 ? QColor(Qt::black) : QColor(Qt::white));
+        }
         setFormat(int(m.start), int(m.length), format);
     }
 

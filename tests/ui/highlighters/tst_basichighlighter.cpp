@@ -1,5 +1,6 @@
 #include "core/app/functions.h"
 #include "core/references/references.h"
+#include "ui/style/appearance.h"
 #include "core/settings/settings.h"
 #include "ui/highlighters/basichighlighter.h"
 #include "ui/highlighters/textwidgeteditor.h"
@@ -131,10 +132,18 @@ private Q_SLOTS:
         QFETCH(QString, ref);
         QFETCH(QColor, background);
         Editor editor;
+        // Light text, as on a dark writing theme, whatever the window's colours.
+        QPalette palette = editor.edit.palette();
+        palette.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+        editor.edit.setPalette(palette);
         editor.edit.setPlainText(u"See "_qs + ref + u" here, not {C3}."_qs);
         for (int offset : {0, int(ref.size()) - 1}) {
             const QTextCharFormat format = editor.at(ref, offset);
             QCOMPARE(format.background().color(), background);
+            // Its own ink: the page's light text would not read on the tint.
+            QVERIFY(format.hasProperty(QTextFormat::ForegroundBrush));
+            QVERIFY2(appearance::contrastRatio(format.foreground().color(), background) >= 4.5,
+                     qPrintable(format.foreground().color().name()));
             QVERIFY(format.fontFixedPitch());
             QCOMPARE(format.fontWeight(), int(QFont::DemiBold));
         }
