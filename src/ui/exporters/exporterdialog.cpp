@@ -5,6 +5,8 @@
 #include "core/compile/exporters.h"
 #include "core/compile/exportersettings.h"
 #include "core/models/project.h"
+#include "core/models/outlineitem.h"
+#include "core/models/outlinemodel.h"
 #include "ui/common/uifunctions.h"
 #include "ui/exporters/exportjob.h"
 #include "ui/exporters/exportersmanager.h"
@@ -182,7 +184,7 @@ void exporterDialog::updateUi(int row)
         const auto loaded = settings.loadFile(ExporterSettings::defaultPath());
         if (!loaded.ok)
             qCWarning(lcExporterDialog).noquote() << loaded.error;
-        m_settingsPanel = new exportSettingsPanel(format, settings);
+        m_settingsPanel = new exportSettingsPanel(format, settings, nullptr, outlineDepth());
         setGroupWidget(m_settingsGroup, m_settingsPanel);
     }
     if (format->requirements.Preview) {
@@ -193,6 +195,18 @@ void exporterDialog::updateUi(int row)
         if (m_splitter->sizes().value(0) < 300)
             m_splitter->setSizes({340, 593});
     }
+}
+
+int exporterDialog::outlineDepth() const
+{
+    const outlineItem *root = m_project && m_project->mdlOutline() ? m_project->mdlOutline()->rootItem() : nullptr;
+    const auto depth = [](const auto &self, const outlineItem *item) -> int {
+        int deepest = 0;
+        for (const outlineItem *child : item->children())
+            deepest = qMax(deepest, 1 + self(self, child));
+        return deepest;
+    };
+    return root ? depth(depth, root) : 0;
 }
 
 void exporterDialog::saveSettings()

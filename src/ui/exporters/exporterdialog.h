@@ -58,6 +58,7 @@ private:
     void startJob(bool exporting, const QString &path);
     void jobFinished(const ExportResult &result);
     void saveSettings();
+    int outlineDepth() const; // levels below the root of the project's outline
 
     Project *m_project = nullptr;
     QComboBox *m_list = nullptr;

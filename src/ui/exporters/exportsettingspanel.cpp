@@ -3,7 +3,9 @@
 #include "core/compile/basicformat.h"
 #include "core/compile/pandocexporter.h"
 #include "core/compile/pandocoptions.h"
+#include "ui/exporters/exportsettingspages.h"
 #include "ui/style/collapsiblegroupbox2.h"
+#include "ui/style/style.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,44 +14,41 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QToolBox>
 #include <QVBoxLayout>
 
 exportSettingsPanel::exportSettingsPanel(const basicFormat *format, const ExporterSettings &settings,
-                                         QWidget *parent)
+                                         QWidget *parent, int depth)
     : QWidget(parent), m_settings(settings)
 {
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *content = new QWidget;
-    auto *layout = new QVBoxLayout(content);
-    addContent(layout);
-    if (const auto *pandoc = dynamic_cast<const pandocFormat *>(format))
+    m_toolBox = new QToolBox;
+    m_toolBox->setObjectName(QStringLiteral("toolBox"));
+    m_toolBox->setStyleSheet(style::toolBoxSS());
+    const auto *pandoc = dynamic_cast<const pandocFormat *>(format);
+    const bool markdownBased = pandoc || (format && format->exportVarName != u"lastPlainText");
+    auto scrolled = [](QWidget *page) {
+        auto *scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidget(page);
+        return scroll;
+    };
+    m_toolBox->addItem(scrolled(exportSettingsPages::content(m_settings, depth)), tr("Content"));
+    m_toolBox->addItem(scrolled(exportSettingsPages::separations(m_settings, format)), tr("Separations"));
+    m_toolBox->addItem(scrolled(exportSettingsPages::transformations(m_settings)), tr("Transformations"));
+    m_toolBox->addItem(scrolled(exportSettingsPages::preview(m_settings, markdownBased)), tr("Preview"));
+    if (pandoc) {
+        auto *page = new QWidget;
+        page->setObjectName(QStringLiteral("pagePandoc"));
+        auto *layout = new QVBoxLayout(page);
         addPandocOptions(layout, pandoc->toFormat);
-    layout->addStretch();
-    scroll->setWidget(content);
-    outer->addWidget(scroll);
-}
-
-void exportSettingsPanel::addContent(QVBoxLayout *layout)
-{
-    using Key = ExporterSettings::ContentKey;
-    auto *group = new collapsibleGroupBox2(nullptr, tr("Content"));
-    auto *box = new QVBoxLayout;
-    const QList<std::pair<Key, QString>> flags{{Key::FolderTitle, tr("Folder titles")},
-                                               {Key::TextTitle, tr("Text titles")},
-                                               {Key::TextText, tr("Texts")}};
-    for (const auto &[key, label] : flags) {
-        auto *check = new QCheckBox(label);
-        check->setObjectName(QStringLiteral("chkContent") + ExporterSettings::contentKeyName(key));
-        check->setChecked(m_settings.simpleFlag(key));
-        connect(check, &QCheckBox::toggled, this, [this, key = key](bool on) { m_settings.setSimpleFlag(key, on); });
-        box->addWidget(check);
+        layout->addStretch();
+        m_toolBox->addItem(scrolled(page), tr("Pandoc"));
     }
-    group->setLayout(box);
-    layout->addWidget(group);
+    m_toolBox->setCurrentIndex(0);
+    outer->addWidget(m_toolBox);
 }
 
 void exportSettingsPanel::setPandocOption(const QString &key, const QJsonValue &value)
