@@ -533,15 +533,15 @@
     </message>
     <message>
         <source>The folders nest more than %1 levels deep; nothing was imported.</source>
-        <translation>Les dossiers s’imbriquent sur plus de %1 niveaux ; rien n’a été importé.</translation>
+        <translation>Les dossiers s’imbriquent sur plus de %1 niveaux&#x202f;; rien n’a été importé.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be read: %2</source>
-        <translation>Le dossier %1 ne peut pas être lu : %2</translation>
+        <translation>Le dossier %1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>The folder holds more than %1 MB of text; nothing was imported.</source>
-        <translation>Le dossier contient plus de %1 Mo de texte ; rien n’a été importé.</translation>
+        <translation>Le dossier contient plus de %1 Mo de texte&#x202f;; rien n’a été importé.</translation>
     </message>
     <message>
         <source>Folder import</source>
@@ -549,11 +549,11 @@
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Info:&lt;/b&gt; Imports a whole directory structure. Folders are added as folders, and plaintext documents within (you chose which ones by extension) are added as scene.&lt;/p&gt;&lt;p&gt;Only text files are supported (not images, binary or others).&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Info :&lt;/b&gt; importe toute une arborescence. Les dossiers sont ajoutés comme dossiers, et les documents texte qu’ils contiennent (choisis par leur extension) comme textes.&lt;/p&gt;&lt;p&gt;Seuls les fichiers texte sont pris en charge (pas les images, fichiers binaires ou autres).&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Info&#xa0;:&lt;/b&gt; importe toute une arborescence. Les dossiers sont ajoutés comme dossiers, et les documents texte qu’ils contiennent (choisis par leur extension) comme textes.&lt;/p&gt;&lt;p&gt;Seuls les fichiers texte sont pris en charge (pas les images, fichiers binaires ou autres).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Include only those extensions:</source>
-        <translation>N’inclure que ces extensions :</translation>
+        <translation>N’inclure que ces extensions&#xa0;:</translation>
     </message>
     <message>
         <source>Comma separated values</source>
@@ -581,7 +581,7 @@
     </message>
     <message>
         <source>The import would nest items more than %1 levels deep; nothing was imported.</source>
-        <translation>L’importation imbriquerait des éléments sur plus de %1 niveaux ; rien n’a été importé.</translation>
+        <translation>L’importation imbriquerait des éléments sur plus de %1 niveaux&#x202f;; rien n’a été importé.</translation>
     </message>
     <message>
         <source>The items could not be added to the outline.</source>
@@ -597,11 +597,11 @@
     </message>
     <message>
         <source>&lt;b&gt;Info:&lt;/b&gt; A very simple parser that will go through a markdown document and create items for each titles.&lt;br/&gt;&amp;nbsp;</source>
-        <translation>&lt;b&gt;Info :&lt;/b&gt; un analyseur très simple qui parcourt un document Markdown et crée un élément pour chaque titre.&lt;br/&gt;&amp;nbsp;</translation>
+        <translation>&lt;b&gt;Info&#xa0;:&lt;/b&gt; un analyseur très simple qui parcourt un document Markdown et crée un élément pour chaque titre.&lt;br/&gt;&amp;nbsp;</translation>
     </message>
     <message>
         <source>%1 is empty: there is nothing to import.</source>
-        <translation>%1 est vide : il n’y a rien à importer.</translation>
+        <translation>%1 est vide&#xa0;: il n’y a rien à importer.</translation>
     </message>
     <message>
         <source>%1 is not a UTF-8 text file.</source>
@@ -609,7 +609,7 @@
     </message>
     <message>
         <source>The headings nest more than %1 levels deep; nothing was imported.</source>
-        <translation>Les titres s’imbriquent sur plus de %1 niveaux ; rien n’a été importé.</translation>
+        <translation>Les titres s’imbriquent sur plus de %1 niveaux&#x202f;; rien n’a été importé.</translation>
     </message>
     <message>
         <source>Mind Map Import</source>
@@ -625,7 +625,7 @@
     </message>
     <message>
         <source>Import tip as:</source>
-        <translation>Importer les feuilles comme :</translation>
+        <translation>Importer les feuilles comme&#xa0;:</translation>
     </message>
     <message>
         <source>This does not appear to be a valid Mind Map file.</source>
@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>The map nests more than %1 levels deep; nothing was imported.</source>
-        <translation>La carte s’imbrique sur plus de %1 niveaux ; rien n’a été importé.</translation>
+        <translation>La carte s’imbrique sur plus de %1 niveaux&#x202f;; rien n’a été importé.</translation>
     </message>
     <message>
         <source>OPML Import</source>
@@ -649,7 +649,7 @@
     </message>
     <message>
         <source>The outline nests more than %1 levels deep; nothing was imported.</source>
-        <translation>Le plan s’imbrique sur plus de %1 niveaux ; rien n’a été importé.</translation>
+        <translation>Le plan s’imbrique sur plus de %1 niveaux&#x202f;; rien n’a été importé.</translation>
     </message>
     <message>
         <source>Pandoc Import</source>
@@ -661,19 +661,19 @@
     </message>
     <message>
         <source>&lt;b&gt;Info:&lt;/b&gt; Pellucidan can import from &lt;b&gt;markdown&lt;/b&gt; or &lt;b&gt;OPML&lt;/b&gt;. Pandoc will convert your document to either (see option below), and then it will be imported in pellucidan. One or the other might give better result depending on your document. &lt;br/&gt;&amp;nbsp;</source>
-        <translation>&lt;b&gt;Info :&lt;/b&gt; Pellucidan peut importer du &lt;b&gt;Markdown&lt;/b&gt; ou de l’&lt;b&gt;OPML&lt;/b&gt;. Pandoc convertit votre document dans l’un ou l’autre (voir l’option ci-dessous), puis il est importé dans Pellucidan. Selon votre document, l’un ou l’autre peut donner un meilleur résultat. &lt;br/&gt;&amp;nbsp;</translation>
+        <translation>&lt;b&gt;Info&#xa0;:&lt;/b&gt; Pellucidan peut importer du &lt;b&gt;Markdown&lt;/b&gt; ou de l’&lt;b&gt;OPML&lt;/b&gt;. Pandoc convertit votre document dans l’un ou l’autre (voir l’option ci-dessous), puis il est importé dans Pellucidan. Selon votre document, l’un ou l’autre peut donner un meilleur résultat. &lt;br/&gt;&amp;nbsp;</translation>
     </message>
     <message>
         <source>Import using:</source>
-        <translation>Importer avec :</translation>
+        <translation>Importer avec&#xa0;:</translation>
     </message>
     <message>
         <source>Wrap lines:</source>
-        <translation>Retour à la ligne :</translation>
+        <translation>Retour à la ligne&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;p&gt;Should pandoc create cosmetic / non-semantic line-breaks?&lt;/p&gt;&lt;p&gt;&lt;b&gt;auto&lt;/b&gt;: wraps at 72 characters.&lt;br&gt; &lt;b&gt;none&lt;/b&gt;: no line wrap.&lt;br&gt; &lt;b&gt;preserve&lt;/b&gt;: tries to preserves line wrap from the original document.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Pandoc doit-il créer des retours à la ligne cosmétiques (non sémantiques) ?&lt;/p&gt;&lt;p&gt;&lt;b&gt;auto&lt;/b&gt; : coupe à 72 caractères.&lt;br&gt; &lt;b&gt;none&lt;/b&gt; : aucun retour à la ligne.&lt;br&gt; &lt;b&gt;preserve&lt;/b&gt; : tente de conserver les retours à la ligne du document d’origine.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Pandoc doit-il créer des retours à la ligne cosmétiques (non sémantiques)&#x202f;?&lt;/p&gt;&lt;p&gt;&lt;b&gt;auto&lt;/b&gt;&#xa0;: coupe à 72 caractères.&lt;br&gt; &lt;b&gt;none&lt;/b&gt;&#xa0;: aucun retour à la ligne.&lt;br&gt; &lt;b&gt;preserve&lt;/b&gt;&#xa0;: tente de conserver les retours à la ligne du document d’origine.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Pandoc is not installed.</source>
@@ -681,7 +681,7 @@
     </message>
     <message>
         <source>Pandoc could not convert %1: %2</source>
-        <translation>Pandoc n’a pas pu convertir %1 : %2</translation>
+        <translation>Pandoc n’a pas pu convertir %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Pandoc&apos;s output is not UTF-8 text.</source>
@@ -2459,26 +2459,185 @@
     </message>
 </context>
 <context>
+    <name>exportSettingsPages</name>
+    <message>
+        <source>Decide here what will be included in the final export.</source>
+        <translation>Choisissez ici ce qui sera inclus dans l’exportation finale.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>%1Level %2 folder</source>
+        <translation>%1Dossier de niveau %2</translation>
+    </message>
+    <message>
+        <source>%1Level %2 text</source>
+        <translation>%1Texte de niveau %2</translation>
+    </message>
+    <message>
+        <source>I need more granularity</source>
+        <translation>J’ai besoin de plus de finesse</translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation>Filtres</translation>
+    </message>
+    <message>
+        <source>Filters what items will be included in the final export.</source>
+        <translation>Filtre les éléments qui seront inclus dans l’exportation finale.</translation>
+    </message>
+    <message>
+        <source>(Not fully implemented yet.)</source>
+        <translation>(Pas encore entièrement implémenté.)</translation>
+    </message>
+    <message>
+        <source>Ignore compile status (include all items)</source>
+        <translation>Ignorer l’état de compilation (inclure tous les éléments)</translation>
+    </message>
+    <message>
+        <source>Subitems of:</source>
+        <translation>Sous-éléments de :</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Police :</translation>
+    </message>
+    <message>
+        <source>Font size:</source>
+        <translation>Taille de police :</translation>
+    </message>
+    <message>
+        <source>Markdown</source>
+        <translation>Markdown</translation>
+    </message>
+    <message>
+        <source>Preview with highlighter.</source>
+        <translation>Aperçu avec coloration syntaxique.</translation>
+    </message>
+    <message>
+        <source>Empty line</source>
+        <translation>Ligne vide</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Typographic replacements:</source>
+        <translation>Remplacements typographiques :</translation>
+    </message>
+    <message>
+        <source>Replace ... with …</source>
+        <translation>Remplacer ... par …</translation>
+    </message>
+    <message>
+        <source>Replace --- with —</source>
+        <translation>Remplacer --- par —</translation>
+    </message>
+    <message>
+        <source>Replace double quotes (&quot;) with:</source>
+        <translation>Remplacer les guillemets doubles (&quot;) par :</translation>
+    </message>
+    <message>
+        <source>Replace single quotes (&apos;) with:</source>
+        <translation>Remplacer les guillemets simples (&apos;) par :</translation>
+    </message>
+    <message>
+        <source>Remove multiple spaces</source>
+        <translation>Supprimer les espaces multiples</translation>
+    </message>
+    <message>
+        <source>Custom replacements:</source>
+        <translation>Remplacements personnalisés :</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>With</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>RegExp</source>
+        <translation>Expr. rég.</translation>
+    </message>
+    <message>
+        <source>If checked, uses regular expression for replacement. If unchecked, replaced as plain text.</source>
+        <translation>Coché, le remplacement utilise une expression régulière. Décoché, le texte est remplacé tel quel.</translation>
+    </message>
+</context>
+<context>
     <name>exportSettingsPanel</name>
     <message>
         <source>Content</source>
         <translation>Contenu</translation>
     </message>
     <message>
-        <source>Folder titles</source>
-        <translation>Titres des dossiers</translation>
-    </message>
-    <message>
-        <source>Text titles</source>
-        <translation>Titres des textes</translation>
-    </message>
-    <message>
-        <source>Texts</source>
-        <translation>Textes</translation>
-    </message>
-    <message>
         <source>Pandoc: %1</source>
         <translation>Pandoc&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Between folders:</source>
+        <translation>Entre dossiers :</translation>
+    </message>
+    <message>
+        <source>Between texts:</source>
+        <translation>Entre textes :</translation>
+    </message>
+    <message>
+        <source>Between folder and text:</source>
+        <translation>Entre un dossier et un texte :</translation>
+    </message>
+    <message>
+        <source>Between text and folder:</source>
+        <translation>Entre un texte et un dossier :</translation>
+    </message>
+    <message>
+        <source>Separations</source>
+        <translation>Séparations</translation>
+    </message>
+    <message>
+        <source>Transformations</source>
+        <translation>Transformations</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Pandoc</source>
+        <translation>Pandoc</translation>
     </message>
 </context>
 <context>
