@@ -3,7 +3,9 @@
 
 #include "core/settings/settings.h"
 #include "ui/editors/texteditview.h"
+#include "ui/maineditor/maineditor.h"
 #include "ui/mainwindow/projectpage.h"
+#include "ui/mainwindow/tabs/editortab.h"
 #include "ui/settings/settingswindow.h"
 #include "ui/style/appearance.h"
 #include "ui/style/style.h"
@@ -23,7 +25,11 @@ settingsWindow *MainWindow::showSettings(int tab)
     connect(window, &settingsWindow::projectSettingsChanged, this, &MainWindow::startTimerNoChanges);
     connect(window, &settingsWindow::viewChanged, this, &MainWindow::viewSettingsChanged);
     connect(window, &settingsWindow::viewMenuChanged, this, &MainWindow::generateViewMenu);
-    connect(window, &settingsWindow::statisticsChanged, this, [this] { Q_EMIT viewSettingsChanged(u"Tree"_qs); });
+    connect(window, &settingsWindow::statisticsChanged, this, [this] {
+        Q_EMIT viewSettingsChanged(u"Tree"_qs);
+        // The main editor's bottom bar shows the same counts.
+        m_projectPage->editorTab->redacEditor->updateStats();
+    });
     connect(window, &settingsWindow::treeIconSizeChanged, this, [this](int size) {
         if (QAbstractItemView *tree = projectTree())
             tree->setIconSize(QSize(size, size));
