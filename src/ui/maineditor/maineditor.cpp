@@ -8,7 +8,6 @@
 #include "core/settings/settings.h"
 #include "ui/common/cellbinding.h"
 #include "ui/common/uifunctions.h"
-#include "ui/editors/texteditview.h"
 #include "ui/fullscreen/fullscreeneditor.h"
 #include "ui/maineditor/editorwidget.h"
 #include "ui/maineditor/tabsplitter.h"
@@ -440,8 +439,6 @@ void mainEditor::showFullScreen()
     // from the model, and a late write-back from here would replace what is typed there.
     for (CellBinding *binding : findChildren<CellBinding *>())
         binding->flush();
-    for (textEditView *field : findChildren<textEditView *>())
-        field->flushCell();
     QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     m_fullScreen = new fullScreenEditor(editor->currentIndex(), this, screen);
     connect(m_fullScreen, &fullScreenEditor::exited, this, &mainEditor::clearFullScreen);
