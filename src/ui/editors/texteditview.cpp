@@ -12,9 +12,11 @@
 #include "core/spelling/spellchecker.h"
 #include "ui/common/referencetargethost.h"
 #include "ui/editors/spellaction.h"
+#include "ui/editors/textlayoutdevice.h"
 #include "ui/highlighters/basichighlighter.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -32,6 +34,28 @@
 #include <QWheelEvent>
 
 Q_LOGGING_CATEGORY(lcTextEditView, "pellucidan.editors.texteditview")
+
+namespace {
+
+// Whether the text holds a letter written right to left (the only thing that makes a
+// paragraph's own direction anything but left to right).
+bool holdsRightToLeft(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x0590) // below Hebrew, every letter runs left to right
+            continue;
+        char32_t ucs4 = c;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ucs4 = QChar::surrogateToUcs4(c, text[++i].unicode());
+        const QChar::Direction direction = QChar::direction(ucs4);
+        if (direction == QChar::DirR || direction == QChar::DirAL)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 // Wraps a message at word boundaries into lines of at most `width` characters.
 QStringList textEditView::wrapped(const QString &message, int width)
@@ -54,9 +78,10 @@ textEditView::textEditView(QWidget *parent, const QModelIndex &index, const QStr
                            std::optional<bool> spellcheck, bool highlighting, const QString &dict,
                            bool autoResize)
     : QTextEdit(parent), m_highlighting(highlighting), m_dictName(dict),
-      m_updateTimer(new QTimer(this))
+      m_updateTimer(new QTimer(this)), m_layoutDevice(std::make_unique<TextLayoutDevice>(viewport()))
 {
     setAcceptRichText(false);
+    document()->documentLayout()->setPaintDevice(m_layoutDevice.get());
     m_defaultFontSize = qApp->font().pointSize();
     m_updateTimer->setSingleShot(true);
     m_updateTimer->setInterval(500);
@@ -98,6 +123,7 @@ textEditView::~textEditView()
     const QSignalBlocker blockDocument(document());
     m_highlighter.reset();
     disconnect(document(), nullptr, this, nullptr);
+    document()->documentLayout()->setPaintDevice(viewport());
 }
 
 void textEditView::setModel(QAbstractItemModel *model)
@@ -252,6 +278,7 @@ void textEditView::setDocumentText(const QString &text, bool keepCursor)
     const int scroll = verticalScrollBar()->value();
     const bool connected = m_documentConnected;
     disconnectDocument();
+    setLeftToRightThroughout(!holdsRightToLeft(text));
     setPlainText(text);
     if (keepCursor) {
         QTextCursor cursor = textCursor();
@@ -262,6 +289,22 @@ void textEditView::setDocumentText(const QString &text, bool keepCursor)
     m_lastRevision = document()->revision();
     m_userChanged = false;
     m_documentConnected = connected;
+}
+
+// Qt looks for the first letter of every paragraph after the cursor at each keystroke to know
+// its direction. In a text without any right-to-left letter that is always left to right:
+// saying so once spares the search. The first right-to-left letter brings the search back.
+void textEditView::setLeftToRightThroughout(bool on)
+{
+    QTextOption option = document()->defaultTextOption();
+    const Qt::LayoutDirection direction = on ? Qt::LeftToRight : Qt::LayoutDirectionAuto;
+    // A direction set by someone else is theirs.
+    if (option.textDirection() == direction
+        || (option.textDirection() != Qt::LayoutDirectionAuto && !m_leftToRightThroughout))
+        return;
+    m_leftToRightThroughout = on;
+    option.setTextDirection(direction);
+    document()->setDefaultTextOption(option);
 }
 
 void textEditView::updateText()
@@ -302,7 +345,7 @@ void textEditView::updateText()
     m_updating = false;
 }
 
-void textEditView::documentChanged(int, int removed, int added)
+void textEditView::documentChanged(int position, int removed, int added)
 {
     // Highlighting re-lays out text without editing it; only a new revision is an edit, and
     // not one of the paragraph formats the highlighter gives: taking that for typing would
@@ -315,6 +358,16 @@ void textEditView::documentChanged(int, int removed, int added)
         return;
     if (!m_documentConnected)
         return;
+    if (m_leftToRightThroughout && added > 0) {
+        QTextCursor cursor(document());
+        const int last = document()->characterCount() - 1;
+        cursor.setPosition(qMin(position, last));
+        cursor.setPosition(qMin(position + added, last), QTextCursor::KeepAnchor);
+        // Laid out again once the edit is over, not inside it.
+        if (holdsRightToLeft(cursor.selectedText()))
+            QMetaObject::invokeMethod(this, [this] { setLeftToRightThroughout(false); },
+                                      Qt::QueuedConnection);
+    }
     m_userChanged = true;
     m_updateTimer->start();
 }
@@ -490,6 +543,17 @@ void textEditView::resizeEvent(QResizeEvent *event)
     QTextEdit::resizeEvent(event);
     if (m_autoResize)
         sizeChange();
+}
+
+void textEditView::paintEvent(QPaintEvent *event)
+{
+    // The window moved to a screen of another resolution: the text is laid out again for it,
+    // after this paint.
+    if (m_layoutDevice->refresh())
+        QMetaObject::invokeMethod(
+            this, [this] { document()->markContentsDirty(0, document()->characterCount()); },
+            Qt::QueuedConnection);
+    QTextEdit::paintEvent(event);
 }
 
 void textEditView::setDict(const QString &name)

@@ -20,6 +20,7 @@ class BasicHighlighter;
 class QAbstractItemModel;
 class QMenu;
 class QTimer;
+class TextLayoutDevice;
 
 // The multi-line text field bound to a model cell (or to the same column of several items):
 // shows the cell, writes edits back after a pause, at each finished word and on leaving, and
@@ -111,6 +112,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
 
@@ -133,6 +135,7 @@ private:
     QString cellText(const QModelIndex &index) const;
     QModelIndex inColumn(const QModelIndex &index) const;
     void setDocumentText(const QString &text, bool keepCursor);
+    void setLeftToRightThroughout(bool on);
     // The dictionary's findings for [start, end) of the document, in document positions.
     QList<BasicMatch> suggestionsFor(int start, int end) const;
     void cellsMayBeGone();
@@ -164,4 +167,6 @@ private:
     int m_tooltipDepth = 0;
     int m_tooltipActive = 0;
     QTimer *m_updateTimer = nullptr;
+    std::unique_ptr<TextLayoutDevice> m_layoutDevice;
+    bool m_leftToRightThroughout = false;
 };

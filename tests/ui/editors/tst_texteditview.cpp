@@ -60,6 +60,9 @@ private Q_SLOTS:
     void shouldWriteSeparatorsOfALongTextAsNewlinesAndNothingElse();
     void paragraphsAtFullLineSpacingAndLeftAlignedLookAsWithoutThem_data();
     void paragraphsAtFullLineSpacingAndLeftAlignedLookAsWithoutThem();
+    void shouldFindEachParagraphsDirectionAsQtDoes_data();
+    void shouldFindEachParagraphsDirectionAsQtDoes();
+    void shouldLayOutForTheResolutionOfItsScreen();
     void shouldPasteOnlyText();
     void shouldApplyTextEditorSettingsToOutlineTextsOnly();
     void shouldZoomEveryOutlineTextWithControlWheel();
@@ -348,6 +351,69 @@ void tst_TextEditView::paragraphsAtFullLineSpacingAndLeftAlignedLookAsWithoutThe
         return rects;
     };
     QCOMPARE(lines(full), lines(unset));
+}
+
+void tst_TextEditView::shouldFindEachParagraphsDirectionAsQtDoes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("typed"); // into the empty second paragraph
+    QTest::newRow("left to right only") << u"One line.\n\n3 + 4\n"_s << u"plain"_s;
+    QTest::newRow("Hebrew shown")
+        << u"One line.\n\n\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD\nEnd"_s << u"x"_s;
+    QTest::newRow("Arabic typed") << u"One line.\n\nEnd"_s << u"\u0633\u0644\u0627\u0645"_s;
+    QTest::newRow("Hebrew after digits typed") << u"One line.\n\nEnd"_s << u"12 \u05D0"_s;
+    QTest::newRow("Adlam, beyond the first plane, typed")
+        << u"One line.\n\nEnd"_s << QString::fromUcs4(U"\U0001E900\U0001E901");
+}
+
+void tst_TextEditView::shouldFindEachParagraphsDirectionAsQtDoes()
+{
+    // GIVEN a text shown in the field
+    QFETCH(QString, text);
+    QFETCH(QString, typed);
+    model->item(0, 1)->setText(text);
+    edit->setCurrentModelIndex(model->index(0, 1));
+    edit->setFocus();
+    // WHEN letters are typed into its empty second paragraph
+    QTextCursor cursor(edit->document()->findBlockByNumber(1));
+    edit->setTextCursor(cursor);
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        const qsizetype length = typed.at(i).isHighSurrogate() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, edit.get(), Qt::Key_unknown, typed.mid(i, length),
+                            Qt::NoModifier);
+        i += length - 1;
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(edit->toPlainText().contains(typed));
+    // THEN every paragraph runs in the direction Qt finds for it by its first letter
+    QTextDocument plain;
+    plain.setPlainText(edit->toPlainText());
+    QCOMPARE(plain.blockCount(), edit->document()->blockCount());
+    QTextBlock expected = plain.firstBlock();
+    for (QTextBlock block = edit->document()->firstBlock(); block.isValid();
+         block = block.next(), expected = expected.next()) {
+        QCOMPARE(block.textDirection(), expected.textDirection());
+        edit->document()->documentLayout()->blockBoundingRect(block);
+        QCOMPARE(block.layout()->textOption().textDirection(), expected.textDirection());
+    }
+}
+
+void tst_TextEditView::shouldLayOutForTheResolutionOfItsScreen()
+{
+    // The layout asks its own device, not the widget: the answers and the lines are the same.
+    model->item(0, 1)->setText(u"A paragraph long enough to wrap over several lines. "_s.repeated(20));
+    edit->setCurrentModelIndex(model->index(0, 1));
+    QAbstractTextDocumentLayout *layout = edit->document()->documentLayout();
+    QPaintDevice *device = layout->paintDevice();
+    QVERIFY(device);
+    QCOMPARE(device->logicalDpiX(), edit->viewport()->logicalDpiX());
+    QCOMPARE(device->logicalDpiY(), edit->viewport()->logicalDpiY());
+    QCOMPARE(device->devicePixelRatioF(), edit->viewport()->devicePixelRatioF());
+    const QSizeF size = edit->document()->size();
+    layout->setPaintDevice(edit->viewport());
+    edit->document()->markContentsDirty(0, edit->document()->characterCount());
+    QCOMPARE(edit->document()->size(), size);
+    layout->setPaintDevice(device);
 }
 
 void tst_TextEditView::shouldPasteOnlyText()
