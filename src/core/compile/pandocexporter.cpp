@@ -82,13 +82,9 @@ ExportResult pandocFormat::output(const CompileSource &source, const ExporterSet
     result.ok = converted.ok;
     result.text = converted.text;
     result.error = converted.error;
+    // pandoc ended well but wrote on standard error (a title-less HTML page, an unknown
+    // language): its output is whole and kept; the warning goes along to be logged.
     result.warning = converted.warning;
-    // Text that comes back on standard output is unusable when pandoc warned about it.
-    if (kind == Kind::Text && outputFile.isEmpty() && !converted.warning.isEmpty()) {
-        result.ok = false;
-        result.text.clear();
-        result.error = converted.warning;
-    }
     return result;
 }
 

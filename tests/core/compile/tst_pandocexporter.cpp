@@ -281,7 +281,7 @@ private Q_SLOTS:
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("kept")).size(), 1);
     }
 
-    void aWarningFailsATextFormatButKeepsAFile()
+    void aWarningKeepsTheOutputOfTextAndFileFormats()
     {
         fakePandoc(QStringLiteral("warns"),
                    "echo '[WARNING] odd' >&2\n"
@@ -289,9 +289,11 @@ private Q_SLOTS:
                    "echo converted\nexit 0");
         const QString text = m_dir.filePath(QStringLiteral("warned.tex"));
         ExportResult result = format(QStringLiteral("LaTeX"))->exportTo(m_source, ExporterSettings(), text);
-        QVERIFY(!result.ok);
-        QVERIFY(result.error.startsWith(QStringLiteral("WARNING on export\nReturn code: 0")));
-        QVERIFY(!QFile::exists(text));
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QVERIFY(result.warning.startsWith(QStringLiteral("WARNING on export\nReturn code: 0")));
+        QFile written(text);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll().trimmed(), QByteArray("converted"));
         const QString file = m_dir.filePath(QStringLiteral("warned.odt"));
         result = format(QStringLiteral("OpenDocument"))->exportTo(m_source, ExporterSettings(), file);
         QVERIFY2(result.ok, qPrintable(result.error));
