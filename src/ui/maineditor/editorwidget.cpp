@@ -174,12 +174,23 @@ void editorWidget::modelDataChanged(const QModelIndex &topLeft, const QModelInde
 {
     if (!m_currentIndex.isValid())
         return;
-    if (topLeft.parent() == m_currentIndex.parent() && topLeft.row() <= m_currentIndex.row()
-        && m_currentIndex.row() <= bottomRight.row()) {
+    if (topLeft.parent() != m_currentIndex.parent() || topLeft.row() > m_currentIndex.row()
+        || m_currentIndex.row() > bottomRight.row())
+        return;
+    // A text's words are written back at every space: only the columns shown here count.
+    const auto covers = [&](std::initializer_list<int> columns) {
+        for (const int column : columns) {
+            if (topLeft.column() <= column && column <= bottomRight.column())
+                return true;
+        }
+        return false;
+    };
+    using namespace Enums;
+    if (covers({Outline::title}))
         updateTabTitle();
-        if (m_main)
-            m_main->updateStats();
-    }
+    if (m_main && covers({Outline::wordCount, Outline::charCount, Outline::goal, Outline::setGoal,
+                          Outline::goalPercentage, Outline::type}))
+        m_main->updateStats();
 }
 
 void editorWidget::rowsAboutToBeRemoved(const QModelIndex &parent, int first, int last)

@@ -14,8 +14,12 @@ void BoundIndexes::setModel(QAbstractItemModel *model, QObject *context, std::fu
         [this, changed](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
             if (m_writing)
                 return;
+            // Only a change of a bound cell itself: a text's words are written back at every
+            // space, and its other columns (and rows of other folders) say nothing new here.
             for (const QPersistentModelIndex &item : std::as_const(m_items)) {
-                if (item.isValid() && topLeft.row() <= item.row() && item.row() <= bottomRight.row()) {
+                if (item.isValid() && item.parent() == topLeft.parent()
+                    && topLeft.row() <= item.row() && item.row() <= bottomRight.row()
+                    && topLeft.column() <= item.column() && item.column() <= bottomRight.column()) {
                     changed();
                     return;
                 }

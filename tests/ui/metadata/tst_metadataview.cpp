@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QStyle>
@@ -231,6 +232,24 @@ private Q_SLOTS:
         QCOMPARE(editor->currentText(), u"Anna"_qs); // the other view follows the model
         choose(editor, 0);
         QCOMPARE(first->POV(), QString());
+    }
+
+    void choosersRebuildForTheirOwnCellOnly()
+    {
+        outlineItem *other = model().appendItem(std::make_unique<outlineItem>(nullptr, u"Other"_qs, u"folder"_qs));
+        outlineItem *elsewhere = model().appendItem(
+            std::make_unique<outlineItem>(nullptr, u"Elsewhere"_qs, u"md"_qs), model().indexFromItem(other));
+        QCOMPARE(elsewhere->row(), first->row());
+        click(first);
+        QSignalSpy rebuilt(props()->cmbStatus->model(), &QAbstractItemModel::rowsInserted);
+        // The text's words written back, and the same row of another folder given a status.
+        model().setData(model().indexFromItem(first, Outline::text), u"Words written back"_qs);
+        model().setData(model().indexFromItem(elsewhere, Outline::status), u"2"_qs);
+        QCOMPARE(rebuilt.count(), 0);
+        QCOMPARE(props()->cmbStatus->currentText(), QString());
+        model().setData(model().indexFromItem(first, Outline::status), u"2"_qs);
+        QVERIFY(rebuilt.count() > 0);
+        QCOMPARE(props()->cmbStatus->currentText(), u"Done"_qs);
     }
 
     void selectingTheSameItemAgainKeepsTheRevisionShown()
