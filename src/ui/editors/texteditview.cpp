@@ -25,6 +25,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStandardItem>
 #include <QTextBlock>
@@ -481,6 +483,12 @@ void textEditView::loadFontSettings()
                         .arg(setting("marginsLR").toInt())
                         .arg(maxWidth ? QStringLiteral("max-width: %1px; ").arg(maxWidth) : QString());
     setStyleSheet(sheet);
+    // On a background of one solid colour the text area paints it itself and says so: Qt then
+    // repaints only the text area where a letter or the cursor changed, instead of every
+    // styled widget of the window behind it, at each keystroke and each blink.
+    const QColor solid(background);
+    m_opaqueBackground = solid.isValid() && solid.alpha() == 255 ? solid : QColor();
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent, m_opaqueBackground.isValid());
     m_defaultFontSize = qRound(font.pointSizeF());
     QWidget *container = parentWidget();
     if (container && container->metaObject() == &QWidget::staticMetaObject
@@ -553,6 +561,10 @@ void textEditView::paintEvent(QPaintEvent *event)
         QMetaObject::invokeMethod(
             this, [this] { document()->markContentsDirty(0, document()->characterCount()); },
             Qt::QueuedConnection);
+    if (m_opaqueBackground.isValid()) {
+        QPainter painter(viewport());
+        painter.fillRect(event->rect(), m_opaqueBackground);
+    }
     QTextEdit::paintEvent(event);
 }
 
@@ -587,6 +599,10 @@ void textEditView::setThemeMode(bool on, const QVariantMap &theme)
 {
     m_themeMode = on;
     m_themeData = theme;
+    if (on) { // a theme's picture shows through the text
+        m_opaqueBackground = QColor();
+        viewport()->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    }
 }
 
 QTextDocument *textEditView::highlightedDocument() const

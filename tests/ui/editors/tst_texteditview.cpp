@@ -65,6 +65,8 @@ private Q_SLOTS:
     void shouldLayOutForTheResolutionOfItsScreen();
     void shouldPasteOnlyText();
     void shouldApplyTextEditorSettingsToOutlineTextsOnly();
+    void shouldRepaintOnlyTheTextAreaOnASolidBackground_data();
+    void shouldRepaintOnlyTheTextAreaOnASolidBackground();
     void shouldZoomEveryOutlineTextWithControlWheel();
     void shouldOfferDictionaryEntriesForMisspelledWords();
     void shouldOfferCreationEntriesOnlyForASelectedOrMisspelledWord();
@@ -428,6 +430,63 @@ void tst_TextEditView::shouldPasteOnlyText()
     QTest::keyClick(edit.get(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(edit->toPlainText(), u"bold"_s);
     QVERIFY(!edit->document()->toHtml().contains(u"font-weight:700"_s));
+}
+
+void tst_TextEditView::shouldRepaintOnlyTheTextAreaOnASolidBackground_data()
+{
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<bool>("transparent");
+    QTest::addColumn<QColor>("shown"); // below the text; invalid: not checked
+    QTest::addColumn<bool>("onlyTextArea");
+    QTest::newRow("solid colour") << u"#f4e8c8"_s << false << QColor(0xf4, 0xe8, 0xc8) << true;
+    QTest::newRow("transparent") << u"#f4e8c8"_s << true << QColor(Qt::red) << false;
+    QTest::newRow("see-through colour") << u"#80f4e8c8"_s << false << QColor() << false;
+}
+
+void tst_TextEditView::shouldRepaintOnlyTheTextAreaOnASolidBackground()
+{
+    QFETCH(QString, background);
+    QFETCH(bool, transparent);
+    QFETCH(QColor, shown);
+    QFETCH(bool, onlyTextArea);
+    // GIVEN an outline text shown over a red window, under the writer's background setting
+    outlineModel outline;
+    auto *item = outline.appendItem(std::make_unique<outlineItem>(nullptr, u"A"_s, u"md"_s), {});
+    item->setData(Enums::Outline::text, u"One line."_s);
+    settings().setSubValue(u"textEditor"_s, u"background"_s, background);
+    settings().setSubValue(u"textEditor"_s, u"backgroundTransparent"_s, transparent);
+    QWidget window;
+    QPalette red;
+    red.setColor(QPalette::Window, Qt::red);
+    window.setPalette(red);
+    window.setAutoFillBackground(true);
+    auto *text = new textEditView(&window, QModelIndex(), QString(), false, false);
+    text->setGeometry(10, 10, 300, 200);
+    text->setCurrentModelIndex(outline.indexFromItem(item));
+    window.resize(320, 220);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // THEN what shows below the text is its own colour, or what lies behind it
+    QWidget *area = text->viewport();
+    const QPoint below = area->mapTo(&window, QPoint(area->width() / 2, area->height() - 3));
+    if (shown.isValid())
+        QCOMPARE(window.grab().toImage().pixelColor(below), shown);
+    // AND a typed letter repaints the editor's frame only when something shows through
+    struct Paints : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } framePaints, areaPaints;
+    text->installEventFilter(&framePaints);
+    area->installEventFilter(&areaPaints);
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_X);
+    QTRY_VERIFY(areaPaints.count > 0);
+    QCOMPARE(framePaints.count == 0, onlyTextArea);
 }
 
 void tst_TextEditView::shouldApplyTextEditorSettingsToOutlineTextsOnly()
