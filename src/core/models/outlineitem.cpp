@@ -307,16 +307,8 @@ void outlineItem::setData(int column, const QVariant &value, int role)
 
 void outlineItem::emitCountCells()
 {
-    // Every view hears each signal at every word written back, for the text and each folder
-    // above it: the four neighbouring count cells go as one range.
-    static_assert(Outline::goal == Outline::wordCount + 1 && Outline::goalPercentage == Outline::wordCount + 2
-                  && Outline::setGoal == Outline::wordCount + 3);
-    const QModelIndex words = model() ? model()->indexFromItem(this, Outline::wordCount) : QModelIndex();
-    if (!words.isValid())
-        return;
-    Q_EMIT model()->dataChanged(words, words.siblingAtColumn(Outline::setGoal));
-    const QModelIndex chars = words.siblingAtColumn(Outline::charCount);
-    Q_EMIT model()->dataChanged(chars, chars);
+    emitDataChanged({Outline::goal, Outline::setGoal, Outline::wordCount, Outline::charCount,
+                     Outline::goalPercentage});
 }
 
 void outlineItem::updateWordCount()

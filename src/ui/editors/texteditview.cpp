@@ -485,10 +485,11 @@ void textEditView::loadFontSettings()
     setStyleSheet(sheet);
     // On a background of one solid colour the text area paints it itself and says so: Qt then
     // repaints only the text area where a letter or the cursor changed, instead of every
-    // styled widget of the window behind it, at each keystroke and each blink.
+    // styled widget of the window behind it, at each keystroke and each blink. An empty
+    // setting leaves the style's base colour, solid too.
     const QColor solid(background);
-    m_opaqueBackground = solid.isValid() && solid.alpha() == 255 ? solid : QColor();
-    viewport()->setAttribute(Qt::WA_OpaquePaintEvent, m_opaqueBackground.isValid());
+    m_paintsOwnBackground = background.trimmed().isEmpty() || (solid.isValid() && solid.alpha() == 255);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent, m_paintsOwnBackground);
     m_defaultFontSize = qRound(font.pointSizeF());
     QWidget *container = parentWidget();
     if (container && container->metaObject() == &QWidget::staticMetaObject
@@ -561,9 +562,10 @@ void textEditView::paintEvent(QPaintEvent *event)
         QMetaObject::invokeMethod(
             this, [this] { document()->markContentsDirty(0, document()->characterCount()); },
             Qt::QueuedConnection);
-    if (m_opaqueBackground.isValid()) {
+    if (m_paintsOwnBackground) {
+        // The style sheet's colour, as the style put it in the palette.
         QPainter painter(viewport());
-        painter.fillRect(event->rect(), m_opaqueBackground);
+        painter.fillRect(event->rect(), viewport()->palette().color(QPalette::Base));
     }
     QTextEdit::paintEvent(event);
 }
@@ -600,7 +602,7 @@ void textEditView::setThemeMode(bool on, const QVariantMap &theme)
     m_themeMode = on;
     m_themeData = theme;
     if (on) { // a theme's picture shows through the text
-        m_opaqueBackground = QColor();
+        m_paintsOwnBackground = false;
         viewport()->setAttribute(Qt::WA_OpaquePaintEvent, false);
     }
 }

@@ -4,7 +4,6 @@
 #include "ui/common/boundtextfield.h"
 #include "ui/highlighters/highlightereditor.h"
 
-#include <QColor>
 #include <QList>
 #include <QPersistentModelIndex>
 #include <QPointer>
@@ -169,6 +168,6 @@ private:
     int m_tooltipActive = 0;
     QTimer *m_updateTimer = nullptr;
     std::unique_ptr<TextLayoutDevice> m_layoutDevice;
-    QColor m_opaqueBackground; // invalid where what lies behind the text shows through
+    bool m_paintsOwnBackground = false; // false where what lies behind the text shows through
     bool m_leftToRightThroughout = false;
 };

@@ -439,6 +439,8 @@ void tst_TextEditView::shouldRepaintOnlyTheTextAreaOnASolidBackground_data()
     QTest::addColumn<QColor>("shown"); // below the text; invalid: not checked
     QTest::addColumn<bool>("onlyTextArea");
     QTest::newRow("solid colour") << u"#f4e8c8"_s << false << QColor(0xf4, 0xe8, 0xc8) << true;
+    QTest::newRow("left empty: the style's") << QString() << false
+                                             << QApplication::palette().color(QPalette::Base) << true;
     QTest::newRow("transparent") << u"#f4e8c8"_s << true << QColor(Qt::red) << false;
     QTest::newRow("see-through colour") << u"#80f4e8c8"_s << false << QColor() << false;
 }
