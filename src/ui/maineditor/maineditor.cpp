@@ -8,6 +8,7 @@
 #include "core/settings/settings.h"
 #include "ui/common/cellbinding.h"
 #include "ui/common/uifunctions.h"
+#include "ui/editors/mdeditview.h"
 #include "ui/fullscreen/fullscreeneditor.h"
 #include "ui/maineditor/editorwidget.h"
 #include "ui/maineditor/tabsplitter.h"
@@ -23,9 +24,11 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -441,7 +444,27 @@ void mainEditor::showFullScreen()
         binding->flush();
     QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     m_fullScreen = new fullScreenEditor(editor->currentIndex(), this, screen);
-    connect(m_fullScreen, &fullScreenEditor::exited, this, &mainEditor::clearFullScreen);
+    // The writer goes on where the cursor stood, and comes back where it stands then (when
+    // the same text is still shown).
+    const auto carryCursor = [](const MDEditView *from, MDEditView *to) {
+        QTextCursor cursor = to->textCursor();
+        cursor.setPosition(qBound(0, from->textCursor().position(), to->document()->characterCount() - 1));
+        to->setTextCursor(cursor);
+        to->ensureCursorVisible();
+    };
+    const auto sameText = [](const MDEditView *text, const QModelIndex &index) {
+        return text && text->currentIndex().isValid() && index.isValid()
+               && text->currentIndex().siblingAtColumn(0) == index.siblingAtColumn(0);
+    };
+    QPointer<MDEditView> text = editor->txtRedacText;
+    if (sameText(text, m_fullScreen->currentIndex()))
+        carryCursor(text, m_fullScreen->editor);
+    fullScreenEditor *full = m_fullScreen;
+    connect(full, &fullScreenEditor::exited, this, [this, full, text, sameText, carryCursor] {
+        if (sameText(text, full->currentIndex()))
+            carryCursor(full->editor, text);
+        clearFullScreen();
+    });
 }
 
 void mainEditor::clearFullScreen()

@@ -117,11 +117,16 @@ private Q_SLOTS:
         fullScreenEditor *full = f.editor()->fullScreen();
         QVERIFY(full);
         QCOMPARE(full->editor->toPlainText(), u"The bells rang"_s);
+        // The writer goes on where the cursor stood, and comes back where it stands then.
+        QCOMPARE(full->editor->textCursor().position(), 14);
         full->editor->moveCursor(QTextCursor::End);
         QTest::keyClicks(full->editor, u" twice"_s);
         QTRY_COMPARE(a->data(Enums::Outline::text).toString(), u"The bells rang twice"_s);
+        full->editor->moveCursor(QTextCursor::Left);
         full->leaveFullscreen();
         QCOMPARE(a->data(Enums::Outline::text).toString(), u"The bells rang twice"_s);
+        QCOMPARE(text->toPlainText(), u"The bells rang twice"_s);
+        QCOMPARE(text->textCursor().position(), 19);
     }
 
     void selectingInTheTreeReusesTheTabCtrlOpensAnotherAndShownItemsOnlySwitch()
