@@ -13,10 +13,13 @@
 #include "ui/views/outlineview.h"
 #include "ui/views/treeview.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QItemSelectionModel>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -89,6 +92,8 @@ bool editorWidget::isFolderShown() const
 
 void editorWidget::setCurrentModelIndex(const QModelIndex &index)
 {
+    const QString previousID = m_currentID;
+    keepPlace();
     if (index.isValid()) {
         m_currentIndex = index.siblingAtColumn(0);
         m_model = qobject_cast<outlineModel *>(const_cast<QAbstractItemModel *>(index.model()));
@@ -104,6 +109,31 @@ void editorWidget::setCurrentModelIndex(const QModelIndex &index)
     }
     setView();
     connectModel();
+    if (m_currentID != previousID)
+        returnToPlace();
+}
+
+void editorWidget::keepPlace()
+{
+    if (m_currentID.isEmpty() || stack->currentWidget() != txtRedacText || !txtRedacText->currentIndex().isValid())
+        return;
+    m_places.insert(m_currentID, {txtRedacText->textCursor().position(), txtRedacText->verticalScrollBar()->value()});
+}
+
+void editorWidget::returnToPlace()
+{
+    const auto place = m_places.constFind(m_currentID);
+    if (place == m_places.constEnd() || stack->currentWidget() != txtRedacText)
+        return;
+    QTextCursor cursor = txtRedacText->textCursor();
+    cursor.setPosition(qBound(0, place->cursor, txtRedacText->document()->characterCount() - 1));
+    txtRedacText->setTextCursor(cursor);
+    // A long text is laid out lazily: at least up to the cursor before the view moves there.
+    txtRedacText->document()->documentLayout()->blockBoundingRect(cursor.block());
+    QScrollBar *bar = txtRedacText->verticalScrollBar();
+    bar->setValue(place->scroll);
+    if (!txtRedacText->viewport()->rect().contains(txtRedacText->cursorRect()))
+        txtRedacText->ensureCursorVisible();
 }
 
 void editorWidget::setView()

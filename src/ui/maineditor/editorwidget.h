@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QPersistentModelIndex>
 #include <QString>
 #include <QWidget>
@@ -84,12 +85,21 @@ private:
     void modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     void rowsAboutToBeRemoved(const QModelIndex &parent, int first, int last);
     void placeScrollBar();
+    void keepPlace();
+    void returnToPlace();
     void connectEditor(MDEditView *editor);
 
     mainEditor *m_main = nullptr;
     outlineModel *m_model = nullptr; // the project's, which outlives every tab
     QPersistentModelIndex m_currentIndex;
     QString m_currentID;
+    // Where the cursor and the view stood in each text this tab showed, for coming back there.
+    struct Place
+    {
+        int cursor = 0;
+        int scroll = 0;
+    };
+    QHash<QString, Place> m_places;
     QString m_folderView = QStringLiteral("cork");
     bool m_spellcheck = false;
     QString m_dict;

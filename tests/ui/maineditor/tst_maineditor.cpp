@@ -28,6 +28,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -127,6 +128,34 @@ private Q_SLOTS:
         QCOMPARE(a->data(Enums::Outline::text).toString(), u"The bells rang twice"_s);
         QCOMPARE(text->toPlainText(), u"The bells rang twice"_s);
         QCOMPARE(text->textCursor().position(), 19);
+    }
+
+    void returningToATextFindsTheCursorWhereItWas()
+    {
+        Fixture f;
+        outlineItem *a = f.add(u"Arrival"_s);
+        outlineItem *b = f.add(u"Bells"_s);
+        a->setData(Enums::Outline::text, u"line\n"_s.repeated(400));
+        b->setData(Enums::Outline::text, u"Short."_s);
+        f.open();
+        f.select(a);
+        MDEditView *text = f.editor()->currentEditor()->txtRedacText;
+        QTextCursor cursor = text->textCursor();
+        cursor.setPosition(1500);
+        text->setTextCursor(cursor);
+        text->ensureCursorVisible();
+        const int scroll = text->verticalScrollBar()->value();
+        QVERIFY(scroll > 0);
+        f.select(b);
+        QCOMPARE(text->textCursor().position(), 0);
+        f.select(a);
+        QCOMPARE(text->textCursor().position(), 1500);
+        QCOMPARE(text->verticalScrollBar()->value(), scroll);
+        // A text shortened meanwhile keeps the cursor inside it.
+        f.select(b);
+        a->setData(Enums::Outline::text, u"gone"_s);
+        f.select(a);
+        QCOMPARE(text->textCursor().position(), 4);
     }
 
     void selectingInTheTreeReusesTheTabCtrlOpensAnotherAndShownItemsOnlySwitch()
