@@ -483,9 +483,10 @@ void tst_TextEditView::shouldRepaintOnlyTheTextAreaOnASolidBackground()
             return false;
         }
     } framePaints, areaPaints;
+    text->setFocus();
+    QCoreApplication::processEvents(); // the repaints of gaining focus are not the keystroke's
     text->installEventFilter(&framePaints);
     area->installEventFilter(&areaPaints);
-    text->setFocus();
     QTest::keyClick(text, Qt::Key_X);
     QTRY_VERIFY(areaPaints.count > 0);
     QCOMPARE(framePaints.count == 0, onlyTextArea);
