@@ -14,6 +14,9 @@
 treeView::treeView(QWidget *parent) : QTreeView(parent), outlineBasics(this)
 {
     dndView::setup(this);
+    // Every row is one line of title beside an icon: the tree need not measure each of the
+    // thousands of rows it lays out, nor a row again each time a word is written back.
+    setUniformRowHeights(true);
     m_delegate = new outlineTitleDelegate(QStringLiteral("Tree"), this);
 }
 
