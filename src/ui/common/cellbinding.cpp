@@ -1,6 +1,7 @@
 #include "ui/common/cellbinding.h"
 
 #include "ui/common/boundtextfield.h"
+#include "ui/common/changedcells.h"
 
 #include <QAbstractItemModel>
 #include <QEvent>
@@ -106,11 +107,7 @@ void CellBinding::bind(const QModelIndex &index)
     m_index = index;
     m_dataChanged = connect(model, &QAbstractItemModel::dataChanged, this,
                             [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
-                                if (m_index.isValid() && topLeft.row() <= m_index.row()
-                                    && m_index.row() <= bottomRight.row()
-                                    && topLeft.column() <= m_index.column()
-                                    && m_index.column() <= bottomRight.column()
-                                    && topLeft.parent() == m_index.parent())
+                                if (changeReachesCell(topLeft, bottomRight, m_index))
                                     refresh();
                             });
     m_reset = connect(model, &QAbstractItemModel::modelReset, this, &CellBinding::unbind);

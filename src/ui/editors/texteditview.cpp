@@ -1,8 +1,8 @@
 #include "ui/editors/texteditview.h"
 
 #include "core/app/functions.h"
-#include "core/models/charactermodel.h"
 #include "core/models/character.h"
+#include "core/models/charactermodel.h"
 #include "core/models/outlinemodel.h"
 #include "core/models/plotmodel.h"
 #include "core/models/project.h"
@@ -10,6 +10,7 @@
 #include "core/settings/settings.h"
 #include "core/spelling/basicdictionary.h"
 #include "core/spelling/spellchecker.h"
+#include "ui/common/changedcells.h"
 #include "ui/common/referencetargethost.h"
 #include "ui/editors/spellaction.h"
 #include "ui/editors/textlayoutdevice.h"
@@ -283,14 +284,19 @@ void textEditView::setDocumentText(const QString &text, bool keepCursor)
     setLeftToRightThroughout(!holdsRightToLeft(text));
     setPlainText(text);
     if (keepCursor) {
-        QTextCursor cursor = textCursor();
-        cursor.setPosition(qMin(position, document()->characterCount() - 1));
-        setTextCursor(cursor);
+        setCursorPosition(position);
         verticalScrollBar()->setValue(scroll);
     }
     m_lastRevision = document()->revision();
     m_userChanged = false;
     m_documentConnected = connected;
+}
+
+void textEditView::setCursorPosition(int position)
+{
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(qBound(0, position, document()->characterCount() - 1));
+    setTextCursor(cursor);
 }
 
 // Qt looks for the first letter of every paragraph after the cursor at each keystroke to know
@@ -441,18 +447,12 @@ void textEditView::update(const QModelIndex &topLeft, const QModelIndex &bottomR
     if (m_updating || m_updateTimer->isActive())
         return;
     if (!m_multi) {
-        if (!m_index.isValid() || topLeft.parent() != m_index.parent())
-            return;
-        if (m_index.row() < topLeft.row() || m_index.row() > bottomRight.row())
-            return;
-        if (m_column < topLeft.column() || m_column > bottomRight.column())
-            return;
-        updateText();
+        if (changeReachesCell(topLeft, bottomRight, m_index))
+            updateText();
         return;
     }
     for (const QPersistentModelIndex &index : std::as_const(m_indexes)) {
-        if (index.parent() == topLeft.parent() && index.row() >= topLeft.row()
-            && index.row() <= bottomRight.row()) {
+        if (changeReachesRow(topLeft, bottomRight, index)) {
             updateText();
             return;
         }

@@ -53,6 +53,8 @@ public:
     void reconnectDocument() { m_documentConnected = true; }
     // The text as written to the model: every paragraph or line separator becomes a newline.
     QString toIdealText() const;
+    // Puts the cursor at the position, kept inside the text.
+    void setCursorPosition(int position);
     void updateText();
     void submit();
 

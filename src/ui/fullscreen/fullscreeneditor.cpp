@@ -6,6 +6,7 @@
 #include "core/settings/settings.h"
 #include "core/spelling/spellchecker.h"
 #include "ui/common/cellbinding.h"
+#include "ui/common/changedcells.h"
 #include "ui/common/uifunctions.h"
 #include "ui/editors/mdeditview.h"
 #include "ui/fullscreen/locker.h"
@@ -107,8 +108,7 @@ fullScreenEditor::fullScreenEditor(const QModelIndex &index, QWidget *parent, QS
     if (outlineModel *outline = model()) {
         connect(outline, &QAbstractItemModel::dataChanged, this,
                 [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
-                    if (m_index.isValid() && topLeft.parent() == m_index.parent()
-                        && topLeft.row() <= m_index.row() && m_index.row() <= bottomRight.row())
+                    if (changeReachesRow(topLeft, bottomRight, m_index))
                         updateStatusBar();
                 });
     }

@@ -5,6 +5,7 @@
 #include "core/models/outlinemodel.h"
 #include "core/settings/settings.h"
 #include "ui/common/cellbinding.h"
+#include "ui/common/changedcells.h"
 #include "ui/common/splitdialog.h"
 #include "ui/editors/mdeditview.h"
 #include "ui/maineditor/foldertextview.h"
@@ -21,6 +22,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -125,11 +128,9 @@ void editorWidget::returnToPlace()
     const auto place = m_places.constFind(m_currentID);
     if (place == m_places.constEnd() || stack->currentWidget() != txtRedacText)
         return;
-    QTextCursor cursor = txtRedacText->textCursor();
-    cursor.setPosition(qBound(0, place->cursor, txtRedacText->document()->characterCount() - 1));
-    txtRedacText->setTextCursor(cursor);
+    txtRedacText->setCursorPosition(place->cursor);
     // A long text is laid out lazily: at least up to the cursor before the view moves there.
-    txtRedacText->document()->documentLayout()->blockBoundingRect(cursor.block());
+    txtRedacText->document()->documentLayout()->blockBoundingRect(txtRedacText->textCursor().block());
     QScrollBar *bar = txtRedacText->verticalScrollBar();
     bar->setValue(place->scroll);
     if (!txtRedacText->viewport()->rect().contains(txtRedacText->cursorRect()))
@@ -202,18 +203,13 @@ void editorWidget::connectModel()
 
 void editorWidget::modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
 {
-    if (!m_currentIndex.isValid())
-        return;
-    if (topLeft.parent() != m_currentIndex.parent() || topLeft.row() > m_currentIndex.row()
-        || m_currentIndex.row() > bottomRight.row())
+    if (!changeReachesRow(topLeft, bottomRight, m_currentIndex))
         return;
     // A text's words are written back at every space: only the columns shown here count.
     const auto covers = [&](std::initializer_list<int> columns) {
-        for (const int column : columns) {
-            if (topLeft.column() <= column && column <= bottomRight.column())
-                return true;
-        }
-        return false;
+        return std::any_of(columns.begin(), columns.end(), [&](int column) {
+            return changeReachesColumn(topLeft, bottomRight, column);
+        });
     };
     using namespace Enums;
     if (covers({Outline::title}))

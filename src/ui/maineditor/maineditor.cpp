@@ -447,9 +447,7 @@ void mainEditor::showFullScreen()
     // The writer goes on where the cursor stood, and comes back where it stands then (when
     // the same text is still shown).
     const auto carryCursor = [](const MDEditView *from, MDEditView *to) {
-        QTextCursor cursor = to->textCursor();
-        cursor.setPosition(qBound(0, from->textCursor().position(), to->document()->characterCount() - 1));
-        to->setTextCursor(cursor);
+        to->setCursorPosition(from->textCursor().position());
         to->ensureCursorVisible();
     };
     const auto sameText = [](const MDEditView *text, const QModelIndex &index) {

@@ -1,4 +1,5 @@
 #include "ui/metadata/boundindexes.h"
+#include "ui/common/changedcells.h"
 
 #include <QAbstractItemModel>
 
@@ -17,9 +18,7 @@ void BoundIndexes::setModel(QAbstractItemModel *model, QObject *context, std::fu
             // Only a change of a bound cell itself: a text's words are written back at every
             // space, and its other columns (and rows of other folders) say nothing new here.
             for (const QPersistentModelIndex &item : std::as_const(m_items)) {
-                if (item.isValid() && item.parent() == topLeft.parent()
-                    && topLeft.row() <= item.row() && item.row() <= bottomRight.row()
-                    && topLeft.column() <= item.column() && item.column() <= bottomRight.column()) {
+                if (changeReachesCell(topLeft, bottomRight, item)) {
                     changed();
                     return;
                 }

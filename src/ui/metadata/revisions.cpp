@@ -4,6 +4,7 @@
 #include "core/models/outlineitem.h"
 #include "core/models/outlinemodel.h"
 #include "core/tools/textdiff.h"
+#include "ui/common/changedcells.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -139,9 +140,8 @@ void revisions::setModel(QAbstractItemModel *model)
 
 void revisions::modelChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
 {
-    if (m_index.isValid() && topLeft.column() <= Outline::revisions && Outline::revisions <= bottomRight.column()
-        && topLeft.parent() == m_index.parent() && topLeft.row() <= m_index.row()
-        && m_index.row() <= bottomRight.row())
+    if (changeReachesRow(topLeft, bottomRight, m_index)
+        && changeReachesColumn(topLeft, bottomRight, Outline::revisions))
         m_timer->start();
 }
 

@@ -3,6 +3,7 @@
 #include "core/models/character.h"
 #include "core/models/charactermodel.h"
 #include "core/models/enums.h"
+#include "ui/common/changedcells.h"
 
 characterTreeView::characterTreeView(QWidget *parent) : importanceTree(parent)
 {
@@ -36,9 +37,7 @@ void characterTreeView::dataChanged(const QModelIndex &topLeft, const QModelInde
 {
     if (topLeft.parent().isValid())
         return; // an info row
-    const auto covers = [&](int column) {
-        return topLeft.column() <= column && column <= bottomRight.column();
-    };
+    const auto covers = [&](int column) { return changeReachesColumn(topLeft, bottomRight, column); };
     if (covers(Enums::Character::name))
         updateNames();
     else if (covers(Enums::Character::importance))

@@ -6,6 +6,7 @@
 #include "core/models/plotmodel.h"
 #include "core/references/references.h"
 #include "core/settings/settings.h"
+#include "ui/common/changedcells.h"
 
 #include <QMimeData>
 
@@ -50,9 +51,7 @@ void plotTreeView::rowsChanged(const QModelIndex &parent)
 
 void plotTreeView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
 {
-    const auto covers = [&](int column) {
-        return topLeft.column() <= column && column <= bottomRight.column();
-    };
+    const auto covers = [&](int column) { return changeReachesColumn(topLeft, bottomRight, column); };
     if (topLeft.parent().isValid()) {
         if (m_showSubPlot && covers(Enums::PlotStep::name))
             updateItems();

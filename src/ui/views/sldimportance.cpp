@@ -1,4 +1,5 @@
 #include "ui/views/sldimportance.h"
+#include "ui/common/changedcells.h"
 
 #include <QAbstractItemModel>
 #include <QHBoxLayout>
@@ -46,9 +47,7 @@ void sldImportance::setModel(QAbstractItemModel *model)
         m_dataChanged = connect(model, &QAbstractItemModel::dataChanged, this,
                                 [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
                                     const QModelIndex cell = boundCell();
-                                    if (cell.isValid() && topLeft.parent() == cell.parent()
-                                        && topLeft.row() <= cell.row()
-                                        && cell.row() <= bottomRight.row())
+                                    if (changeReachesRow(topLeft, bottomRight, cell))
                                         refreshFromModel();
                                 });
 }

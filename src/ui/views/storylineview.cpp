@@ -9,6 +9,7 @@
 #include "core/models/plotmodel.h"
 #include "core/models/project.h"
 #include "core/references/references.h"
+#include "ui/common/changedcells.h"
 #include "ui/views/storylineitems.h"
 
 #include <QAction>
@@ -220,7 +221,7 @@ void storylineView::setModels(Project *project)
         return;
     m_connections << connect(project->mdlOutline(), &QAbstractItemModel::dataChanged, this,
                              [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
-                                 if (topLeft.column() <= Outline::notes && Outline::notes <= bottomRight.column())
+                                 if (changeReachesColumn(topLeft, bottomRight, Outline::notes))
                                      reschedule();
                              });
     m_connections << connect(project->mdlCharacter(), &QAbstractItemModel::dataChanged, this,
