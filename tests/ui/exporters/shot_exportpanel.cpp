@@ -3,9 +3,8 @@
 //
 //   QT_QPA_PLATFORM=offscreen shot_exportpanel PROJECT.plq OUTPUT-PREFIX
 // writes OUTPUT-PREFIX-1.png ... one per page.
+#include "common/shothelpers.h"
 #include "core/models/project.h"
-#include "core/settings/settings.h"
-#include "core/storage/loadsave.h"
 #include "ui/exporters/exporterdialog.h"
 #include "ui/exporters/exportsettingspanel.h"
 
@@ -14,7 +13,6 @@
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QToolBox>
 
 #include <cstdio>
@@ -26,14 +24,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: shot_exportpanel PROJECT.plq OUTPUT-PREFIX\n");
         return 2;
     }
-    QStandardPaths::setTestModeEnabled(true);
-    settings().reset();
     Project project;
-    const ProjectLoadResult loaded = loadProject(project, QString::fromLocal8Bit(argv[1]));
-    if (!loaded.opened) {
-        std::fprintf(stderr, "%s\n", qPrintable(loaded.message));
+    if (!shothelpers::openProject(project, argv[1]))
         return 1;
-    }
     exporterDialog window(nullptr, &project);
     window.resize(1200, 800);
     window.show();

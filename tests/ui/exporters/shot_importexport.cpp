@@ -2,9 +2,8 @@
 // previewed) over a copy of a project into two PNGs, to see what a writer sees.
 //
 //   QT_QPA_PLATFORM=offscreen shot_importexport PROJECT.plq FILE.md export.png import.png
+#include "common/shothelpers.h"
 #include "core/models/project.h"
-#include "core/settings/settings.h"
-#include "core/storage/loadsave.h"
 #include "ui/exporters/exporterdialog.h"
 #include "ui/importers/importerdialog.h"
 #include "ui/welcome/scripteddialogprovider.h"
@@ -14,7 +13,6 @@
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTreeView>
 
 #include <cstdio>
@@ -26,14 +24,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: shot_importexport PROJECT.plq FILE.md export.png import.png\n");
         return 2;
     }
-    QStandardPaths::setTestModeEnabled(true);
-    settings().reset();
     Project project;
-    const ProjectLoadResult loaded = loadProject(project, QString::fromLocal8Bit(argv[1]));
-    if (!loaded.opened) {
-        std::fprintf(stderr, "%s\n", qPrintable(loaded.message));
+    if (!shothelpers::openProject(project, argv[1]))
         return 1;
-    }
 
     exporterDialog exportWindow(nullptr, &project);
     exportWindow.show();
