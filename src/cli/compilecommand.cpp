@@ -10,6 +10,7 @@
 #include "core/storage/loadsave.h"
 
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QTextStream>
 
 namespace {
@@ -47,6 +48,9 @@ int listFormats()
 
 int compile(const QStringList &arguments)
 {
+    // pandoc's failures and warnings come back in the result, which is printed below once.
+    QLoggingCategory::setFilterRules(QStringLiteral("pellucidan.compile.pandocexporter.warning=false\n"
+                                                    "pellucidan.compile.pandocexporter.critical=false"));
     QString projectPath, formatSpec, outputPath, settingsPath;
     bool list = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
