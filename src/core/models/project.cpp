@@ -6,6 +6,7 @@
 #include "core/models/worldmodel.h"
 
 #include <QStandardItemModel>
+#include <QUndoStack>
 
 Project::Project(QObject *parent) : QObject(parent)
 {
@@ -17,6 +18,7 @@ Project::Project(QObject *parent) : QObject(parent)
     m_outline = new outlineModel(this);
     m_world = new worldModel(this);
     m_outline->setLookupModels(m_character, m_labels, m_status);
+    m_undoStack = new QUndoStack(this);
 
     for (QAbstractItemModel *model : models()) {
         connect(model, &QAbstractItemModel::dataChanged, this, &Project::modified);
@@ -30,7 +32,11 @@ Project::Project(QObject *parent) : QObject(parent)
     }
 }
 
-Project::~Project() = default;
+Project::~Project()
+{
+    // Commands may hold items of the models; they go while the models still stand.
+    m_undoStack->clear();
+}
 
 QList<QAbstractItemModel *> Project::models() const
 {

@@ -14,6 +14,7 @@
 
 class QAbstractItemModel;
 class QStandardItemModel;
+class QUndoStack;
 class characterModel;
 class plotModel;
 class outlineModel;
@@ -46,6 +47,10 @@ public:
     outlineModel *mdlOutline() const { return m_outline; }
     worldModel *mdlWorld() const { return m_world; }
     QList<QAbstractItemModel *> models() const;
+
+    // The project's undo history of outline and project-wide edits (merge, move, replace…);
+    // it lives and dies with the models its commands refer to. Typing undoes in its document.
+    QUndoStack *undoStack() const { return m_undoStack; }
 
     // Asked by a save that finds files not belonging to the project where it must write
     // (full paths); true moves them aside, false (or no question) saves nothing.
@@ -82,6 +87,7 @@ private:
     plotModel *m_plots = nullptr;
     outlineModel *m_outline = nullptr;
     worldModel *m_world = nullptr;
+    QUndoStack *m_undoStack = nullptr;
     QString m_path;
     QHash<QString, QByteArray> m_saveCache;
     QHash<QString, FileStamp> m_diskStamps;
