@@ -3,6 +3,7 @@
 #include "core/models/charactermodel.h"
 #include "core/models/outlinemodel.h"
 #include "core/models/plotmodel.h"
+#include "core/models/textdocumentregistry.h"
 #include "core/models/worldmodel.h"
 
 #include <QStandardItemModel>
@@ -19,6 +20,7 @@ Project::Project(QObject *parent) : QObject(parent)
     m_world = new worldModel(this);
     m_outline->setLookupModels(m_character, m_labels, m_status);
     m_undoStack = new QUndoStack(this);
+    m_documents = new TextDocumentRegistry(m_outline, this);
 
     for (QAbstractItemModel *model : models()) {
         connect(model, &QAbstractItemModel::dataChanged, this, &Project::modified);
@@ -36,6 +38,8 @@ Project::~Project()
 {
     // Commands may hold items of the models; they go while the models still stand.
     m_undoStack->clear();
+    // Typing still waiting for its pause reaches the models before they go.
+    m_documents->commitAll();
 }
 
 QList<QAbstractItemModel *> Project::models() const

@@ -15,6 +15,7 @@
 class QAbstractItemModel;
 class QStandardItemModel;
 class QUndoStack;
+class TextDocumentRegistry;
 class characterModel;
 class plotModel;
 class outlineModel;
@@ -51,6 +52,8 @@ public:
     // The project's undo history of outline and project-wide edits (merge, move, replace…);
     // it lives and dies with the models its commands refer to. Typing undoes in its document.
     QUndoStack *undoStack() const { return m_undoStack; }
+    // The shared documents of the texts open in views.
+    TextDocumentRegistry *documents() const { return m_documents; }
 
     // Asked by a save that finds files not belonging to the project where it must write
     // (full paths); true moves them aside, false (or no question) saves nothing.
@@ -88,6 +91,7 @@ private:
     outlineModel *m_outline = nullptr;
     worldModel *m_world = nullptr;
     QUndoStack *m_undoStack = nullptr;
+    TextDocumentRegistry *m_documents = nullptr;
     QString m_path;
     QHash<QString, QByteArray> m_saveCache;
     QHash<QString, FileStamp> m_diskStamps;

@@ -102,7 +102,7 @@ DurableBatch::~DurableBatch()
 bool DurableBatch::stage(const QString &path, const QByteArray &bytes, QString *error)
 {
     const QFileInfo target(path);
-    const QString folder = target.absolutePath();
+    const QString folder = m_stagingFolder.isEmpty() ? target.absolutePath() : m_stagingFolder;
     struct stat existing {};
     const bool exists = ::stat(QFile::encodeName(path).constData(), &existing) == 0;
 
@@ -139,22 +139,35 @@ bool DurableBatch::stage(const QString &path, const QByteArray &bytes, QString *
         return false;
     }
     m_staged.append({path, temporary, stampOf(written)});
+    m_flushed = false;
     return true;
 }
 
-DurableBatch::Outcome DurableBatch::commit()
+bool DurableBatch::flush(QString *error)
 {
-    Outcome outcome;
-    QList<Staged> staged = std::exchange(m_staged, {});
-    auto failAll = [&](const QString &reason) {
-        for (const Staged &file : std::as_const(staged)) {
+    if (m_flushed)
+        return true;
+    QString reason;
+    if (!flushStaged(m_staged, &reason)) {
+        for (const Staged &file : std::as_const(m_staged)) {
             ::unlink(QFile::encodeName(file.temporary).constData());
-            outcome.failed.append({file.target, cannotWrite(file.target, reason)});
         }
+        m_staged.clear();
         qCWarning(lcDurableBatch).noquote() << "Cannot flush the files of a save:" << reason;
-        return outcome;
-    };
+        if (error)
+            *error = reason;
+        return false;
+    }
+    m_flushed = true;
+    return true;
+}
 
+bool DurableBatch::flushStaged(const QList<Staged> &staged, QString *reason)
+{
+    auto fail = [reason](int code) {
+        *reason = systemError(code);
+        return false;
+    };
     // A few files are flushed one by one; past that, one flush of each filesystem carries them
     // all at once (it also flushes what other programs wrote there, so it is not worth it for
     // the one text of an ordinary save).
@@ -162,22 +175,22 @@ DurableBatch::Outcome DurableBatch::commit()
 #ifdef __linux__
     if (staged.size() > fewFiles) {
         QHash<dev_t, QString> filesystems;
-        for (const Staged &file : std::as_const(staged)) {
+        for (const Staged &file : staged) {
             struct stat info {};
             if (::stat(QFile::encodeName(file.temporary).constData(), &info) != 0)
-                return failAll(systemError(errno));
+                return fail(errno);
             if (!filesystems.contains(info.st_dev))
                 filesystems.insert(info.st_dev, file.temporary);
         }
         for (const QString &member : std::as_const(filesystems)) {
             const int fd = ::open(QFile::encodeName(member).constData(), O_RDONLY | O_CLOEXEC);
             if (fd < 0)
-                return failAll(systemError(errno));
+                return fail(errno);
             const int synced = ::syncfs(fd);
             const int code = errno;
             ::close(fd);
             if (synced != 0)
-                return failAll(systemError(code));
+                return fail(code);
         }
     }
     const bool flushEach = staged.size() <= fewFiles;
@@ -191,10 +204,27 @@ DurableBatch::Outcome DurableBatch::commit()
             const int code = errno;
             if (fd >= 0)
                 ::close(fd);
-            return failAll(systemError(code));
+            return fail(code);
         }
         ::close(fd);
     }
+    return true;
+}
+
+DurableBatch::Outcome DurableBatch::commit()
+{
+    Outcome outcome;
+    if (!m_flushed) {
+        const QList<Staged> staged = m_staged;
+        QString reason;
+        if (!flush(&reason)) {
+            for (const Staged &file : staged)
+                outcome.failed.append({file.target, cannotWrite(file.target, reason)});
+            return outcome;
+        }
+    }
+    const QList<Staged> staged = std::exchange(m_staged, {});
+    m_flushed = false;
 
     for (const Staged &file : std::as_const(staged)) {
         if (::rename(QFile::encodeName(file.temporary).constData(), QFile::encodeName(file.target).constData()) != 0) {

@@ -28,6 +28,9 @@ class DurableBatch
 {
 public:
     DurableBatch() = default;
+    // Temporaries go to `stagingFolder` (an existing folder on the targets' filesystem) instead
+    // of beside each target, so that files can be staged before their folders exist.
+    explicit DurableBatch(const QString &stagingFolder) : m_stagingFolder(stagingFolder) {}
     ~DurableBatch();
     DurableBatch(const DurableBatch &) = delete;
     DurableBatch &operator=(const DurableBatch &) = delete;
@@ -45,7 +48,10 @@ public:
         QList<Committed> committed;
         QList<QPair<QString, QString>> failed; // target path, reason (the old file is intact)
     };
-    // Flushes every staged temporary, then renames each over its target.
+    // Makes every staged temporary durable; on failure every temporary is removed and nothing
+    // is left staged (the targets were never touched).
+    bool flush(QString *error);
+    // Flushes every staged temporary (unless flush() did), then renames each over its target.
     Outcome commit();
 
     qsizetype size() const { return m_staged.size(); }
@@ -57,5 +63,9 @@ private:
         QString temporary;
         FileStamp stamp;
     };
+    static bool flushStaged(const QList<Staged> &staged, QString *reason);
+
     QList<Staged> m_staged;
+    QString m_stagingFolder;
+    bool m_flushed = false;
 };

@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QDateTime>
 #include <QSet>
 
@@ -380,6 +381,20 @@ bool ownsPathOrBelow(const QHash<QString, QByteArray> &cache, const QMap<QString
 // Removes the temporaries that saves killed before their end left in a folder we write to:
 // ".<member name>.<8 hex digits>.tmp", standing for some minutes (a save in progress elsewhere
 // is left alone).
+// Temporaries an interrupted save left in the staging folder: only ours, by their name.
+void removeStagingLeftOvers(const QString &stagingFolder)
+{
+    const QFileInfo info(stagingFolder);
+    if (!info.isDir() || info.isSymLink())
+        return;
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.[0-9a-f]{8}\\.tmp$"));
+    const QFileInfoList entries = QDir(stagingFolder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &entry : entries) {
+        if (pattern.match(entry.fileName()).hasMatch() && QFile::remove(entry.filePath()))
+            qCInfo(lcFolderStore).noquote() << "Removed a temporary left by an interrupted save:" << entry.filePath();
+    }
+}
+
 void removeLeftOverTemporaries(const QString &folder, const QString &directory)
 {
     static const QRegularExpression pattern(QStringLiteral("^\\.(.+)\\.[0-9a-f]{8}\\.tmp$"));
@@ -552,11 +567,60 @@ FolderSaveResult saveProjectFolder(const QString &folder, const QList<ProjectMem
     clashPaths.removeDuplicates();
     for (const QString &path : std::as_const(clashPaths))
         result.clashes.append(full(path));
+    if (!clashPaths.isEmpty() && policy == ClashPolicy::Refuse)
+        return refuse(QStringLiteral("Refusing to save: files that are not part of the project stand where it "
+                                     "must write: %1")
+                          .arg(result.clashes.join(QStringLiteral(", "))));
+
+    // All or nothing: every changed member is written to a temporary and made durable before any
+    // file of the folder is renamed, moved aside or removed. If one cannot be (a full disk, say),
+    // the temporaries go and the folder stays exactly as it was.
+    QHash<QString, QString> sourceOf; // a member's place after the renames -> the owned file now
+    sourceOf.reserve(cache.size());
+    for (auto it = cache.cbegin(); it != cache.cend(); ++it)
+        sourceOf.insert(places.value(it.key(), it.key()), it.key());
+    QList<const ProjectMember *> changed;
+    QSet<QString> memberPaths;
+    memberPaths.reserve(members.size());
+    for (const ProjectMember &member : members) {
+        memberPaths.insert(member.path);
+        const QString source = sourceOf.value(member.path);
+        // A file removed behind our back is written again even though the cache knows it.
+        if (!source.isEmpty() && cache.value(source) == member.content && QFileInfo::exists(full(source)))
+            continue;
+        qCDebug(lcFolderStore).noquote() << "* Writing file" << member.path
+                                         << (source.isEmpty() ? "(not in cache)" : "(different)");
+        changed.append(&member);
+    }
+    const QString stagingFolder = full(QStringLiteral(".pellucidan-save"));
+    removeStagingLeftOvers(stagingFolder);
+    // Never a link: temporaries must not be written anywhere but inside the folder.
+    if (!changed.isEmpty()
+        && (QFileInfo(stagingFolder).isSymLink() || !QDir().mkpath(stagingFolder)
+            || QFileInfo(stagingFolder).isSymLink()))
+        return refuse(QStringLiteral("Cannot write into the project folder %1").arg(folder));
+    const auto dropStagingFolder = qScopeGuard([&stagingFolder] { QDir().rmdir(stagingFolder); });
+    DurableBatch batch(stagingFolder);
+    QHash<QString, const ProjectMember *> staged;
+    for (const ProjectMember *member : std::as_const(changed)) {
+        const QString fullPath = full(member->path);
+        QString error;
+        if (!batch.stage(fullPath, member->content, &error)) {
+            result.unsavedFiles.append(fullPath);
+            return refuse(error);
+        }
+        staged.insert(fullPath, member);
+    }
+    {
+        QString error;
+        if (!batch.flush(&error)) {
+            for (auto it = staged.cbegin(); it != staged.cend(); ++it)
+                result.unsavedFiles.append(it.key());
+            return refuse(QStringLiteral("Cannot write the files of the project: %1").arg(error));
+        }
+    }
+
     if (!clashPaths.isEmpty()) {
-        if (policy == ClashPolicy::Refuse)
-            return refuse(QStringLiteral("Refusing to save: files that are not part of the project stand where it "
-                                         "must write: %1")
-                              .arg(result.clashes.join(QStringLiteral(", "))));
         for (const QString &path : std::as_const(clashPaths)) {
             const QString from = full(path);
             const QString to = asideNameFor(from);
@@ -581,37 +645,17 @@ FolderSaveResult saveProjectFolder(const QString &folder, const QList<ProjectMem
         unmoved.insert(QDir(folder).relativeFilePath(source));
     }
 
-    QSet<QString> memberPaths;
-    memberPaths.reserve(members.size());
+    // The folders of the staged members, once the renames have made theirs.
     QSet<QString> createdDirs;
-    // Every changed member is staged first and made durable in one flush, then renamed in.
-    DurableBatch batch;
-    QHash<QString, const ProjectMember *> staged;
-    for (const ProjectMember &member : members) {
-        memberPaths.insert(member.path);
-        const auto cached = cache.constFind(member.path);
-        const QString fullPath = full(member.path);
-        // A file removed behind our back is written again even though the cache knows it.
-        if (cached != cache.constEnd() && *cached == member.content && QFileInfo::exists(fullPath))
+    for (auto it = staged.cbegin(); it != staged.cend(); ++it) {
+        const QString parent = QFileInfo(it.key()).absolutePath();
+        if (createdDirs.contains(parent))
             continue;
-        qCDebug(lcFolderStore).noquote() << "* Writing file" << member.path
-                                         << (cached == cache.constEnd() ? "(not in cache)" : "(different)");
-        const QString parent = QFileInfo(fullPath).absolutePath();
-        if (!createdDirs.contains(parent)) {
-            if (!QFileInfo(parent).isDir()) {
-                QDir().mkpath(parent);
-                touchedDirs.insert(QFileInfo(parent).absolutePath());
-            }
-            createdDirs.insert(parent);
+        if (!QFileInfo(parent).isDir()) {
+            QDir().mkpath(parent);
+            touchedDirs.insert(QFileInfo(parent).absolutePath());
         }
-        QString error;
-        if (!batch.stage(fullPath, member.content, &error)) {
-            qCWarning(lcFolderStore).noquote() << error;
-            result.problems.append(error);
-            result.unsavedFiles.append(fullPath);
-            continue;
-        }
-        staged.insert(fullPath, &member);
+        createdDirs.insert(parent);
     }
     const DurableBatch::Outcome written = batch.commit();
     for (const QString &directory : std::as_const(createdDirs))

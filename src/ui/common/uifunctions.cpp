@@ -23,14 +23,28 @@
 
 Q_LOGGING_CATEGORY(lcUiFunctions, "pellucidan.ui.common")
 
+namespace {
+QPointer<QWidget> &theMainWindow()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+QPointer<QLabel> &theStatusLine()
+{
+    static QPointer<QLabel> label;
+    return label;
+}
+} // namespace
+
+void setMainWindowWidget(QWidget *window, QLabel *statusLine)
+{
+    theMainWindow() = window;
+    theStatusLine() = statusLine;
+}
+
 QWidget *mainWindowWidget()
 {
-    const auto widgets = QApplication::topLevelWidgets();
-    for (QWidget *widget : widgets) {
-        if (widget->objectName() == u"MainWindow")
-            return widget;
-    }
-    return nullptr;
+    return theMainWindow();
 }
 
 void statusMessage(const QString &message, int duration, int importance)
@@ -38,7 +52,7 @@ void statusMessage(const QString &message, int duration, int importance)
     QWidget *window = mainWindowWidget();
     if (!window)
         return;
-    auto *label = window->findChild<QLabel *>(QStringLiteral("statusLabel"));
+    QLabel *label = theStatusLine();
     if (!label) {
         qCWarning(lcUiFunctions) << "No status line for the message" << message;
         return;
@@ -62,11 +76,10 @@ void statusMessage(const QString &message, int duration, int importance)
     label->show();
     label->raise();
 
-    // Each message owns its timer: an older one must not hide a newer message.
-    auto *timer = label->findChild<QTimer *>(QStringLiteral("statusLabelTimer"));
-    if (!timer) {
+    // One timer for the line: an older message must not hide a newer one.
+    static QPointer<QTimer> timer;
+    if (!timer || timer->parent() != label) {
         timer = new QTimer(label);
-        timer->setObjectName(QStringLiteral("statusLabelTimer"));
         timer->setSingleShot(true);
         QObject::connect(timer, &QTimer::timeout, label, &QWidget::hide);
     }
@@ -144,4 +157,13 @@ bool openURL(const QUrl &url)
 bool openURL(const QString &url)
 {
     return openURL(QUrl(url));
+}
+
+void detachChildren(QObject *owner)
+{
+    const QList<QObject *> children = owner->findChildren<QObject *>();
+    for (QObject *child : children) {
+        child->disconnect(owner);
+        child->removeEventFilter(owner);
+    }
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+class QLabel;
+
 class QApplication;
 class QPainter;
 class QPixmap;
@@ -14,6 +16,12 @@ class QVariant;
 
 // The top-level widget named "MainWindow", or null before it exists (no cache: safe in tests).
 QWidget *mainWindowWidget();
+// The main window registers itself and its floating status line when it is built.
+void setMainWindowWidget(QWidget *window, QLabel *statusLine);
+
+// For a widget's destructor: its children (deleted after the destructor's body, once the
+// widget's own members are gone) no longer reach it through signals or event filters.
+void detachChildren(QObject *owner);
 
 // Shows the message in the main window's floating "statusLabel" for `duration` ms, coloured by
 // importance: 0 low, 1 normal, 2 important (bold), 3 critical (red, bold).

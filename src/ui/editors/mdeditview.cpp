@@ -72,9 +72,7 @@ MDEditView::MDEditView(QWidget *parent, const QModelIndex &index, const QString 
     m_textFormat = QStringLiteral("md");
     connect(this, &QTextEdit::cursorPositionChanged, this, &MDEditView::cursorPositionHasChanged);
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &MDEditView::scrollBarRangeChanged);
-    const auto dirty = [this] { m_clickRectsDirty = true; };
-    connect(document(), &QTextDocument::contentsChanged, this, dirty);
-    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, dirty);
+    documentSwitched();
     viewport()->setMouseTracking(true);
     setMouseTracking(true);
     if (index.isValid())
@@ -90,6 +88,14 @@ MDEditView::~MDEditView()
     disconnect(document()->documentLayout(), nullptr, this, nullptr);
     disconnect(verticalScrollBar(), nullptr, this, nullptr);
     disconnect(this, &QTextEdit::cursorPositionChanged, this, nullptr);
+}
+
+void MDEditView::documentSwitched()
+{
+    const auto dirty = [this] { m_clickRectsDirty = true; };
+    connect(document(), &QTextDocument::contentsChanged, this, dirty);
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, dirty);
+    m_clickRectsDirty = true;
 }
 
 std::unique_ptr<BasicHighlighter> MDEditView::createHighlighter()

@@ -63,6 +63,7 @@ public:
 
 protected:
     std::unique_ptr<BasicHighlighter> createHighlighter() override;
+    void documentSwitched() override;
     void keyPressEvent(QKeyEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

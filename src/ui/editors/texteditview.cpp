@@ -2,10 +2,13 @@
 
 #include "core/app/functions.h"
 #include "core/models/character.h"
+#include "core/models/enums.h"
 #include "core/models/charactermodel.h"
 #include "core/models/outlinemodel.h"
 #include "core/models/plotmodel.h"
 #include "core/models/project.h"
+#include "core/models/textdocument.h"
+#include "core/models/textdocumentregistry.h"
 #include "core/models/worldmodel.h"
 #include "core/settings/settings.h"
 #include "core/spelling/basicdictionary.h"
@@ -56,6 +59,13 @@ bool holdsRightToLeft(QStringView text)
             return true;
     }
     return false;
+}
+
+// The shared documents of the project a model belongs to.
+TextDocumentRegistry *registryOf(const QAbstractItemModel *model)
+{
+    auto *project = model ? qobject_cast<Project *>(model->parent()) : nullptr;
+    return project ? project->documents() : nullptr;
 }
 
 } // namespace
@@ -120,6 +130,9 @@ textEditView::textEditView(QWidget *parent, const QModelIndex &index, const QStr
 
 textEditView::~textEditView()
 {
+    // A shared document goes on for the other views; it must no longer refer to this one.
+    if (m_shared)
+        leaveSharedDocument();
     // The highlighter refers to this editor; it goes first. Detaching it re-lays out the text,
     // which must not reach listeners that may already be gone.
     const QSignalBlocker blockEditor(this);
@@ -127,6 +140,122 @@ textEditView::~textEditView()
     m_highlighter.reset();
     disconnect(document(), nullptr, this, nullptr);
     document()->documentLayout()->setPaintDevice(viewport());
+}
+
+BasicHighlighter *textEditView::highlighter() const
+{
+    if (m_shared)
+        return qobject_cast<BasicHighlighter *>(m_shared->highlighter());
+    return m_highlighter.get();
+}
+
+bool textEditView::showSharedDocument(const QModelIndex &cell)
+{
+    TextDocumentRegistry *registry = registryOf(cell.model());
+    TextDocument *shared = registry ? registry->documentFor(cell) : nullptr;
+    if (!shared)
+        return false;
+    if (shared == m_shared) {
+        takeSharedDocument();
+        return true;
+    }
+    if (m_shared)
+        leaveSharedDocument();
+    m_highlighter.reset(); // the shared document has its own
+    m_shared = shared;
+    switchDocument(shared->document());
+    shared->attach(this);
+    // The project closing takes its documents along: this field goes back to one of its own.
+    m_sharedGone = connect(shared, &QObject::destroyed, this, [this] {
+        m_shared = nullptr;
+        switchDocument(nullptr);
+        setEnabled(false);
+    });
+    m_sharedLead = connect(shared, &TextDocument::activeViewChanged, this, [this](QObject *view) {
+        if (view == this)
+            takeSharedDocument();
+    });
+    connect(shared, &TextDocument::committed, this, &textEditView::submitted);
+    takeSharedDocument();
+    return true;
+}
+
+void textEditView::leaveSharedDocument()
+{
+    TextDocument *shared = m_shared;
+    m_shared = nullptr;
+    disconnect(m_sharedGone);
+    disconnect(m_sharedLead);
+    disconnect(shared, &TextDocument::committed, this, &textEditView::submitted);
+    // The highlighter follows this field's cursor: another view leads it from now on.
+    if (auto *shown = qobject_cast<BasicHighlighter *>(shared->highlighter()); shown && shown->editor() == this)
+        shared->setHighlighter(nullptr);
+    if (shared->document()->documentLayout()->paintDevice() == m_layoutDevice.get())
+        shared->document()->documentLayout()->setPaintDevice(nullptr);
+    switchDocument(nullptr);
+    shared->detach(this);
+}
+
+void textEditView::switchDocument(QTextDocument *next)
+{
+    QTextDocument *previous = document();
+    disconnect(previous, nullptr, this, nullptr);
+    disconnect(previous->documentLayout(), nullptr, this, nullptr);
+    const bool connected = m_documentConnected;
+    m_documentConnected = false;
+    setDocument(next); // null: a new, empty document of the field's own
+    m_documentConnected = connected;
+    connect(document(), &QTextDocument::contentsChange, this, &textEditView::documentChanged);
+    m_lastRevision = document()->revision();
+    if (!m_shared)
+        document()->documentLayout()->setPaintDevice(m_layoutDevice.get());
+    if (m_autoResize)
+        setAutoResize(true);
+    documentSwitched();
+}
+
+void textEditView::documentSwitched() {}
+
+void textEditView::takeSharedDocument()
+{
+    if (!m_shared)
+        return;
+    m_shared->setActiveView(this);
+    QTextDocument *shared = m_shared->document();
+    shared->documentLayout()->setPaintDevice(m_layoutDevice.get());
+    if (shared->defaultFont() != font())
+        shared->setDefaultFont(font());
+    if (m_highlighting) {
+        auto *current = qobject_cast<BasicHighlighter *>(m_shared->highlighter());
+        // Another view of the same kind leads the highlighter: this one takes it over as it is.
+        // A different kind (the themed distraction-free page, a plain field) highlights anew.
+        auto *leader = current ? dynamic_cast<textEditView *>(current->editor()) : nullptr;
+        const bool sameKind = current && leader && leader->metaObject() == metaObject()
+            && leader->themeMode() == themeMode() && leader->m_defaultBlockFormat == m_defaultBlockFormat;
+        if (sameKind) {
+            current->setEditor(this);
+        } else {
+            std::unique_ptr<BasicHighlighter> made = createHighlighter();
+            made->setDefaultBlockFormat(m_defaultBlockFormat);
+            made->updateColorScheme(false);
+            m_shared->setHighlighter(std::move(made));
+        }
+    } else if (m_shared->highlighter()) {
+        m_shared->setHighlighter(nullptr);
+    }
+    // Laid out for this field's width, unless it already is.
+    if (isVisible() && lineWrapMode() == QTextEdit::WidgetWidth
+        && qAbs(shared->textWidth() - viewport()->width()) > 0.5) {
+        QResizeEvent resized(viewport()->size(), QSize(-1, -1));
+        QTextEdit::resizeEvent(&resized);
+    }
+}
+
+void textEditView::focusInEvent(QFocusEvent *event)
+{
+    QTextEdit::focusInEvent(event);
+    if (m_shared && m_shared->activeView() != this)
+        takeSharedDocument();
 }
 
 void textEditView::setModel(QAbstractItemModel *model)
@@ -170,8 +299,8 @@ void textEditView::bindToCell(const QModelIndex &index)
 void textEditView::setDefaultBlockFormat(const QTextBlockFormat &format)
 {
     m_defaultBlockFormat = format;
-    if (m_highlighter)
-        m_highlighter->setDefaultBlockFormat(format);
+    if (BasicHighlighter *shown = highlighter())
+        shown->setDefaultBlockFormat(format);
 }
 
 QModelIndex textEditView::inColumn(const QModelIndex &index) const
@@ -187,13 +316,18 @@ void textEditView::setCurrentModelIndex(const QModelIndex &index)
     // selection and undo history stay.
     if (!m_multi && index.isValid() && m_index.isValid() && inColumn(index) == m_index
         && m_model == index.model()) {
-        updateText();
+        if (m_shared)
+            takeSharedDocument();
+        else
+            updateText();
         return;
     }
     if (m_updateTimer->isActive())
         submit(); // typing for the previous cell reaches it before the binding moves
     m_indexes.clear();
     m_multi = false;
+    if (m_shared)
+        leaveSharedDocument(); // its typing reaches the model there
     if (!index.isValid()) {
         m_index = QPersistentModelIndex();
         setDocumentText(QString(), false);
@@ -209,6 +343,13 @@ void textEditView::setCurrentModelIndex(const QModelIndex &index)
     // Writes go to the model the cell belongs to (a newly opened project brings new models).
     if (m_model != index.model())
         setModel(const_cast<QAbstractItemModel *>(index.model()));
+    // An outline item's text is one document, shared by every view that shows it.
+    if (m_index.column() == int(Enums::Outline::text) && registryOf(m_index.model())) {
+        m_highlighter.reset();
+        loadFontSettings();
+        if (showSharedDocument(m_index))
+            return;
+    }
     setupEditorForIndex(m_index);
     loadFontSettings();
     // A new cell starts a new undo history: undoing must never bring back another item's text.
@@ -225,6 +366,8 @@ void textEditView::setCurrentModelIndexes(const QList<QModelIndex> &indexes)
 {
     if (m_updateTimer->isActive())
         submit();
+    if (m_shared)
+        leaveSharedDocument();
     m_index = QPersistentModelIndex();
     m_indexes.clear();
     m_multi = true;
@@ -317,7 +460,7 @@ void textEditView::setLeftToRightThroughout(bool on)
 
 void textEditView::updateText()
 {
-    if (m_updating)
+    if (m_updating || m_shared) // a shared document follows the model by itself
         return;
     m_updating = true;
     disconnectDocument();
@@ -362,7 +505,7 @@ void textEditView::documentChanged(int position, int removed, int added)
     if (revision == m_lastRevision && removed == added)
         return;
     m_lastRevision = revision;
-    if (m_highlighter && m_highlighter->isApplyingBlockFormat())
+    if (highlighter() && highlighter()->isApplyingBlockFormat())
         return;
     if (!m_documentConnected)
         return;
@@ -376,6 +519,8 @@ void textEditView::documentChanged(int position, int removed, int added)
             QMetaObject::invokeMethod(this, [this] { setLeftToRightThroughout(false); },
                                       Qt::QueuedConnection);
     }
+    if (m_shared)
+        return; // the shared document writes its typing back itself
     m_userChanged = true;
     m_updateTimer->start();
 }
@@ -408,13 +553,19 @@ QString textEditView::toIdealText() const
 
 void textEditView::flushCell()
 {
-    if (m_updateTimer->isActive())
+    if (m_shared)
+        m_shared->commit();
+    else if (m_updateTimer->isActive())
         submit();
 }
 
 void textEditView::submit()
 {
     m_updateTimer->stop();
+    if (m_shared) {
+        m_shared->commit();
+        return;
+    }
     if (m_updating)
         return;
     m_updating = true;
@@ -443,8 +594,8 @@ void textEditView::submit()
 void textEditView::update(const QModelIndex &topLeft, const QModelIndex &bottomRight)
 {
     // Typing that waits for its pause is not thrown away by a reload: it is written when the
-    // pause ends, and the writer never loses words.
-    if (m_updating || m_updateTimer->isActive())
+    // pause ends, and the writer never loses words. A shared document follows by itself.
+    if (m_updating || m_updateTimer->isActive() || m_shared)
         return;
     if (!m_multi) {
         if (changeReachesCell(topLeft, bottomRight, m_index))
@@ -517,12 +668,12 @@ void textEditView::loadFontSettings()
     }
     m_defaultBlockFormat = block;
     m_defaultCharFormat = QTextCharFormat();
-    if (m_highlighter) {
-        m_highlighter->updateColorScheme(false);
-        m_highlighter->setMisspelledColor(QColor(setting("misspelled").toString()));
-        m_highlighter->setDefaultCharFormat(m_defaultCharFormat);
-        m_highlighter->setDefaultBlockFormat(m_defaultBlockFormat);
-        m_highlighter->rehighlight();
+    if (BasicHighlighter *shown = highlighter(); shown && shown->editor() == this) {
+        shown->updateColorScheme(false);
+        shown->setMisspelledColor(QColor(setting("misspelled").toString()));
+        shown->setDefaultCharFormat(m_defaultCharFormat);
+        shown->setDefaultBlockFormat(m_defaultBlockFormat);
+        shown->rehighlight();
     }
 }
 
@@ -586,15 +737,15 @@ void textEditView::toggleSpellcheck(bool on)
     m_spellcheck = on;
     if (on && !m_dictionary)
         m_dictionary = Spellchecker::getDictionary(m_dictName);
-    if (!m_dictionary || !m_highlighter)
+    if (!m_dictionary || !highlighter())
         m_spellcheck = false;
     rehighlightAll();
 }
 
 void textEditView::rehighlightAll()
 {
-    if (m_highlighter)
-        m_highlighter->rehighlight();
+    if (BasicHighlighter *shown = highlighter(); shown && shown->editor() == this)
+        shown->rehighlight();
 }
 
 void textEditView::setThemeMode(bool on, const QVariantMap &theme)

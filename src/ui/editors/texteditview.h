@@ -2,6 +2,7 @@
 
 #include "core/spelling/basicmatch.h"
 #include "ui/common/boundtextfield.h"
+#include "core/models/textdocument.h"
 #include "ui/highlighters/highlightereditor.h"
 
 #include <QList>
@@ -20,6 +21,7 @@ class BasicHighlighter;
 class QAbstractItemModel;
 class QMenu;
 class QTimer;
+class TextDocument;
 class TextLayoutDevice;
 
 // The multi-line text field bound to a model cell (or to the same column of several items):
@@ -78,7 +80,10 @@ public:
     // A message in lines of at most `width` characters, broken between words.
     static QStringList wrapped(const QString &message, int width = 48);
 
-    BasicHighlighter *highlighter() const { return m_highlighter.get(); }
+    BasicHighlighter *highlighter() const;
+    // The shared document this field shows (an outline item's text), or null when it shows a
+    // document of its own.
+    TextDocument *sharedDocument() const { return m_shared; }
     QTimer *updateTimer() const { return m_updateTimer; }
     void setThemeMode(bool on, const QVariantMap &theme = {});
 
@@ -104,6 +109,10 @@ Q_SIGNALS:
 
 protected:
     virtual void setupEditorForIndex(const QModelIndex &index);
+    // The field now shows another document (a shared one, or its own again): handlers tied to
+    // the old one (already disconnected) connect to the new one.
+    virtual void documentSwitched();
+    void focusInEvent(QFocusEvent *event) override;
     virtual std::unique_ptr<BasicHighlighter> createHighlighter();
     void replaceHighlighter();
 
@@ -141,6 +150,14 @@ private:
     // The dictionary's findings for [start, end) of the document, in document positions.
     QList<BasicMatch> suggestionsFor(int start, int end) const;
     void cellsMayBeGone();
+    // Shows the shared document of the cell (true), or false when the cell has none.
+    bool showSharedDocument(const QModelIndex &cell);
+    // Back to a document of its own, empty.
+    void leaveSharedDocument();
+    void switchDocument(QTextDocument *document);
+    // This field leads its shared document: the document is laid out, coloured and highlighted
+    // as this field shows it.
+    void takeSharedDocument();
 
     int m_column = 10;
     QPersistentModelIndex m_index;
@@ -156,7 +173,10 @@ private:
     bool m_documentConnected = true;
     bool m_userChanged = false;
     int m_lastRevision = -1;
-    std::unique_ptr<BasicHighlighter> m_highlighter;
+    std::unique_ptr<BasicHighlighter> m_highlighter; // of the field's own document
+    QPointer<TextDocument> m_shared;
+    QMetaObject::Connection m_sharedGone;
+    QMetaObject::Connection m_sharedLead;
     QTextBlockFormat m_defaultBlockFormat;
     QTextCharFormat m_defaultCharFormat;
     bool m_themeMode = false;

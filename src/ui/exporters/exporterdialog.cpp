@@ -79,7 +79,10 @@ exporterDialog::exporterDialog(QWidget *parent, Project *project)
     m_list->setCurrentIndex(1);
 }
 
-exporterDialog::~exporterDialog() = default;
+exporterDialog::~exporterDialog()
+{
+    detachChildren(this);
+}
 
 void exporterDialog::populateExportList()
 {

@@ -121,7 +121,14 @@ fullScreenEditor::fullScreenEditor(const QModelIndex &index, QWidget *parent, QS
     editor->setFocus();
 }
 
-fullScreenEditor::~fullScreenEditor() = default;
+fullScreenEditor::~fullScreenEditor()
+{
+    // The text and the scroll bars go after this body, with m_homes and the timers already
+    // gone: the scroll range they change on leaving must not come back here.
+    detachChildren(this);
+    if (m_binding)
+        m_binding->flush();
+}
 
 outlineModel *fullScreenEditor::model() const
 {

@@ -68,12 +68,26 @@ BasicHighlighter::BasicHighlighter(HighlighterEditor *editor, QObject *parent)
       m_linkColor(style::link()),
       m_issueColors(issueColorTable())
 {
-    if (auto *edit = qobject_cast<QTextEdit *>(editor->textWidget()))
-        connect(edit, &QTextEdit::cursorPositionChanged, this, &BasicHighlighter::editorCursorMoved);
-    else if (auto *plain = qobject_cast<QPlainTextEdit *>(editor->textWidget()))
-        connect(plain, &QPlainTextEdit::cursorPositionChanged, this,
-                &BasicHighlighter::editorCursorMoved);
+    followCursorOf(editor);
     setDocument(editor->highlightedDocument());
+}
+
+void BasicHighlighter::followCursorOf(HighlighterEditor *editor)
+{
+    disconnect(m_cursorConnection);
+    if (auto *edit = qobject_cast<QTextEdit *>(editor->textWidget()))
+        m_cursorConnection = connect(edit, &QTextEdit::cursorPositionChanged, this, &BasicHighlighter::editorCursorMoved);
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(editor->textWidget()))
+        m_cursorConnection = connect(plain, &QPlainTextEdit::cursorPositionChanged, this,
+                                     &BasicHighlighter::editorCursorMoved);
+}
+
+void BasicHighlighter::setEditor(HighlighterEditor *editor)
+{
+    if (editor == m_editor || !editor)
+        return;
+    m_editor = editor;
+    followCursorOf(editor);
 }
 
 BasicHighlighter::~BasicHighlighter() = default;

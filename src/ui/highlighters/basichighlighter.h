@@ -21,6 +21,9 @@ public:
     ~BasicHighlighter() override;
 
     HighlighterEditor *editor() const { return m_editor; }
+    // Another view of the same document now leads (a shared document): its cursor and
+    // dictionary are followed from now on, without highlighting again.
+    void setEditor(HighlighterEditor *editor);
 
     void setDefaultBlockFormat(const QTextBlockFormat &format);
     void setDefaultCharFormat(const QTextCharFormat &format);
@@ -52,8 +55,10 @@ protected:
 
 private:
     void editorCursorMoved();
+    void followCursorOf(HighlighterEditor *editor);
 
     HighlighterEditor *m_editor = nullptr;
+    QMetaObject::Connection m_cursorConnection;
     QTextBlockFormat m_defaultBlockFormat;
     QTextCharFormat m_defaultCharFormat;
     QColor m_defaultTextColor;

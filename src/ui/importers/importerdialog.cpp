@@ -129,7 +129,10 @@ importerDialog::importerDialog(QWidget *parent, Project *project, const QModelIn
     setFileName(QString());
 }
 
-importerDialog::~importerDialog() = default;
+importerDialog::~importerDialog()
+{
+    detachChildren(this);
+}
 
 void importerDialog::populateImportList()
 {

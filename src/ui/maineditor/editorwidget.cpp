@@ -1,5 +1,7 @@
 #include "ui/maineditor/editorwidget.h"
 
+#include "ui/common/uifunctions.h"
+
 #include "core/models/enums.h"
 #include "core/models/outlineitem.h"
 #include "core/models/outlinemodel.h"
@@ -66,6 +68,7 @@ editorWidget::editorWidget(mainEditor *main, outlineModel *model, QWidget *paren
 editorWidget::~editorWidget()
 {
     unbind();
+    detachChildren(this);
 }
 
 void editorWidget::unbind()

@@ -65,6 +65,12 @@ void folderTextView::clear()
     m_layout = nullptr;
 }
 
+void folderTextView::setPageBackground(const QString &color)
+{
+    if (m_container)
+        m_container->setStyleSheet(u"background: %1;"_s.arg(color));
+}
+
 void folderTextView::setRoot(const QModelIndex &folder, QAbstractItemModel *model, bool spellcheck,
                              const QString &dict)
 {

@@ -24,6 +24,8 @@ public:
     void setRoot(const QModelIndex &folder, QAbstractItemModel *model, bool spellcheck,
                  const QString &dict);
     void clear();
+    // The colour behind the texts of the column.
+    void setPageBackground(const QString &color);
 
     // The editors built so far, in no particular order.
     QList<MDEditView *> editors() const;

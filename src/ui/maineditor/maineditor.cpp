@@ -78,6 +78,7 @@ mainEditor::mainEditor(QWidget *parent) : QWidget(parent)
 mainEditor::~mainEditor()
 {
     closeFullScreen();
+    detachChildren(this);
 }
 
 void mainEditor::buildBottomBar()

@@ -1,5 +1,7 @@
 #include "ui/maineditor/tabsplitter.h"
 
+#include "ui/common/uifunctions.h"
+
 #include "core/app/functions.h"
 #include "core/models/outlineitem.h"
 #include "core/models/outlinemodel.h"
@@ -79,6 +81,7 @@ tabSplitter::tabSplitter(mainEditor *main, QWidget *parent) : QWidget(parent), m
 tabSplitter::~tabSplitter()
 {
     disconnect(m_focusConnection);
+    detachChildren(this);
 }
 
 void tabSplitter::resizeEvent(QResizeEvent *event)

@@ -6,7 +6,7 @@
 #include "core/models/project.h"
 #include "core/settings/settings.h"
 #include "core/storage/loadsave.h"
-#include "core/storage/projectlock.h"
+#include "core/storage/projectsession.h"
 #include "core/storage/projectwatcher.h"
 #include "ui/mainwindow/collapsibledockwidgets.h"
 #include "ui/mainwindow/listdialog.h"
@@ -45,6 +45,12 @@ QSettings applicationSettings()
 {
     return QSettings(QStringLiteral("pellucidan"), QStringLiteral("pellucidan"));
 }
+
+QPointer<MainWindow> &theMainWindow()
+{
+    static QPointer<MainWindow> window;
+    return window;
+}
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
@@ -53,25 +59,18 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("Pellucidan"));
     resize(1112, 808);
 
-    m_project = std::make_unique<Project>(this);
-
-    m_saveTimer = new QTimer(this);
-    m_saveTimer->setObjectName(QStringLiteral("saveTimer"));
-    connect(m_saveTimer, &QTimer::timeout, this, [this] { saveInBackground(); });
-    m_saveTimerNoChanges = new QTimer(this);
-    m_saveTimerNoChanges->setObjectName(QStringLiteral("saveTimerNoChanges"));
-    m_saveTimerNoChanges->setSingleShot(true);
-    connect(m_saveTimerNoChanges, &QTimer::timeout, this, [this] { saveInBackground(); });
-    createSaving();
+    theMainWindow() = this;
+    createSession();
 
     setupUi();
     readSettings();
     createDockToolbar();
-    style::styleMainWindow(this);
+    style::styleMainWindow(this, lstTabs, projectTree());
 
     m_statusLabel = new ::statusLabel(this);
     m_statusLabel->setMargin(4);
     m_statusLabel->hide();
+    setMainWindowWidget(this, m_statusLabel);
 
     ReferenceTargetHost::setCurrent(this);
     m_welcome->updateValues();
@@ -85,26 +84,35 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 MainWindow::~MainWindow()
 {
     waitForSave();
+    // The session outlives no widget that shows its documents: they go first, then it.
+    disconnect(m_session, nullptr, this, nullptr);
     // Destroying the widgets moves the focus; this window must not hear of it any more.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     // The history's handler captures this window; drop it before the members go.
     while (m_history.navigated.handlerCount() > 0)
         m_history.navigated.disconnect();
+    detachChildren(this);
 }
 
 // Project state ---------------------------------------------------------------------------
 
-QStandardItemModel *MainWindow::mdlFlatData() const { return m_project->mdlFlatData(); }
-characterModel *MainWindow::mdlCharacter() const { return m_project->mdlCharacter(); }
-QStandardItemModel *MainWindow::mdlLabels() const { return m_project->mdlLabels(); }
-QStandardItemModel *MainWindow::mdlStatus() const { return m_project->mdlStatus(); }
-plotModel *MainWindow::mdlPlots() const { return m_project->mdlPlots(); }
-outlineModel *MainWindow::mdlOutline() const { return m_project->mdlOutline(); }
-worldModel *MainWindow::mdlWorld() const { return m_project->mdlWorld(); }
+Project *MainWindow::project() const { return m_session->project(); }
+QStandardItemModel *MainWindow::mdlFlatData() const { return project()->mdlFlatData(); }
+characterModel *MainWindow::mdlCharacter() const { return project()->mdlCharacter(); }
+QStandardItemModel *MainWindow::mdlLabels() const { return project()->mdlLabels(); }
+QStandardItemModel *MainWindow::mdlStatus() const { return project()->mdlStatus(); }
+plotModel *MainWindow::mdlPlots() const { return project()->mdlPlots(); }
+outlineModel *MainWindow::mdlOutline() const { return project()->mdlOutline(); }
+worldModel *MainWindow::mdlWorld() const { return project()->mdlWorld(); }
+QString MainWindow::currentProject() const { return m_session->path(); }
+std::optional<bool> MainWindow::projectDirty() const { return m_session->dirty(); }
+bool MainWindow::isReadOnly() const { return m_session->isReadOnly(); }
+QTimer *MainWindow::saveTimer() const { return m_session->periodicTimer(); }
+QTimer *MainWindow::saveTimerNoChanges() const { return m_session->idleTimer(); }
 
 QString MainWindow::projectName() const
 {
-    QString name = QFileInfo(m_currentProject).fileName();
+    QString name = QFileInfo(currentProject()).fileName();
     if (name.endsWith(QLatin1String(".plq")))
         name.chop(4);
     return name;
@@ -112,7 +120,7 @@ QString MainWindow::projectName() const
 
 QString MainWindow::markerFileName() const
 {
-    return QFileInfo(m_currentProject).fileName();
+    return QFileInfo(currentProject()).fileName();
 }
 
 QString MainWindow::takeProjectToOpen()
@@ -130,19 +138,12 @@ void MainWindow::setProjectTitle(const QString &name)
 
 void MainWindow::loadEmptyDatas()
 {
-    // Views may still point at the old models until they are rebound; let the old set go
-    // after the current event so nothing dereferences a freed model meanwhile.
-    if (m_project) {
-        m_project->setParent(nullptr);
-        m_project.release()->deleteLater();
-    }
-    m_project = std::make_unique<Project>(this);
+    m_session->resetProject();
 }
 
 bool MainWindow::loadDatas(const QString &project)
 {
-    m_project->setPath(project);
-    const ProjectLoadResult result = ::loadProject(*m_project, project);
+    const ProjectLoadResult result = m_session->load(project);
     const QString name = QFileInfo(project).fileName();
     if (!result.opened) {
         qCWarning(lcMainWindow).noquote() << "Project" << name << "could not be opened:" << result.message;
@@ -191,25 +192,20 @@ bool MainWindow::loadProject(const QString &project, bool loadFromFile)
             }
             path = copy.path;
         }
-        if (lockProject(path) == LockAnswer::Cancelled)
+        if (m_session->takeLock(path) == ProjectSession::LockOutcome::Cancelled)
             return false;
         settings().reset();
         const QPalette palette = QApplication::palette();
         settings().initDefaultValues(palette.color(QPalette::Base).name(),
                                      palette.color(QPalette::Text).name());
-        loadEmptyDatas();
         if (!loadDatas(path)) {
-            // Nothing usable was read: keep no half-filled models that a save could write back.
-            loadEmptyDatas();
             settings().reset();
-            m_lock.reset();
-            m_readOnly = false;
             return false;
         }
-    } else if (lockProject(path) == LockAnswer::Cancelled) {
+    } else if (m_session->takeLock(path) == ProjectSession::LockOutcome::Cancelled) {
         return false;
     }
-    m_project->setPath(path);
+    m_session->begin(path);
     m_projectOpen = true;
 
     makeConnections();
@@ -228,105 +224,41 @@ bool MainWindow::loadProject(const QString &project, bool loadFromFile)
     tabMain->setCurrentIndex(lastTab);
     setMode(settings().value(QStringLiteral("viewMode")).toString() == QLatin1String("simple"));
 
-    m_saveTimer->stop();
-    m_saveTimer->setInterval(settings().autoSaveDelay() * 60 * 1000);
-    if (settings().autoSave() && !m_readOnly)
-        m_saveTimer->start();
-    m_saveTimerNoChanges->stop();
-    m_saveTimerNoChanges->setInterval(settings().autoSaveNoChangesDelay() * 1000);
-
-    // Every change of any model (values and rows alike) marks the project dirty.
-    m_projectConnections.append(connect(m_project.get(), &Project::modified, this,
-                                        &MainWindow::startTimerNoChanges));
-
     setProjectActionsEnabled(true);
     Q_EMIT tabMain->currentChanged(tabMain->currentIndex());
 
-    m_currentProject = path;
-    m_projectDirty = false;
     applicationSettings().setValue(QStringLiteral("lastProject"), path);
 
     m_sessionStartWordCount = mdlOutline()->rootItem() ? mdlOutline()->rootItem()->wordCount() : 0;
 
-    setProjectTitle(m_readOnly ? tr("%1 (read-only)").arg(projectName()) : projectName());
+    setProjectTitle(isReadOnly() ? tr("%1 (read-only)").arg(projectName()) : projectName());
     m_history.reset();
     // The history starts from the place shown, so the first move already has a way back.
     m_previousSelectionEmpty = true;
     recordCurrentTab(tabMain->currentIndex());
     switchToProject();
-    watchProjectFiles();
     return true;
 }
 
 void MainWindow::startTimerNoChanges()
 {
-    m_projectDirty = true;
-    if (isSaving())
-        m_changedDuringSave = true;
-    if (settings().autoSaveNoChanges() && !m_readOnly)
-        m_saveTimerNoChanges->start();
-    Q_EMIT projectModified();
+    m_session->markModified();
 }
 
 bool MainWindow::saveDatas(const QString &projectName)
 {
-    waitForSave(); // a save already writing finishes first; this one follows it
-    if (m_savingHere)
-        return false; // asked for while the running save waits for an answer: that one goes on
-    m_projectPage->commitPendingEdits(); // typing still waiting for its pause belongs in the save
-    // The projects shipped with the program stay as shipped, whatever folder a dialog chose.
-    const QString target = projectName.isEmpty() ? m_currentProject : projectName;
-    if (isShippedProject(target)) {
-        statusMessage(tr("WARNING: Project %1 not saved.").arg(QFileInfo(target).fileName()), 5000, 3);
-        qCWarning(lcMainWindow).noquote() << "Refusing to write into the shipped projects folder:" << target;
+    if (projectName.isEmpty() || projectName == currentProject())
+        return m_session->save();
+    if (!m_session->saveAs(projectName))
         return false;
-    }
-    if (m_readOnly && !m_currentProject.isEmpty()) {
-        statusMessage(tr("WARNING: Project %1 not saved.").arg(markerFileName()), 5000, 3);
-        qCWarning(lcMainWindow).noquote() << "Not saving" << m_currentProject << ": it was opened read-only.";
-        return false;
-    }
-    const QString previousProject = m_currentProject;
-    const bool movesElsewhere = !projectName.isEmpty() && projectName != previousProject;
-    if (movesElsewhere && !targetIsFree(projectName))
-        return false;
-    if (!projectName.isEmpty()) {
-        m_currentProject = projectName;
-        m_project->setPath(projectName);
-        applicationSettings().setValue(QStringLiteral("lastProject"), projectName);
-    }
-    m_saveTimerNoChanges->stop();
-
-    if (m_currentProject.isEmpty()) {
-        qCCritical(lcMainWindow) << "There is no current project to save.";
-        return false;
-    }
-
-    askAboutOutsideChangesOnSave();
-    // The questions of a save run an event loop: no other save may start meanwhile.
-    m_savingHere = true;
-    const ProjectSaveResult result = ::saveProject(*m_project);
-    m_savingHere = false;
-    resumeDeferredSave();
-    if (reportSaveResult(result, false)) {
-        if (movesElsewhere)
-            moveLockTo(m_currentProject);
-        watchProjectFiles();
-        return true;
-    }
-    if (!projectName.isEmpty() && projectName != previousProject) {
-        // A failed save under a new name leaves the project where it was.
-        m_currentProject = previousProject;
-        m_project->setPath(previousProject);
-        applicationSettings().setValue(QStringLiteral("lastProject"), previousProject);
-    }
-    return false;
+    applicationSettings().setValue(QStringLiteral("lastProject"), projectName);
+    return true;
 }
 
 bool MainWindow::handleUnsavedChanges()
 {
-    m_projectPage->commitPendingEdits();
-    if (m_projectDirty != true)
+    m_session->commitPendingEdits();
+    if (projectDirty() != true)
         return true;
     const QString text =
         QStringLiteral("<p><b>") + tr("Save changes to project \"%1\" before closing?").arg(projectName().toHtmlEscaped())
@@ -335,9 +267,9 @@ bool MainWindow::handleUnsavedChanges()
     // A read-only project cannot be saved: the choice is to drop the changes or stay.
     const auto answer = dialogProvider().question(
         this, tr("Save project?"), text,
-        m_readOnly ? QMessageBox::Discard | QMessageBox::Cancel
-                   : QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-        m_readOnly ? QMessageBox::Cancel : QMessageBox::Save);
+        isReadOnly() ? QMessageBox::Discard | QMessageBox::Cancel
+                     : QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+        isReadOnly() ? QMessageBox::Cancel : QMessageBox::Save);
     if (answer == QMessageBox::Cancel)
         return false;
     if (answer == QMessageBox::Save)
@@ -347,33 +279,26 @@ bool MainWindow::handleUnsavedChanges()
 
 bool MainWindow::closeProject()
 {
-    if (m_currentProject.isEmpty())
+    if (!m_session->isOpen())
         return true;
     waitForSave();
+    m_session->commitPendingEdits();
 
     bool saved = false;
-    if (m_projectDirty == true && settings().saveOnQuit() && !m_readOnly)
+    if (projectDirty() == true && settings().saveOnQuit() && !isReadOnly())
         saved = saveDatas();
     if (!saved && !handleUnsavedChanges())
         return false;
 
     savePageState();
-    finishProjectFiles();
     m_projectOpen = false;
-    m_currentProject.clear();
-    m_projectDirty.reset();
     applicationSettings().setValue(QStringLiteral("lastProject"), QString());
 
     breakConnections();
-    loadEmptyDatas();
-    m_saveTimer->stop();
-    m_saveTimerNoChanges->stop();
-    clearSaveCache(*m_project);
+    finishProjectFiles();
 
     setProjectActionsEnabled(false);
     menuNavigate->menuAction()->setEnabled(true);
-    m_watcher->stop();
-    m_declinedChanges.clear();
 
     setProjectTitle(QString());
     m_welcome->updateValues();
@@ -386,13 +311,14 @@ void MainWindow::closeEvent(QCloseEvent *event)
     settings().setValue(QStringLiteral("lastTab"), tabMain->currentIndex());
     waitForSave(); // quitting waits for the files being written
 
-    if (!m_currentProject.isEmpty()) {
+    if (m_session->isOpen()) {
         if (m_projectPage->redacEditor) {
             m_projectPage->redacEditor->storeOpenIndexes();
             m_projectPage->redacEditor->closeFullScreen();
         }
+        m_session->commitPendingEdits();
         bool saved = false;
-        if (settings().saveOnQuit() && !m_readOnly)
+        if (settings().saveOnQuit() && !isReadOnly())
             saved = saveDatas();
         if (!saved && !handleUnsavedChanges()) {
             event->ignore();
@@ -522,27 +448,14 @@ void MainWindow::setProjectActionsEnabled(bool enabled)
     for (QAction *action : {actSave, actSaveAs, actCloseProject, actImport, actCompile, actSettings})
         action->setEnabled(enabled);
     // Nothing of a read-only project is written, not even under another name.
-    actSave->setEnabled(enabled && !m_readOnly);
-    actSaveAs->setEnabled(enabled && !m_readOnly);
+    actSave->setEnabled(enabled && !isReadOnly());
+    actSaveAs->setEnabled(enabled && !isReadOnly());
     for (QMenu *menu : {menuEdit, menuView, menuNavigate, menuTools, menuHelp})
         menu->menuAction()->setEnabled(enabled);
     updateTabDependentActions(tabMain->currentIndex());
 }
 
-// The one main window, found among the top-level widgets by its object name and cached.
 MainWindow *mainWindow()
 {
-    static QPointer<MainWindow> cached;
-    if (cached)
-        return cached;
-    const auto widgets = QApplication::topLevelWidgets();
-    for (QWidget *widget : widgets) {
-        if (widget->objectName() == u"MainWindow") {
-            if (auto *window = qobject_cast<MainWindow *>(widget)) {
-                cached = window;
-                return window;
-            }
-        }
-    }
-    return nullptr;
+    return theMainWindow();
 }

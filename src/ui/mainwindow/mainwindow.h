@@ -27,12 +27,10 @@ class QStandardItemModel;
 class QTabWidget;
 class QTimer;
 class Project;
-class ProjectLock;
-class BackgroundSave;
+class ProjectSession;
 class ProjectWatcher;
+class SessionQuestions;
 struct ProjectSaveResult;
-struct SaveOutcome;
-struct SaveSnapshot;
 class characterModel;
 class plotModel;
 class outlineModel;
@@ -80,7 +78,9 @@ public:
     QString projectToOpen() const { return m_projectToOpen; }
 
     // Project state -------------------------------------------------------------------------
-    Project *project() const override { return m_project.get(); }
+    Project *project() const override;
+    // The open project's owner: saving, outside changes, lock and backups.
+    ProjectSession *session() const { return m_session; }
     QStandardItemModel *mdlFlatData() const;
     characterModel *mdlCharacter() const;
     QStandardItemModel *mdlLabels() const;
@@ -90,18 +90,18 @@ public:
     worldModel *mdlWorld() const;
 
     // Path of the open project's marker file; empty when no project is open.
-    QString currentProject() const { return m_currentProject; }
+    QString currentProject() const;
     // None without a project, false right after opening or saving, true after a change.
-    std::optional<bool> projectDirty() const { return m_projectDirty; }
+    std::optional<bool> projectDirty() const;
     // Opened read-only because another program holds the project: nothing is ever saved.
-    bool isReadOnly() const { return m_readOnly; }
+    bool isReadOnly() const;
     QString projectName() const;
 
     int sessionStartWordCount() const { return m_sessionStartWordCount; }
     void setSessionStartWordCount(int count) { m_sessionStartWordCount = count; }
 
-    QTimer *saveTimer() const { return m_saveTimer; }
-    QTimer *saveTimerNoChanges() const { return m_saveTimerNoChanges; }
+    QTimer *saveTimer() const;
+    QTimer *saveTimerNoChanges() const;
     History &history() { return m_history; }
     class welcome *welcomePage() const { return m_welcome; }
     QLabel *statusLabel() const { return m_statusLabel; }
@@ -122,9 +122,9 @@ public:
     void loadEmptyDatas() override;
     bool loadDatas(const QString &project);
     bool handleUnsavedChanges();
+    // Marks the project changed (project settings live outside the models).
     void startTimerNoChanges();
-    // Saves with the files written off this thread (the Save action and the auto-saves); a save
-    // that needs the writer's answer goes on through saveDatas(). See mainwindowsaving.cpp.
+    // The Save action and the auto-saves: the files are written off this thread.
     void saveInBackground();
     bool isSaving() const;
     // Returns once a running background save has finished and its outcome is applied.
@@ -132,7 +132,7 @@ public:
     // Looks for files of the open project changed by other programs and offers to take in the
     // changed texts that have no unsaved edits.
     void checkOutsideChanges();
-    ProjectWatcher *projectWatcher() const { return m_watcher; }
+    ProjectWatcher *projectWatcher() const;
     void readSettings();
     void switchToWelcome();
     void switchToProject();
@@ -303,34 +303,18 @@ private:
     // Selects the place in the tab of its kind, then shows that tab.
     bool showReferenceTarget(const QString &kind, const QString &id);
 
-    // The project's lock and backups (mainwindowlock.cpp).
-    enum class LockAnswer { Locked, ReadOnly, Cancelled };
-    // Takes the lock of the project at path, asking when another program holds it.
-    LockAnswer lockProject(const QString &path);
-    // On close: a backup when the project changed since the last one, then the lock goes.
+    // The project's session and what the window shows of it (mainwindowsaving.cpp).
+    void createSession();
+    void reportSaveResult(const ProjectSaveResult &result, bool saved);
+    // On close: the session makes the backup and lets the lock go; a failed backup is shown.
     void finishProjectFiles();
-    // False (and says why) when another program holds the project a save as would write.
-    bool targetIsFree(const QString &path);
-    void moveLockTo(const QString &path);
-
-    // Saving (mainwindowsaving.cpp).
-    void createSaving();
-    void askAboutOutsideChangesOnSave();
-    void backgroundSaveFinished(const SaveSnapshot &snapshot, const SaveOutcome &outcome);
-    // Shows what a save did; true when the project is now saved.
-    bool reportSaveResult(const ProjectSaveResult &result, bool changedMeanwhile);
-    void watchProjectFiles();
-    void resumeDeferredSave();
 
     void setProjectActionsEnabled(bool enabled);
     void recordDockVisibility();
     QString markerFileName() const;
 
-    std::unique_ptr<Project> m_project;
-    std::unique_ptr<ProjectLock> m_lock;
-    bool m_readOnly = false;
-    QString m_currentProject;
-    std::optional<bool> m_projectDirty;
+    ProjectSession *m_session = nullptr;
+    std::unique_ptr<SessionQuestions> m_questions;
     int m_sessionStartWordCount = 0;
     int m_defaultCursorFlashTime = 1000;
     QString m_projectToOpen;
@@ -341,16 +325,6 @@ private:
     bool m_navigating = false;         // the window is moving to a history entry
     bool m_projectOpen = false;        // set once the models are bound, before the tab shows
 
-    QTimer *m_saveTimer = nullptr;
-    QTimer *m_saveTimerNoChanges = nullptr;
-    BackgroundSave *m_backgroundSave = nullptr;
-    bool m_changedDuringSave = false; // the models changed after the running save's snapshot
-    bool m_saveAgain = false;         // a save was asked for while one was running or asking
-    bool m_savingHere = false;        // saveDatas() runs (and may be waiting for an answer)
-    ProjectWatcher *m_watcher = nullptr;
-    bool m_checkingOutsideChanges = false;
-    bool m_recheckOutsideChanges = false;
-    QHash<QString, qint64> m_declinedChanges; // member path -> time of the change the writer kept out
     QList<QMetaObject::Connection> m_projectConnections;
 
     class welcome *m_welcome = nullptr;
@@ -381,6 +355,5 @@ private:
     bool m_firstWelcomeSwitch = true;
 };
 
-// The one main window, found among the top-level widgets by its object name and cached;
-// null before it exists.
+// The one main window; null before it exists and once it is gone.
 MainWindow *mainWindow();

@@ -1,6 +1,7 @@
 // What the window's actions do: the commands that act on the focused view or editor, search,
 // spell checking and the Help menu.
 #include "ui/mainwindow/mainwindow.h"
+#include "core/storage/projectsession.h"
 
 #include "core/app/logging.h"
 #include "core/settings/settings.h"
@@ -12,6 +13,7 @@
 #include "ui/importers/importerdialog.h"
 #include "ui/mainwindow/projectpage.h"
 #include "ui/mainwindow/tabs/editortab.h"
+#include "ui/search/searchpanel.h"
 #include "ui/views/treeview.h"
 #include "ui/style/aboutdialog.h"
 #include "ui/welcome/dialogprovider.h"
@@ -37,6 +39,7 @@ void MainWindow::doImport()
 {
     if (!project())
         return;
+    m_session->commitPendingEdits();
     // The folder current in the editor's outline tree is offered under "Import under:".
     QModelIndex current;
     if (m_projectPage && m_projectPage->editorTab) {
@@ -55,6 +58,7 @@ void MainWindow::doCompile()
 {
     if (!project())
         return;
+    m_session->commitPendingEdits(); // the preview shows the words just typed
     auto *dialog = new exporterDialog(this, project());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     m_currentDialog = dialog;
@@ -161,7 +165,7 @@ void MainWindow::showSearch()
 {
     dckSearch->show();
     dckSearch->raise();
-    if (auto *input = dckSearch->findChild<QLineEdit *>(QStringLiteral("searchTextInput"))) {
+    if (QLineEdit *input = m_searchPanel->searchTextInput) {
         input->setFocus();
         input->selectAll();
     }

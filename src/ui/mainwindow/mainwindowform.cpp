@@ -1,5 +1,6 @@
 // Building the window's form: pages, menus, actions, docks and the dock toolbar.
 #include "ui/mainwindow/mainwindow.h"
+#include "core/storage/projectsession.h"
 #include "ui/maineditor/maineditor.h"
 
 #include "core/app/functions.h"
@@ -91,8 +92,8 @@ void MainWindow::createDocks()
     dckSearch->setObjectName(QStringLiteral("dckSearch"));
     // Typing that waits for its pause goes into the models first, so a search finds it.
     m_searchPanel = new SearchPanel([this] {
-        m_projectPage->commitPendingEdits();
-        return m_project.get();
+        m_session->commitPendingEdits();
+        return project();
     }, this, dckSearch);
     dckSearch->setWidget(m_searchPanel);
     addDockWidget(Qt::RightDockWidgetArea, dckSearch);

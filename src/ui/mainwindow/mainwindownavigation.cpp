@@ -25,8 +25,8 @@ QVariant historyEntry(const QString &kind, const QVariant &value)
 void MainWindow::makeConnections()
 {
     breakConnections();
-    m_projectPage->bind(m_project.get());
-    m_cheatSheet->setModels(m_project.get());
+    m_projectPage->bind(project());
+    m_cheatSheet->setModels(project());
     m_projectConnections.append(connect(m_projectPage, &ProjectPage::selectionChanged, this,
                                         [this](const QString &kind, const QVariant &id) {
                                             pushHistory(kind, id, !id.isValid());

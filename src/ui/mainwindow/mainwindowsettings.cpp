@@ -1,8 +1,10 @@
 // The settings window as the main window opens it, and what the window redoes after a change.
 #include "ui/mainwindow/mainwindow.h"
+#include "core/storage/projectsession.h"
 
 #include "core/settings/settings.h"
 #include "ui/editors/texteditview.h"
+#include "ui/maineditor/foldertextview.h"
 #include "ui/maineditor/maineditor.h"
 #include "ui/mainwindow/projectpage.h"
 #include "ui/mainwindow/tabs/editortab.h"
@@ -17,7 +19,7 @@
 
 settingsWindow *MainWindow::showSettings(int tab)
 {
-    if (!m_project)
+    if (!m_session->isOpen())
         return nullptr;
     auto *window = new settingsWindow({mdlLabels(), mdlStatus(), m_simpleMode}, this);
     window->setTab(tab);
@@ -40,12 +42,8 @@ settingsWindow *MainWindow::showSettings(int tab)
         setFont(font);
     });
     connect(window, &settingsWindow::savingChanged, this, [this] {
-        m_saveTimer->setInterval(settings().autoSaveDelay() * 60 * 1000);
-        m_saveTimerNoChanges->setInterval(settings().autoSaveNoChangesDelay() * 1000);
-        if (settings().autoSave() && !m_readOnly)
-            m_saveTimer->start();
-        else
-            m_saveTimer->stop();
+        m_session->setAutoSave(settings().autoSave(), settings().autoSaveDelay(), settings().autoSaveNoChanges(),
+                               settings().autoSaveNoChangesDelay());
     });
     connect(window, &settingsWindow::editorsChanged, this, &MainWindow::reloadEditorSettings);
     connect(window, &settingsWindow::appearanceChanged, this, &MainWindow::applyAppearanceToViews);
@@ -62,8 +60,8 @@ void MainWindow::reloadEditorSettings()
     for (QWidget *widget : widgets) {
         if (auto *editor = qobject_cast<textEditView *>(widget))
             editor->loadFontSettings();
-        else if (widget->objectName() == u"editorWidgetFolderText")
-            widget->setStyleSheet(u"background: %1;"_qs.arg(background));
+        else if (auto *column = qobject_cast<folderTextView *>(widget))
+            column->setPageBackground(background);
     }
 }
 
@@ -72,13 +70,13 @@ void MainWindow::applyAppearanceToViews(const QString &oldBase, const QString &o
     // Editor colours still at the old appearance's defaults follow the new one; colours the
     // writer chose stay.
     ProjectSettings &s = settings();
-    if (m_project) {
+    if (m_session->isOpen()) {
         if (s.textEditorSetting(u"background"_qs).compare(oldBase, Qt::CaseInsensitive) == 0)
             s.setSubValue(u"textEditor"_qs, u"background"_qs, style::base());
         if (s.textEditorSetting(u"fontColor"_qs).compare(oldText, Qt::CaseInsensitive) == 0)
             s.setSubValue(u"textEditor"_qs, u"fontColor"_qs, style::text());
     }
-    style::styleMainWindow(this);
+    style::styleMainWindow(this, lstTabs, projectTree());
     reloadEditorSettings();
     for (const QString &view : {u"Tree"_qs, u"Outline"_qs, u"Cork"_qs})
         Q_EMIT viewSettingsChanged(view);

@@ -1,6 +1,7 @@
 // The Tools menu's windows: a new one each time the tool is chosen, centred over the window,
 // the latest one remembered so that quitting closes it.
 #include "ui/mainwindow/mainwindow.h"
+#include "core/storage/projectsession.h"
 
 #include "core/models/outlinemodel.h"
 #include "core/models/project.h"
@@ -20,10 +21,8 @@ void MainWindow::showFrequencyAnalyzer()
 {
     // The count copies the texts with the typing that waits for its pause.
     auto *window = new frequencyAnalyzer([this]() -> outlineModel * {
-        if (!m_project)
-            return nullptr;
-        m_projectPage->commitPendingEdits();
-        return m_project->mdlOutline();
+        m_session->commitPendingEdits();
+        return project()->mdlOutline();
     }, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     centerChildWindow(window);
@@ -35,7 +34,7 @@ void MainWindow::showTargets()
 {
     TargetsDialog::Source source;
     source.root = [this]() -> const outlineItem * {
-        return m_project && m_projectOpen ? m_project->mdlOutline()->rootItem() : nullptr;
+        return m_projectOpen ? project()->mdlOutline()->rootItem() : nullptr;
     };
     source.sessionStart = [this] { return m_sessionStartWordCount; };
     source.setSessionStart = [this](int count) { m_sessionStartWordCount = count; };

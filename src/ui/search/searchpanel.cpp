@@ -1,5 +1,7 @@
 #include "ui/search/searchpanel.h"
 
+#include "ui/common/uifunctions.h"
+
 #include "core/models/project.h"
 #include "core/search/projectsearch.h"
 #include "ui/search/searchmenu.h"
@@ -97,7 +99,10 @@ SearchPanel::SearchPanel(ProjectSource project, SearchResultTarget *target, QWid
     connect(previous, &QShortcut::activated, this, &SearchPanel::previousSearchResult);
 }
 
-SearchPanel::~SearchPanel() = default;
+SearchPanel::~SearchPanel()
+{
+    detachChildren(this);
+}
 
 bool SearchPanel::compileRegex(const QString &text, QRegularExpression *regex, QString *error) const
 {

@@ -155,16 +155,16 @@ QString projectTreeSS()
     return QStringLiteral("QTreeView { background: transparent; margin-top: 30px; }");
 }
 
-void styleMainWindow(QMainWindow *mainWindow)
+void styleMainWindow(QMainWindow *mainWindow, QAbstractItemView *navigation, QAbstractItemView *projectTree)
 {
     if (!mainWindow)
         return;
     mainWindow->setStyleSheet(mainWindowSS());
-    if (auto *list = mainWindow->findChild<QAbstractItemView *>(QStringLiteral("lstTabs"))) {
+    if (QAbstractItemView *list = navigation) {
         list->verticalScrollBar()->setStyleSheet(simpleScrollBarV());
         list->setStyleSheet(navigationListSS());
     }
-    if (auto *tree = mainWindow->findChild<QAbstractItemView *>(QStringLiteral("treeRedacOutline"))) {
+    if (QAbstractItemView *tree = projectTree) {
         tree->setStyleSheet(projectTreeSS());
         tree->verticalScrollBar()->setStyleSheet(simpleScrollBarV());
     }

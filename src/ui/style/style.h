@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QAbstractItemView;
 class QMainWindow;
 class QPalette;
 
@@ -58,7 +59,7 @@ QString navigationListSS();
 QString projectTreeSS();
 // Applies mainWindowSS to the window, and the list and tree rules to its children named
 // "lstTabs" and "treeRedacOutline" when they exist.
-void styleMainWindow(QMainWindow *window);
+void styleMainWindow(QMainWindow *window, QAbstractItemView *navigation, QAbstractItemView *projectTree);
 QString collapsibleGroupBoxButton();
 // Depends on the project's textEditor settings ("backgroundTransparent", "background", "fontColor").
 QString mainEditorTabSS();

@@ -417,21 +417,6 @@ void welcome::openFile()
     m_host->loadProject(file);
 }
 
-// A save that finds files of someone else where it must write asks before moving them aside.
-static void askBeforeMovingFilesAside(Project *project, QWidget *parent)
-{
-    if (!project)
-        return;
-    project->setClashQuestion([parent](const QStringList &files) {
-        const QString text = welcome::tr("These files are not part of the project but stand where it must be "
-                                         "saved:\n%1\n\nMove them aside (renamed with \".old\") and save?")
-                                 .arg(files.join(QLatin1Char('\n')));
-        return dialogProvider().question(parent, welcome::tr("Files in the way"), text,
-                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-            == QMessageBox::Yes;
-    });
-}
-
 void welcome::saveAsFile()
 {
     QString file = askProjectSavePath(this, tr("Save project as..."), lastAccessedDirectory());
@@ -439,18 +424,9 @@ void welcome::saveAsFile()
         return;
     setLastAccessedDirectory(file);
     file = withSuffix(file);
-    Project *project = m_host->project();
-    // Kept so that a failed save leaves the project where and as it was.
-    const QHash<QString, QByteArray> oldCache = project ? project->saveCache() : QHash<QString, QByteArray>();
-    if (project) {
-        clearSaveCache(*project);
-        askBeforeMovingFilesAside(project, this);
-    }
-    if (!m_host->saveDatas(file)) {
-        if (project && m_host->project() == project)
-            project->saveCache() = oldCache;
+    // A failed save leaves the project where and as it was.
+    if (!m_host->saveDatas(file))
         return;
-    }
     appendToRecentFiles(file);
     QString name = QFileInfo(file).fileName();
     name.chop(4);
@@ -476,7 +452,6 @@ void welcome::createFile(const QString &filename, bool overwrite)
     }
     appendToRecentFiles(file);
     loadDefaultDatas();
-    askBeforeMovingFilesAside(m_host->project(), this);
     m_host->loadProject(file, false);
 }
 

@@ -3,12 +3,16 @@
 #include "common/testhelpers.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QMap>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +27,43 @@ quint64 inode(const QString &path)
     struct stat info;
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? quint64(info.st_ino) : 0;
 }
+
+// Every file under `folder`, hidden ones included, with its bytes.
+QMap<QString, QByteArray> snapshotOf(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), QFileInfo(path).isDir() ? QByteArray("<dir>") : get(path));
+    }
+    return files;
+}
+
+// While alive, no file of this process may grow past `bytes`: a write beyond fails as on a full
+// disk, for the superuser too.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_old {};
+    void (*m_handler)(int) = nullptr;
+};
 
 } // namespace
 
@@ -224,22 +265,64 @@ private Q_SLOTS:
         QVERIFY(QDir(dir.filePath(QStringLiteral("elsewhere"))).isEmpty());
     }
 
-    void unwritableFileIsReportedAndRetried()
+    // A disk that fills up in the middle of a save: renames, other members, stale removals and
+    // foreign files all stay as they were, no temporary is left, and the next save succeeds.
+    void aMemberThatCannotBeWrittenChangesNothing()
     {
-        if (::geteuid() == 0)
-            QSKIP("permissions do not stop the superuser");
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("P"));
-        put(folder + "/outline/0-A.md", "old");
-        QHash<QString, QByteArray> cache = {{QStringLiteral("outline/0-A.md"), "old"}};
-        QFile::setPermissions(folder + "/outline", QFile::ReadOwner | QFile::ExeOwner);
-        FolderSaveResult result = saveProjectFolder(folder, {{QStringLiteral("outline/0-A.md"), "new"}}, {}, cache);
-        QCOMPARE(result.unsavedFiles, QStringList{folder + "/outline/0-A.md"});
-        QCOMPARE(cache.value(QStringLiteral("outline/0-A.md")), QByteArray("old"));
-        QFile::setPermissions(folder + "/outline", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        result = saveProjectFolder(folder, {{QStringLiteral("outline/0-A.md"), "new"}}, {}, cache);
-        QVERIFY(result.unsavedFiles.isEmpty());
-        QCOMPARE(get(folder + "/outline/0-A.md"), QByteArray("new"));
+        put(folder + "/infos.txt", "old infos");
+        put(folder + "/outline/0-A.md", "old A");
+        put(folder + "/outline/0-B.md", "B");
+        put(folder + "/characters/0-Gone.txt", "a character being deleted");
+        put(folder + "/notes-of-mine.txt", "foreign");
+        QHash<QString, QByteArray> cache = {{QStringLiteral("infos.txt"), "old infos"},
+                                            {QStringLiteral("outline/0-A.md"), "old A"},
+                                            {QStringLiteral("outline/0-B.md"), "B"},
+                                            {QStringLiteral("characters/0-Gone.txt"), "a character being deleted"}};
+        const QHash<QString, QByteArray> cacheBefore = cache;
+        const QMap<QString, QByteArray> before = snapshotOf(folder);
+        const QList<ProjectMember> members = {{QStringLiteral("infos.txt"), "new infos"},
+                                              {QStringLiteral("outline/1-B.md"), "B"},
+                                              {QStringLiteral("outline/0-A.md"), QByteArray(3 * 1024 * 1024, 'x')}};
+        const QList<MemberRename> renames = {{QStringLiteral("outline/0-B.md"), QStringLiteral("outline/1-B.md")}};
+        FolderSaveResult result;
+        {
+            const FileSizeLimit fullDisk(1024 * 1024);
+            result = saveProjectFolder(folder, members, renames, cache);
+        }
+        QVERIFY(result.refused);
+        QVERIFY2(result.unsavedFiles.contains(folder + "/outline/0-A.md"), qPrintable(result.unsavedFiles.join(',')));
+        QVERIFY(!result.problems.isEmpty());
+        QCOMPARE(snapshotOf(folder), before);
+        QCOMPARE(cache, cacheBefore);
+
+        result = saveProjectFolder(folder, members, renames, cache);
+        QVERIFY2(!result.refused && result.unsavedFiles.isEmpty(), qPrintable(result.problems.join('\n')));
+        QCOMPARE(get(folder + "/outline/0-A.md").size(), 3 * 1024 * 1024);
+        QCOMPARE(get(folder + "/outline/1-B.md"), QByteArray("B"));
+        QVERIFY(!QFileInfo::exists(folder + "/outline/0-B.md"));
+        QVERIFY(!QFileInfo::exists(folder + "/characters/0-Gone.txt"));
+        QCOMPARE(get(folder + "/notes-of-mine.txt"), QByteArray("foreign"));
+        QVERIFY(!QFileInfo::exists(folder + "/.pellucidan-save"));
+    }
+
+    // Temporaries of a save that was killed are cleared by the next one; a link in their place
+    // is never followed.
+    void stagingFolderLeftOversAndLinks()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("P"));
+        put(folder + "/.pellucidan-save/.0-A.md.0123abcd.tmp", "half");
+        QHash<QString, QByteArray> cache;
+        QVERIFY(!saveProjectFolder(folder, {{QStringLiteral("outline/0-A.md"), "A"}}, {}, cache).refused);
+        QVERIFY(!QFileInfo::exists(folder + "/.pellucidan-save"));
+
+        QDir().mkpath(dir.filePath(QStringLiteral("elsewhere")));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("elsewhere")), folder + "/.pellucidan-save"));
+        QVERIFY(saveProjectFolder(folder, {{QStringLiteral("outline/0-A.md"), "changed"}}, {}, cache).refused);
+        QVERIFY(QDir(dir.filePath(QStringLiteral("elsewhere"))).isEmpty());
+        QCOMPARE(get(folder + "/outline/0-A.md"), QByteArray("A"));
     }
 };
 

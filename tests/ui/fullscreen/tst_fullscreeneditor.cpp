@@ -1,6 +1,7 @@
 #include "core/models/enums.h"
 #include "core/models/outlineitem.h"
 #include "core/models/outlinemodel.h"
+#include "core/models/project.h"
 #include "core/settings/settings.h"
 #include "ui/editors/mdeditview.h"
 #include "ui/fullscreen/fullscreeneditor.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QTimer>
 #include <QSignalSpy>
@@ -64,6 +66,38 @@ private Q_SLOTS:
     {
         QStandardPaths::setTestModeEnabled(true);
         settings().reset();
+    }
+
+    // Leaving the page on a scrolled Markdown text tears the editor down while its scroll range
+    // changes: nothing of the window may be reached then, and every word typed there stays.
+    void leavingAScrolledTextKeepsTheTypingAndTheProgram()
+    {
+        Project project;
+        auto owned = std::make_unique<outlineItem>(project.mdlOutline(), u"Long"_s, u"md"_s);
+        outlineItem *item = owned.get();
+        project.mdlOutline()->rootItem()->appendChild(std::move(owned));
+        item->getUniqueID();
+        QString text;
+        for (int i = 0; i < 300; ++i)
+            text += u"# Heading %1\n\n*Some* words of paragraph %1.\n\n"_s.arg(i);
+        item->setData(Enums::Outline::text, text);
+        const QModelIndex index = project.mdlOutline()->indexFromItem(item, Enums::Outline::text);
+        QWidget parent;
+        MDEditView pane(&parent, index);
+        parent.show();
+        for (int round = 0; round < 20; ++round) {
+            QPointer<fullScreenEditor> window = new fullScreenEditor(index, &parent);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            window->editor->moveCursor(QTextCursor::End);
+            window->editor->verticalScrollBar()->setValue(window->editor->verticalScrollBar()->maximum());
+            QTest::keyClicks(window->editor, u"w%1 "_s.arg(round));
+            QTest::keyClick(window->editor, Qt::Key_Escape);
+            QTRY_VERIFY(!window);
+        }
+        pane.flushCell();
+        const QString after = item->data(Enums::Outline::text).toString();
+        QVERIFY(after.endsWith(u"w18 w19 "_s));
+        QCOMPARE(pane.toPlainText(), after);
     }
 
     void navigationSkipsFoldersEmptyOrNot()

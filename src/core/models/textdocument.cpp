@@ -1,0 +1,207 @@
+#include "core/models/textdocument.h"
+
+#include <QAbstractItemModel>
+#include <QLoggingCategory>
+#include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(lcTextDocument, "pellucidan.models.textdocument")
+
+namespace {
+
+// Lengths of the common start and the common end of two texts, not overlapping.
+std::pair<qsizetype, qsizetype> commonEnds(QStringView a, QStringView b)
+{
+    const qsizetype shorter = qMin(a.size(), b.size());
+    qsizetype start = 0;
+    while (start < shorter && a[start] == b[start])
+        ++start;
+    qsizetype end = 0;
+    while (end < shorter - start && a[a.size() - 1 - end] == b[b.size() - 1 - end])
+        ++end;
+    return {start, end};
+}
+
+} // namespace
+
+TextDocument::TextDocument(const QModelIndex &cell, QObject *parent)
+    : QObject(parent), m_document(new QTextDocument(this)), m_cell(cell), m_pause(new QTimer(this))
+{
+    m_document->setUndoRedoEnabled(false);
+    m_base = cell.data(Qt::DisplayRole).toString();
+    m_document->setPlainText(m_base);
+    m_document->setUndoRedoEnabled(true);
+    m_document->setModified(false);
+    m_pause->setSingleShot(true);
+    m_pause->setInterval(500);
+    connect(m_pause, &QTimer::timeout, this, &TextDocument::commit);
+    connect(m_document, &QTextDocument::contentsChange, this, &TextDocument::documentChanged);
+    m_knownRevision = m_document->revision();
+    if (const QAbstractItemModel *model = cell.model()) {
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                    if (m_cell.isValid() && topLeft.parent() == m_cell.parent() && topLeft.row() <= m_cell.row()
+                        && m_cell.row() <= bottomRight.row() && topLeft.column() <= m_cell.column()
+                        && m_cell.column() <= bottomRight.column())
+                        cellChanged();
+                });
+        connect(model, &QAbstractItemModel::modelReset, this, &TextDocument::cellChanged);
+    }
+}
+
+TextDocument::~TextDocument()
+{
+    commit();
+    // The highlighter belongs to the document and goes before it, quietly.
+    disconnect(m_document, nullptr, this, nullptr);
+    const QSignalBlocker quiet(m_document);
+    m_highlighter.reset();
+}
+
+QString TextDocument::plainText() const
+{
+    QString text = m_document->toRawText();
+    // Paragraph and line separators (and Qt's internal markers) are newlines in the model. A run
+    // of characters all below U+2000 (one test of their bits together) holds none of them.
+    const auto fix = [](char16_t &c) {
+        if ((c & 0xFFFE) == 0x2028 || (c & 0xFFFE) == 0xFDD0)
+            c = u'\n';
+    };
+    constexpr qsizetype run = 32;
+    char16_t *p = reinterpret_cast<char16_t *>(text.data());
+    char16_t *const end = p + text.size();
+    for (; end - p >= run; p += run) {
+        char16_t bits = 0;
+        for (qsizetype i = 0; i < run; ++i)
+            bits |= p[i];
+        if (!(bits & 0xE000))
+            continue;
+        for (qsizetype i = 0; i < run; ++i)
+            fix(p[i]);
+    }
+    for (; p != end; ++p)
+        fix(*p);
+    return text;
+}
+
+bool TextDocument::hasPendingEdits() const
+{
+    return m_pending && plainText() != m_base;
+}
+
+void TextDocument::scheduleCommit()
+{
+    m_pause->start();
+}
+
+void TextDocument::commit()
+{
+    m_pause->stop();
+    if (!std::exchange(m_pending, false))
+        return;
+    const QString text = plainText();
+    if (text == m_base || !m_cell.isValid())
+        return;
+    m_base = text;
+    m_writing = true;
+    const_cast<QAbstractItemModel *>(m_cell.model())->setData(m_cell, text, Qt::EditRole);
+    m_writing = false;
+    Q_EMIT committed();
+}
+
+void TextDocument::documentChanged(int, int removed, int added)
+{
+    if (m_applying)
+        return;
+    // Highlighting re-lays out text without editing it: no new revision, nothing to write.
+    const int revision = m_document->revision();
+    if (revision == m_knownRevision && removed == added)
+        return;
+    m_knownRevision = revision;
+    m_pending = true;
+    m_pause->start();
+}
+
+void TextDocument::cellChanged()
+{
+    if (m_writing || !m_cell.isValid())
+        return;
+    const QString theirs = m_cell.data(Qt::DisplayRole).toString();
+    if (theirs == m_base)
+        return;
+    if (!m_pending) {
+        replaceText(theirs);
+        m_base = theirs;
+        return;
+    }
+    // Typing waits for its pause while the model changed too: both changes are kept when they
+    // touch different parts of the text (one range each against the text both started from).
+    const QString ours = plainText();
+    if (ours == m_base) {
+        replaceText(theirs);
+        m_base = theirs;
+        return;
+    }
+    const auto [ourStart, ourEnd] = commonEnds(m_base, ours);
+    const auto [theirStart, theirEnd] = commonEnds(m_base, theirs);
+    const qsizetype theirBaseEnd = m_base.size() - theirEnd; // their range in the base
+    const qsizetype ourBaseEnd = m_base.size() - ourEnd;
+    if (theirBaseEnd < ourStart || ourBaseEnd < theirStart) {
+        const QString inserted = theirs.mid(theirStart, theirs.size() - theirEnd - theirStart);
+        // Where their range sits in our text: before ours it has not moved; after, it moved by
+        // what we added.
+        const qsizetype shift = theirStart >= ourBaseEnd ? ours.size() - m_base.size() : 0;
+        QString merged = ours;
+        merged.replace(theirStart + shift, theirBaseEnd - theirStart, inserted);
+        replaceText(merged);
+        m_base = theirs;
+        m_pending = true; // our typing is still to be written, now on top of theirs
+        m_pause->start();
+        return;
+    }
+    // Both changed the same words within half a second: the writer's typing is what they see.
+    qCWarning(lcTextDocument) << "A change from elsewhere overlaps typing not yet written back; the typing is kept.";
+}
+
+void TextDocument::replaceText(const QString &text)
+{
+    const QString current = plainText();
+    const auto [start, end] = commonEnds(current, text);
+    QTextCursor cursor(m_document);
+    m_applying = true;
+    cursor.beginEditBlock();
+    cursor.setPosition(int(start));
+    cursor.setPosition(int(current.size() - end), QTextCursor::KeepAnchor);
+    cursor.insertText(text.mid(start, text.size() - end - start));
+    cursor.endEditBlock();
+    m_applying = false;
+    m_knownRevision = m_document->revision();
+}
+
+void TextDocument::attach(QObject *view)
+{
+    if (!m_views.contains(view))
+        m_views.append(view);
+    m_active = view;
+}
+
+void TextDocument::detach(QObject *view)
+{
+    m_views.removeAll(view);
+    if (m_active == view) {
+        m_active = m_views.isEmpty() ? nullptr : m_views.constLast();
+        if (m_active)
+            Q_EMIT activeViewChanged(m_active);
+    }
+    if (m_views.isEmpty()) {
+        commit();
+        Q_EMIT released(this);
+    }
+}
+
+void TextDocument::setHighlighter(std::unique_ptr<QObject> highlighter)
+{
+    m_highlighter = std::move(highlighter);
+}
