@@ -584,6 +584,8 @@ FolderSaveResult saveProjectFolder(const QString &folder, const QList<ProjectMem
     memberPaths.reserve(members.size());
     for (const ProjectMember &member : members) {
         memberPaths.insert(member.path);
+        if (identical.contains(member.path))
+            continue; // already holds our bytes: taken over below, not written
         const QString source = sourceOf.value(member.path);
         // A file removed behind our back is written again even though the cache knows it.
         if (!source.isEmpty() && cache.value(source) == member.content && QFileInfo::exists(full(source)))

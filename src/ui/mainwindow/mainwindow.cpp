@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
+#include <QListWidget>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QPointer>

@@ -15,6 +15,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QListWidget>
 #include <QTimer>
 
 settingsWindow *MainWindow::showSettings(int tab)

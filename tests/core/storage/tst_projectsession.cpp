@@ -306,5 +306,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_projectsession)
+QTEST_MAIN(tst_projectsession)
 #include "tst_projectsession.moc"

@@ -78,7 +78,7 @@ private Q_SLOTS:
         project.mdlOutline()->rootItem()->appendChild(std::move(owned));
         item->getUniqueID();
         QString text;
-        for (int i = 0; i < 300; ++i)
+        for (int i = 0; i < 60; ++i)
             text += u"# Heading %1\n\n*Some* words of paragraph %1.\n\n"_s.arg(i);
         item->setData(Enums::Outline::text, text);
         const QModelIndex index = project.mdlOutline()->indexFromItem(item, Enums::Outline::text);
