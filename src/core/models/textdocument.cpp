@@ -1,6 +1,7 @@
 #include "core/models/textdocument.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractTextDocumentLayout>
 #include <QLoggingCategory>
 #include <QSignalBlocker>
 #include <QTextCursor>
@@ -37,6 +38,9 @@ TextDocument::TextDocument(const QModelIndex &cell, QObject *parent)
     m_pause->setSingleShot(true);
     m_pause->setInterval(500);
     connect(m_pause, &QTimer::timeout, this, &TextDocument::commit);
+    // A document reports its changes only once it has a layout; views give it theirs, but edits
+    // made without one (a replace, a test) must be seen too.
+    m_document->documentLayout();
     connect(m_document, &QTextDocument::contentsChange, this, &TextDocument::documentChanged);
     m_knownRevision = m_document->revision();
     if (const QAbstractItemModel *model = cell.model()) {

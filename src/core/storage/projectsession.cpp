@@ -157,6 +157,20 @@ QString ProjectSession::close()
 {
     if (m_path.isEmpty())
         return {};
+    const QString error = finishFiles();
+    m_path.clear();
+    m_dirty.reset();
+    m_declinedChanges.clear();
+    m_saveDeferred = m_checkDeferred = m_changedDuringSave = false;
+    resetProject();
+    clearSaveCache(*m_project);
+    return error;
+}
+
+QString ProjectSession::finishFiles()
+{
+    if (m_path.isEmpty())
+        return {};
     waitForSave();
     m_periodic->stop();
     m_idle->stop();
@@ -173,12 +187,7 @@ QString ProjectSession::close()
     }
     m_lock.reset();
     m_readOnly = false;
-    m_path.clear();
-    m_dirty.reset();
-    m_declinedChanges.clear();
-    m_saveDeferred = m_checkDeferred = m_changedDuringSave = false;
-    resetProject();
-    clearSaveCache(*m_project);
+    m_periodicOn = m_idleOn = false;
     return error;
 }
 

@@ -61,6 +61,9 @@ public:
     // Ends the open project: waits for a running save, makes the backup, releases the lock and
     // leaves an empty project. Returns the backup's error, if any.
     QString close();
+    // The same without letting go of the project in memory (the program is quitting): no more
+    // saves, a backup, the lock released.
+    QString finishFiles();
 
     // Saving ----------------------------------------------------------------------------------
     // Saves now, asking what must be asked; true when the project is saved. A running background

@@ -206,7 +206,7 @@ bool MainWindow::loadProject(const QString &project, bool loadFromFile)
     } else if (m_session->takeLock(path) == ProjectSession::LockOutcome::Cancelled) {
         return false;
     }
-    m_session->begin(path);
+    m_session->project()->setPath(path);
     m_projectOpen = true;
 
     makeConnections();
@@ -228,6 +228,8 @@ bool MainWindow::loadProject(const QString &project, bool loadFromFile)
     setProjectActionsEnabled(true);
     Q_EMIT tabMain->currentChanged(tabMain->currentIndex());
 
+    // Open and clean from here: what the views did while being set up is no change of the writer's.
+    m_session->begin(path);
     applicationSettings().setValue(QStringLiteral("lastProject"), path);
 
     m_sessionStartWordCount = mdlOutline()->rootItem() ? mdlOutline()->rootItem()->wordCount() : 0;
@@ -325,7 +327,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
             event->ignore();
             return;
         }
-        finishProjectFiles();
+        // The window goes; the project stays in memory until then, its files released.
+        const QString error = m_session->finishFiles();
+        if (!error.isEmpty())
+            statusMessage(tr("WARNING: No backup of project %1: %2").arg(markerFileName(), error), 5000, 3);
     }
 
     closeToolWindows();

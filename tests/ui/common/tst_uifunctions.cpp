@@ -32,10 +32,10 @@ struct Window
     statusLabel *label = nullptr;
     Window()
     {
-        window.setObjectName(QStringLiteral("MainWindow"));
         window.resize(400, 300);
         label = new statusLabel(&window);
         label->hide();
+        setMainWindowWidget(&window, label);
         window.show();
     }
 };
