@@ -55,6 +55,18 @@ bool isStorableNumber(const QString &text)
     return ok && value >= 0 && value <= 2147483647.0;
 }
 
+// One row of cells, each read from the element's attribute that the format table names for its
+// column (a missing attribute gives an empty cell).
+QList<QStandardItem *> attributeRow(_xmlNode *node, const QList<projectFormat::ColumnName> &names, int columns)
+{
+    QList<QStandardItem *> row;
+    for (int column = 0; column < columns; ++column)
+        row.append(new QStandardItem(QString()));
+    for (const auto &[column, name] : names)
+        row.at(column)->setText(XmlDocument::attribute(node, name));
+    return row;
+}
+
 // The member tree of outline/, entries of each level in the order of the sorted paths.
 struct OutlineNode
 {
@@ -240,30 +252,20 @@ private:
     {
         namespace P = Enums::Plot;
         namespace S = Enums::PlotStep;
-        static const char *const plotNames[] = {"name", "ID", "importance", "characters", "description", "result", "steps", "summary"};
-        static const char *const stepNames[] = {"name", "ID", "meta", "summary"};
         const auto doc = m_xml.value(QStringLiteral("plots.xml"));
         if (!doc)
             return missing(QStringLiteral("plots.xml"));
         plotModel *plots = m_project.mdlPlots();
         for (_xmlNode *plot : XmlDocument::childElements(doc->root())) {
-            QList<QStandardItem *> row;
-            for (int column = 0; column < P::count; ++column) {
-                auto *cell = new QStandardItem(XmlDocument::attribute(plot, plotNames[column]));
-                row.append(cell);
-            }
+            const QList<QStandardItem *> row = attributeRow(plot, projectFormat::plotAttributes(), P::count);
             const QString characters = row.at(P::characters)->text();
             if (!characters.isEmpty()) {
                 row.at(P::characters)->setText(QString());
                 for (const QString &id : characters.split(QLatin1Char(',')))
                     row.at(P::characters)->appendRow(new QStandardItem(id.trimmed()));
             }
-            for (_xmlNode *step : XmlDocument::childElements(plot)) {
-                QList<QStandardItem *> stepRow;
-                for (int column = 0; column < S::count; ++column)
-                    stepRow.append(new QStandardItem(XmlDocument::attribute(step, stepNames[column])));
-                row.at(P::steps)->appendRow(stepRow);
-            }
+            for (_xmlNode *step : XmlDocument::childElements(plot))
+                row.at(P::steps)->appendRow(attributeRow(step, projectFormat::plotStepAttributes(), S::count));
             plots->appendRow(row);
         }
     }
@@ -271,7 +273,6 @@ private:
     // Depth first with an explicit stack, so the depth of the tree never depends on the stack.
     void readWorld()
     {
-        static const char *const worldNames[] = {"name", "ID", "description", "passion", "conflict"};
         const auto doc = m_xml.value(QStringLiteral("world.opml"));
         if (!doc)
             return missing(QStringLiteral("world.opml"));
@@ -293,9 +294,8 @@ private:
             while (!stack.empty()) {
                 const Pending next = stack.back();
                 stack.pop_back();
-                QList<QStandardItem *> row;
-                for (int column = 0; column < Enums::World::count; ++column)
-                    row.append(new QStandardItem(XmlDocument::attribute(next.node, worldNames[column])));
+                const QList<QStandardItem *> row =
+                    attributeRow(next.node, projectFormat::worldAttributes(), Enums::World::count);
                 if (next.parent)
                     next.parent->appendRow(row);
                 else
