@@ -9,9 +9,8 @@ namespace projectFormat {
 const QStringList &topLevelMembers()
 {
     static const QStringList names = {
-        QStringLiteral("PELLUCIDAN"),   QStringLiteral("infos.txt"),  QStringLiteral("summary.txt"),
-        QStringLiteral("status.txt"),   QStringLiteral("labels.txt"), QStringLiteral("revisions.xml"),
-        QStringLiteral("world.opml"),   QStringLiteral("plots.xml"),  QStringLiteral("settings.txt"),
+        versionMember,   infosMember, summaryMember, statusMember,   labelsMember,
+        revisionsMember, worldMember, plotsMember,   settingsMember,
     };
     return names;
 }
@@ -64,7 +63,7 @@ bool isMemberPath(const QString &path)
 
 bool isXmlMember(const QString &path)
 {
-    return path == u"revisions.xml" || path == u"plots.xml" || path == u"world.opml";
+    return path == revisionsMember || path == plotsMember || path == worldMember;
 }
 
 bool isSmallWholeNumber(const QString &text)

@@ -13,7 +13,18 @@ namespace projectFormat {
 // A (column, name) pair of a model column and the name it is stored under.
 using ColumnName = QPair<int, const char *>;
 
-// The members at the top of a project folder or archive, in the order they are written.
+// The members at the top of a project folder or archive.
+inline constexpr QLatin1String versionMember("PELLUCIDAN");
+inline constexpr QLatin1String infosMember("infos.txt");
+inline constexpr QLatin1String summaryMember("summary.txt");
+inline constexpr QLatin1String statusMember("status.txt");
+inline constexpr QLatin1String labelsMember("labels.txt");
+inline constexpr QLatin1String revisionsMember("revisions.xml");
+inline constexpr QLatin1String worldMember("world.opml");
+inline constexpr QLatin1String plotsMember("plots.xml");
+inline constexpr QLatin1String settingsMember("settings.txt");
+
+// The same, in the order they are written.
 const QStringList &topLevelMembers();
 bool isTopLevelMember(const QString &path);
 

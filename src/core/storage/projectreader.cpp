@@ -107,7 +107,7 @@ public:
             if (!projectFormat::isMemberPath(path))
                 continue; // foreign: never read
             const QByteArray &bytes = files.value(path);
-            if (path == u"revisions.xml" && bytes.trimmed().isEmpty()) {
+            if (path == projectFormat::revisionsMember && bytes.trimmed().isEmpty()) {
                 // Left behind by an interrupted save of an older version: nothing to read.
                 warn(QStringLiteral("revisions.xml is empty; the project has no revisions"));
                 continue;
@@ -115,10 +115,11 @@ public:
             if (projectFormat::isXmlMember(path)) {
                 QString error;
                 // Only the revisions hold the whole outline and may legitimately be very large.
-                auto doc = XmlDocument::parse(bytes, &error, path == u"revisions.xml");
+                auto doc = XmlDocument::parse(bytes, &error, path == projectFormat::revisionsMember);
                 if (!doc) {
                     // A damaged member of a known kind stops the load; a stray one is reported.
-                    if (path == u"plots.xml" || path == u"world.opml" || path == u"revisions.xml") {
+                    if (path == projectFormat::plotsMember || path == projectFormat::worldMember
+                        || path == projectFormat::revisionsMember) {
                         return fail(QStringLiteral("%1 is not valid XML (%2)").arg(path, error));
                     }
                 }
@@ -178,9 +179,9 @@ private:
 
     bool readSettings()
     {
-        const auto it = m_text.constFind(QStringLiteral("settings.txt"));
+        const auto it = m_text.constFind(projectFormat::settingsMember);
         if (it == m_text.constEnd()) {
-            missing(QStringLiteral("settings.txt"));
+            missing(projectFormat::settingsMember);
             return true;
         }
         const auto loaded = settings().load(*it);
@@ -193,9 +194,9 @@ private:
     {
         QStandardItemModel *labels = m_project.mdlLabels();
         flatData::appendLabel(labels, QString(), QColor(Qt::transparent));
-        const auto it = m_text.constFind(QStringLiteral("labels.txt"));
+        const auto it = m_text.constFind(projectFormat::labelsMember);
         if (it == m_text.constEnd())
-            return missing(QStringLiteral("labels.txt"));
+            return missing(projectFormat::labelsMember);
         for (const QString &line : it->split(QLatin1Char('\n'))) {
             if (line.isEmpty())
                 continue;
@@ -214,9 +215,9 @@ private:
     {
         QStandardItemModel *status = m_project.mdlStatus();
         flatData::appendStatus(status, QString());
-        const auto it = m_text.constFind(QStringLiteral("status.txt"));
+        const auto it = m_text.constFind(projectFormat::statusMember);
         if (it == m_text.constEnd())
-            return missing(QStringLiteral("status.txt"));
+            return missing(projectFormat::statusMember);
         for (const QString &line : it->split(QLatin1Char('\n'))) {
             if (!line.isEmpty())
                 flatData::appendStatus(status, line);
@@ -227,9 +228,9 @@ private:
     {
         QStandardItemModel *flat = m_project.mdlFlatData();
         flatData::initFlatData(flat);
-        const auto it = m_text.constFind(QStringLiteral("infos.txt"));
+        const auto it = m_text.constFind(projectFormat::infosMember);
         if (it == m_text.constEnd())
-            return missing(QStringLiteral("infos.txt"));
+            return missing(projectFormat::infosMember);
         const MetaDocument doc = parseMMDFile(*it);
         const QStringList &keys = projectFormat::infoKeys();
         for (int column = 0; column < keys.size(); ++column)
@@ -239,9 +240,9 @@ private:
     void readSummary()
     {
         QStandardItemModel *flat = m_project.mdlFlatData();
-        const auto it = m_text.constFind(QStringLiteral("summary.txt"));
+        const auto it = m_text.constFind(projectFormat::summaryMember);
         if (it == m_text.constEnd())
-            return missing(QStringLiteral("summary.txt"));
+            return missing(projectFormat::summaryMember);
         const MetaDocument doc = parseMMDFile(*it);
         const QStringList &keys = projectFormat::summaryKeys();
         for (int column = 0; column < keys.size(); ++column)
@@ -252,9 +253,9 @@ private:
     {
         namespace P = Enums::Plot;
         namespace S = Enums::PlotStep;
-        const auto doc = m_xml.value(QStringLiteral("plots.xml"));
+        const auto doc = m_xml.value(projectFormat::plotsMember);
         if (!doc)
-            return missing(QStringLiteral("plots.xml"));
+            return missing(projectFormat::plotsMember);
         plotModel *plots = m_project.mdlPlots();
         for (_xmlNode *plot : XmlDocument::childElements(doc->root())) {
             const QList<QStandardItem *> row = attributeRow(plot, projectFormat::plotAttributes(), P::count);
@@ -273,9 +274,9 @@ private:
     // Depth first with an explicit stack, so the depth of the tree never depends on the stack.
     void readWorld()
     {
-        const auto doc = m_xml.value(QStringLiteral("world.opml"));
+        const auto doc = m_xml.value(projectFormat::worldMember);
         if (!doc)
-            return missing(QStringLiteral("world.opml"));
+            return missing(projectFormat::worldMember);
         struct Pending
         {
             _xmlNode *node;
@@ -475,7 +476,7 @@ private:
 
     void readRevisions()
     {
-        const auto doc = m_xml.value(QStringLiteral("revisions.xml"));
+        const auto doc = m_xml.value(projectFormat::revisionsMember);
         if (!doc)
             return;
         outlineModel *model = m_project.mdlOutline();

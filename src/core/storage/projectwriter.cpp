@@ -283,11 +283,11 @@ ProjectContent buildProjectContent(Project &project)
 {
     ProjectContent content;
     auto &members = content.members;
-    members.append({QStringLiteral("PELLUCIDAN"), QByteArrayLiteral("1")});
-    members.append({QStringLiteral("infos.txt"), utf8(infosText(project.mdlFlatData()))});
-    members.append({QStringLiteral("summary.txt"), utf8(summaryText(project.mdlFlatData()))});
-    members.append({QStringLiteral("status.txt"), utf8(statusText(project.mdlStatus()))});
-    members.append({QStringLiteral("labels.txt"), utf8(labelsText(project.mdlLabels()))});
+    members.append({projectFormat::versionMember, QByteArrayLiteral("1")});
+    members.append({projectFormat::infosMember, utf8(infosText(project.mdlFlatData()))});
+    members.append({projectFormat::summaryMember, utf8(summaryText(project.mdlFlatData()))});
+    members.append({projectFormat::statusMember, utf8(statusText(project.mdlStatus()))});
+    members.append({projectFormat::labelsMember, utf8(labelsText(project.mdlLabels()))});
 
     characterModel *characters = project.mdlCharacter();
     for (int row = 0; row < characters->count(); ++row) {
@@ -305,15 +305,15 @@ ProjectContent buildProjectContent(Project &project)
         const OutlineXmlResult xml = project.mdlOutline()->saveToXML();
         // A revisions file that cannot be produced keeps its old version rather than an empty one.
         if (xml.ok && !xml.data.isEmpty()) {
-            members.append({QStringLiteral("revisions.xml"), xml.data});
+            members.append({projectFormat::revisionsMember, xml.data});
         } else {
-            content.failedMembers.insert(QStringLiteral("revisions.xml"));
+            content.failedMembers.insert(projectFormat::revisionsMember);
             content.errors.append(QStringLiteral("revisions.xml could not be produced: %1").arg(xml.error));
         }
     }
-    members.append({QStringLiteral("world.opml"), worldOpml(project.mdlWorld())});
-    members.append({QStringLiteral("plots.xml"), plotsXml(project.mdlPlots())});
-    members.append({QStringLiteral("settings.txt"), utf8(settings().save())});
+    members.append({projectFormat::worldMember, worldOpml(project.mdlWorld())});
+    members.append({projectFormat::plotsMember, plotsXml(project.mdlPlots())});
+    members.append({projectFormat::settingsMember, utf8(settings().save())});
     return content;
 }
 
