@@ -133,6 +133,33 @@ const QList<ColumnName> &characterFields()
     return fields;
 }
 
+const QList<ColumnName> &outlineFields()
+{
+    namespace O = Enums::Outline;
+    static const QList<ColumnName> fields = {
+        {O::title, "title"},
+        {O::ID, "ID"},
+        {O::type, "type"},
+        {O::summarySentence, "summarySentence"},
+        {O::summaryFull, "summaryFull"},
+        {O::POV, "POV"},
+        {O::notes, "notes"},
+        {O::label, "label"},
+        {O::status, "status"},
+        {O::compile, "compile"},
+        {O::text, "text"},
+        {O::wordCount, "wordCount"},
+        {O::goal, "goal"},
+        {O::goalPercentage, "goalPercentage"},
+        {O::setGoal, "setGoal"},
+        {O::textFormat, "textFormat"},
+        {O::revisions, "revisions"},
+        {O::customIcon, "customIcon"},
+        {O::charCount, "charCount"},
+    };
+    return fields;
+}
+
 const QList<ColumnName> &plotAttributes()
 {
     namespace P = Enums::Plot;

@@ -56,8 +56,13 @@ QStringList writableItemTypes();
 const QStringList &infoKeys();
 const QStringList &summaryKeys();
 
-// Character file entries, in the order they are written.
+// Character file entries, in the order they are written; the colour entry follows them.
 const QList<ColumnName> &characterFields();
+inline constexpr QLatin1String characterColorKey("Color");
+
+// Entries of an outline item's file, one per outline column in column order: all are read,
+// the unstored columns (below) are never written.
+const QList<ColumnName> &outlineFields();
 
 // Attributes of plots.xml ("plot" and "step") and world.opml ("outline"), in written order.
 const QList<ColumnName> &plotAttributes();

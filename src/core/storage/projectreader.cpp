@@ -327,7 +327,7 @@ private:
                 const auto field = fields.constFind(name);
                 if (field != fields.constEnd()) {
                     character->setData(*field, value);
-                } else if (name == u"Color" && !colorSeen) {
+                } else if (name == projectFormat::characterColorKey && !colorSeen) {
                     colorSeen = true;
                     character->setColor(QColor(value));
                 } else {
@@ -395,15 +395,22 @@ private:
         }
         const MetaDocument doc = parseMMDFile(m_text.value(file));
         const MetaEntries entries = doc.asMap();
+        static const QHash<QString, int> columns = [] {
+            QHash<QString, int> map;
+            for (const auto &[column, name] : projectFormat::outlineFields())
+                map.insert(QString::fromLatin1(name), column);
+            return map;
+        }();
         QString id;
         QString type;
         bool hasID = false;
         bool hasType = false;
         for (const auto &[name, value] : entries) {
-            if (name == u"ID") {
+            const int column = columns.value(name, -1);
+            if (column == O::ID) {
                 id = value;
                 hasID = true;
-            } else if (name == u"type") {
+            } else if (column == O::type) {
                 type = value;
                 hasType = true;
             }
@@ -433,23 +440,14 @@ private:
         else if (!isFolder && type != u"md" && !projectFormat::isLegacyTextType(type))
             warn(QStringLiteral("%1: unknown type \"%2\" read as a text").arg(file, type));
 
-        static const QHash<QString, int> columns = [] {
-            QHash<QString, int> map;
-            outlineItem probe;
-            for (int column = 0; column < O::count; ++column)
-                map.insert(probe.columnName(column), column);
-            return map;
-        }();
         static const QSet<int> numberColumns = {O::setGoal, O::label, O::status, O::charCount, O::wordCount,
                                                 O::goal, O::goalPercentage};
         auto owned = std::make_unique<outlineItem>(model, QString(), storedType, id);
         outlineItem *item = owned.get();
         parent->appendChild(std::move(owned));
         for (const auto &[name, value] : entries) {
-            if (name == u"ID" || name == u"type")
-                continue;
             const auto column = columns.constFind(name);
-            if (column == columns.constEnd())
+            if (column == columns.constEnd() || *column == O::ID || *column == O::type)
                 continue;
             if ((numberColumns.contains(*column) && !isStorableNumber(value))
                 || (*column == O::POV && !value.isEmpty() && !projectFormat::isValidID(value))) {

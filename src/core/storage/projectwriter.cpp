@@ -124,7 +124,7 @@ QString characterText(const Character *character)
         if (!value.isEmpty())
             out += formatMetaData(QString::fromLatin1(name), value, 20);
     }
-    out += formatMetaData(QStringLiteral("Color"), character->color().name(QColor::HexRgb), 20);
+    out += formatMetaData(projectFormat::characterColorKey, character->color().name(QColor::HexRgb), 20);
     for (const CharacterInfo &info : character->infos())
         out += formatMetaData(info.description, info.value, 20);
     return out;
@@ -265,13 +265,13 @@ void exportOutlineItem(const outlineItem *parent, const QString &parentPath, Pro
 QString outlineToMMD(const outlineItem *item)
 {
     QString out;
-    for (int column = 0; column < O::count; ++column) {
+    for (const auto &[column, name] : projectFormat::outlineFields()) {
         if (projectFormat::isUnstoredOutlineColumn(column))
             continue;
         const QVariant value = item->data(column);
         if (column != O::compile && isBlankValue(value))
             continue;
-        out += formatMetaData(item->columnName(column), valueText(value), 15);
+        out += formatMetaData(QString::fromLatin1(name), valueText(value), 15);
     }
     out += QStringLiteral("\n\n");
     if (item->type() != u"folder")
