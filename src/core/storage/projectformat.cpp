@@ -20,6 +20,36 @@ bool isTopLevelMember(const QString &path)
     return topLevelMembers().contains(path);
 }
 
+QString outlineItemPath(const QString &parentPath, const QString &name, bool isText)
+{
+    QString path = parentPath + QLatin1Char('/') + name;
+    if (isText)
+        path += QStringLiteral(".md");
+    return path;
+}
+
+QString outlineItemMember(const QString &itemPath, bool isFolder)
+{
+    return isFolder ? QString(itemPath + QLatin1Char('/') + folderFile) : itemPath;
+}
+
+bool isFolderFileMember(const QString &path)
+{
+    const qsizetype slash = path.size() - folderFile.size() - 1;
+    return slash >= 0 && path.at(slash) == u'/' && path.endsWith(folderFile);
+}
+
+bool isInOutlineFolder(const QString &path)
+{
+    return path.size() > outlineFolder.size() && path.startsWith(outlineFolder)
+        && path.at(outlineFolder.size()) == u'/';
+}
+
+QString characterMemberPath(const QString &id, const QString &slug)
+{
+    return charactersFolder + QLatin1Char('/') + id + QLatin1Char('-') + slug + QStringLiteral(".txt");
+}
+
 bool isSafeRelativePath(const QString &path)
 {
     if (path.isEmpty() || path.startsWith(QLatin1Char('/')) || path.contains(QLatin1Char('\\'))

@@ -28,6 +28,23 @@ inline constexpr QLatin1String settingsMember("settings.txt");
 const QStringList &topLevelMembers();
 bool isTopLevelMember(const QString &path);
 
+// The folders of the one-file-per-item members, and the file of a folder item inside its folder.
+inline constexpr QLatin1String outlineFolder("outline");
+inline constexpr QLatin1String charactersFolder("characters");
+inline constexpr QLatin1String folderFile("folder.txt");
+
+// Where an outline item lies: `name` (row and slug) inside its parent's path, with the text
+// extension for a text. A folder item is a folder of that path.
+QString outlineItemPath(const QString &parentPath, const QString &name, bool isText);
+// The member that holds the item lying at `itemPath`: a folder's folder.txt, a text's own file.
+QString outlineItemMember(const QString &itemPath, bool isFolder);
+// True for a path ending in "/folder.txt", as a folder item's member does.
+bool isFolderFileMember(const QString &path);
+// True for every path inside outline/, member or not.
+bool isInOutlineFolder(const QString &path);
+// characters/<ID>-<slug>.txt
+QString characterMemberPath(const QString &id, const QString &slug);
+
 // True when a relative path names a member by its name alone: a top-level member, a text
 // ("*.md") or a "folder.txt" anywhere under outline/ (in folders not starting with "."), or a
 // character file ("*.txt") directly in characters/. Everything else is foreign.

@@ -355,11 +355,11 @@ private:
         for (const QString &name : node.order) {
             const OutlineNode &entry = node.children.at(name);
             if (entry.isFile) {
-                if (name != u"folder.txt")
+                if (name != projectFormat::folderFile)
                     readOutlineItem(entry.path, entry.path, parent, false);
                 continue;
             }
-            const auto folderFile = entry.children.find(QStringLiteral("folder.txt"));
+            const auto folderFile = entry.children.find(projectFormat::folderFile);
             if (folderFile == entry.children.end() || !folderFile->second.isFile) {
                 qCWarning(lcProjectReader).noquote() << "Skipping" << entry.path << "(no folder.txt)";
                 skipTree(entry);
@@ -464,9 +464,9 @@ private:
     void readOutline()
     {
         OutlineNode root;
-        root.path = QStringLiteral("outline");
+        root.path = projectFormat::outlineFolder;
         for (const QString &path : std::as_const(m_paths)) {
-            if (path.startsWith(QLatin1String("outline/")))
+            if (projectFormat::isInOutlineFolder(path))
                 insertPath(root, path);
         }
         readOutlineLevel(root, m_project.mdlOutline()->rootItem());

@@ -230,17 +230,15 @@ void exportOutlineItem(const outlineItem *parent, const QString &parentPath, Pro
         const QString slug = titles.value(title) > 1 ? fileSlug(title) + QLatin1Char('-') + slugify(item->ID())
                                                      : fileSlug(title);
         const QString type = item->type();
-        QString name = rowPrefix(int(row), int(children.size())) + QLatin1Char('-') + slug;
-        if (type == u"md")
-            name += QStringLiteral(".md");
-        const QString path = parentPath + QLatin1Char('/') + name;
+        const QString path = projectFormat::outlineItemPath(
+            parentPath, rowPrefix(int(row), int(children.size())) + QLatin1Char('-') + slug, type == u"md");
         const bool storable = projectFormat::isWritableItemType(type);
         if (storable && !item->lastPath().isEmpty() && item->lastPath() != path) {
             qCDebug(lcProjectWriter).noquote() << "Renaming" << item->lastPath() << "to" << path;
             content.renames.append({item->lastPath(), path});
         }
         if (type == u"folder") {
-            content.members.append({path + QStringLiteral("/folder.txt"), utf8(outlineToMMD(item))});
+            content.members.append({projectFormat::outlineItemMember(path, true), utf8(outlineToMMD(item))});
         } else if (type == u"md") {
             content.members.append({path, utf8(outlineToMMD(item))});
         } else {
@@ -250,7 +248,7 @@ void exportOutlineItem(const outlineItem *parent, const QString &parentPath, Pro
             content.failedMembers.insert(path);
             if (!item->lastPath().isEmpty()) {
                 content.failedMembers.insert(item->lastPath());
-                content.failedMembers.insert(item->lastPath() + QStringLiteral("/folder.txt"));
+                content.failedMembers.insert(projectFormat::outlineItemMember(item->lastPath(), true));
             }
             exportOutlineItem(item, path, content);
             continue;
@@ -292,14 +290,14 @@ ProjectContent buildProjectContent(Project &project)
     characterModel *characters = project.mdlCharacter();
     for (int row = 0; row < characters->count(); ++row) {
         Character *character = characters->character(row);
-        const QString path = QStringLiteral("characters/%1-%2.txt").arg(character->ID(), fileSlug(character->name()));
+        const QString path = projectFormat::characterMemberPath(character->ID(), fileSlug(character->name()));
         if (!character->lastPath().isEmpty() && character->lastPath() != path)
             content.renames.append({character->lastPath(), path});
         content.characterPaths.append({character, path});
         members.append({path, utf8(characterText(character))});
     }
 
-    exportOutlineItem(project.mdlOutline()->rootItem(), QStringLiteral("outline"), content);
+    exportOutlineItem(project.mdlOutline()->rootItem(), projectFormat::outlineFolder, content);
 
     if (settings().revisionsKeep()) {
         const OutlineXmlResult xml = project.mdlOutline()->saveToXML();
