@@ -14,7 +14,7 @@
 #include "ui/mainwindow/tabs/editortab.h"
 #include "ui/views/treeview.h"
 #include "ui/style/aboutdialog.h"
-#include "ui/welcome/dialogprovider.h"
+#include "ui/common/dialogprovider.h"
 #include "ui/welcome/welcome.h"
 
 #include <QAction>

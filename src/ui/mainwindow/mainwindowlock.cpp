@@ -5,7 +5,7 @@
 #include "core/storage/projectbackup.h"
 #include "core/storage/projectlock.h"
 #include "ui/common/uifunctions.h"
-#include "ui/welcome/dialogprovider.h"
+#include "ui/common/dialogprovider.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -11,7 +11,7 @@
 #include "core/storage/projectwatcher.h"
 #include "ui/common/uifunctions.h"
 #include "ui/mainwindow/listdialog.h"
-#include "ui/welcome/dialogprovider.h"
+#include "ui/common/dialogprovider.h"
 #include "ui/welcome/shippedprojects.h"
 
 #include <QDir>
