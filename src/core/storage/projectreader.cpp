@@ -10,7 +10,7 @@
 #include "core/models/project.h"
 #include "core/models/worldmodel.h"
 #include "core/settings/settings.h"
-#include "core/compile/converters.h"
+#include "core/storage/htmltext.h"
 #include "core/storage/metadatatext.h"
 #include "core/storage/projectformat.h"
 #include "core/storage/xmldocument.h"
@@ -20,8 +20,6 @@
 #include <QStandardItemModel>
 #include <QStringDecoder>
 #include <QSet>
-#include <QTextBlock>
-#include <QTextDocument>
 
 #include <libxml/tree.h>
 
@@ -32,20 +30,6 @@
 Q_LOGGING_CATEGORY(lcProjectReader, "pellucidan.storage.projectreader")
 
 namespace {
-
-// Plain text of an HTML text with its paragraphs kept apart (blank lines between blocks), as
-// the compile core converts it; Qt's engine stands in when the converter fails.
-QString htmlToPlainText(const QString &html)
-{
-    if (const auto converted = HTML2PlainText(html))
-        return *converted;
-    QTextDocument document;
-    document.setHtml(html);
-    QStringList paragraphs;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-        paragraphs.append(block.text());
-    return paragraphs.join(QStringLiteral("\n\n"));
-}
 
 // A number read from an item file that may be converted safely: finite, 0 to INT_MAX.
 bool isStorableNumber(const QString &text)
@@ -456,7 +440,7 @@ private:
             }
             item->setData(*column, value);
         }
-        item->setData(O::text, html ? htmlToPlainText(doc.body) : doc.body);
+        item->setData(O::text, html ? htmlText::toPlainText(doc.body) : doc.body);
         item->setLastPath(lastPath);
         return item;
     }
