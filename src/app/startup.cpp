@@ -5,7 +5,7 @@
 #include "app/singleinstance.h"
 #include "core/app/functions.h"
 #include "core/app/logging.h"
-#include "core/app/runtimeinfo.h"
+#include "core/runtime/runtimeinfo.h"
 #include "core/app/version.h"
 #include "core/compile/converters.h"
 #include "core/settings/settings.h"
