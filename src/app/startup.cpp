@@ -5,9 +5,11 @@
 #include "app/singleinstance.h"
 #include "core/app/functions.h"
 #include "core/app/logging.h"
-#include "core/app/runtimeinfo.h"
+#include "core/runtime/runtimeinfo.h"
 #include "core/app/version.h"
+#include "core/compile/converters.h"
 #include "core/settings/settings.h"
+#include "core/storage/htmltext.h"
 #include "ui/style/appearance.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/welcome/welcome.h"
@@ -175,6 +177,7 @@ MainWindow *prepare(QApplication &app, const CommandLine &options)
     logging::logToFile(logging::Debug, options.logfile);
     logging::integrateQtLogging();
     logRuntimeInformation();
+    htmlText::setConverter(&HTML2PlainText);
 
     applyWindowIcon(app);
     applyStyle(app);

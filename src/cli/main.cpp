@@ -1,5 +1,7 @@
 #include "cli/command.h"
 #include "core/app/version.h"
+#include "core/compile/converters.h"
+#include "core/storage/htmltext.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -81,6 +83,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("pellucidan"));
     QCoreApplication::setApplicationName(QStringLiteral("pellucidan"));
     QCoreApplication::setApplicationVersion(getVersion());
+    // Texts stored as HTML by older versions are read through pandoc when it is there.
+    htmlText::setConverter(&HTML2PlainText);
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty())

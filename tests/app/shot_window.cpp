@@ -14,8 +14,8 @@
 #include "ui/mainwindow/projectpage.h"
 #include "ui/mainwindow/tabs/editortab.h"
 #include "ui/views/charactertreeview.h"
-#include "ui/welcome/dialogprovider.h"
-#include "ui/welcome/scripteddialogprovider.h"
+#include "ui/common/dialogprovider.h"
+#include "common/scripteddialogprovider.h"
 
 #include <QApplication>
 #include <QDir>

@@ -20,3 +20,9 @@ bool markdownToHtmlAvailable()
 {
     return true;
 }
+
+LibraryVersion markdownLibraryVersion()
+{
+    return {QStringLiteral("cmark-gfm"), versionOrNotAvailable(cmark_version_string()),
+            QStringLiteral(CMARK_GFM_VERSION_STRING)};
+}

@@ -6,6 +6,7 @@
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/xmlversion.h>
 
 namespace xmlform {
 
@@ -237,6 +238,18 @@ _xmlNode *nextElement(_xmlNode *node)
             return n;
     }
     return nullptr;
+}
+
+LibraryVersion libraryVersion()
+{
+    // libxml2 reports its run-time version as one number, e.g. "20914" for 2.9.14.
+    QString runtime = QStringLiteral("N/A");
+    if (const char *raw = xmlParserVersion) {
+        bool ok = false;
+        const int n = QString::fromLatin1(raw).toInt(&ok);
+        runtime = ok ? versionTupleToString({n / 10000, (n / 100) % 100, n % 100}) : QString::fromLatin1(raw);
+    }
+    return {QStringLiteral("libxml2"), runtime, QStringLiteral(LIBXML_DOTTED_VERSION)};
 }
 
 } // namespace xmlform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/libraryversion.h"
+
 #include <QByteArray>
 #include <QString>
 #include <memory>
@@ -39,5 +41,8 @@ QString attribute(_xmlNode *node, const char *name);
 // The next element sibling (or first element child with firstChild).
 _xmlNode *firstElement(_xmlNode *node);
 _xmlNode *nextElement(_xmlNode *node);
+
+// The libxml2 the program runs with and the one it was built against.
+LibraryVersion libraryVersion();
 
 } // namespace xmlform

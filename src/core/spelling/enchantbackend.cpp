@@ -38,6 +38,11 @@ EnchantBackend::EnchantBackend(const QString &dataFolder)
 
 EnchantBackend::~EnchantBackend() = default;
 
+LibraryVersion EnchantBackend::libraryVersion()
+{
+    return {QStringLiteral("Enchant"), versionOrNotAvailable(enchant_get_version()), QStringLiteral("N/A")};
+}
+
 QString EnchantBackend::libraryId() const
 {
     return Spellchecker::EnchantId;

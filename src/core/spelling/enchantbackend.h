@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/libraryversion.h"
 #include "core/spelling/basicdictionary.h"
 #include "core/spelling/spellbackend.h"
 
@@ -24,6 +25,9 @@ public:
     QString defaultDictionary() const override;
     QStringList dictionaries() const override;
     std::shared_ptr<BasicDictionary> createDictionary(const QString &name) override;
+
+    // The Enchant the program runs with (its build version is not known).
+    static LibraryVersion libraryVersion();
 
 private:
     QString folder() const;

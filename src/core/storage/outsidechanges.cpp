@@ -32,8 +32,9 @@ QStringList reloadOutlineItemsFromDisk(Project &project, const QString &folder, 
         }
         // The file alone, read by the project reader into a scratch project at the top of its
         // outline (its own folders would need their folder.txt files to be read).
-        const bool folderFile = path.endsWith(QLatin1String("/folder.txt"));
-        const QString alone = folderFile ? QStringLiteral("outline/0-item/folder.txt") : QStringLiteral("outline/0-item.md");
+        const bool folderFile = projectFormat::isFolderFileMember(path);
+        const QString alone = projectFormat::outlineItemMember(
+            projectFormat::outlineItemPath(projectFormat::outlineFolder, QStringLiteral("0-item"), !folderFile), folderFile);
         Project scratch;
         const ProjectReadResult read = readProjectMembers(scratch, {{alone, file.readAll()}}, true);
         outlineItem *scratchRoot = scratch.mdlOutline()->rootItem();
@@ -90,7 +91,7 @@ QStringList membersWithoutUnsavedEdits(Project &project, const QStringList &path
     while (!pending.isEmpty()) {
         const outlineItem *item = pending.takeLast();
         if (!item->lastPath().isEmpty())
-            byFile.insert(item->isFolder() ? item->lastPath() + QStringLiteral("/folder.txt") : item->lastPath(), item);
+            byFile.insert(projectFormat::outlineItemMember(item->lastPath(), item->isFolder()), item);
         for (const outlineItem *child : item->children())
             pending.append(child);
     }

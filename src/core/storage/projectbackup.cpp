@@ -108,8 +108,8 @@ Snapshot takeSnapshot(const QString &markerPath)
         return snapshot;
     }
     // The marker holds the version; an archive keeps it as the entry "PELLUCIDAN".
-    if (!read.files.contains(QStringLiteral("PELLUCIDAN")))
-        snapshot.entries.append({QStringLiteral("PELLUCIDAN"), bytes.trimmed()});
+    if (!read.files.contains(projectFormat::versionMember))
+        snapshot.entries.append({projectFormat::versionMember, bytes.trimmed()});
     snapshot.entries = sorted(snapshot.entries);
     snapshot.ok = true;
     return snapshot;
@@ -283,7 +283,7 @@ RestoreResult restoreBackup(const QString &backupPath, const QString &targetMark
 
     bool folderForm = false;
     for (const auto &[name, content] : archive.entries) {
-        if (name == u"PELLUCIDAN")
+        if (name == projectFormat::versionMember)
             folderForm = content.trimmed() == "1";
     }
     for (const auto &[name, content] : archive.entries) {

@@ -9,9 +9,8 @@ namespace projectFormat {
 const QStringList &topLevelMembers()
 {
     static const QStringList names = {
-        QStringLiteral("PELLUCIDAN"),   QStringLiteral("infos.txt"),  QStringLiteral("summary.txt"),
-        QStringLiteral("status.txt"),   QStringLiteral("labels.txt"), QStringLiteral("revisions.xml"),
-        QStringLiteral("world.opml"),   QStringLiteral("plots.xml"),  QStringLiteral("settings.txt"),
+        versionMember,   infosMember, summaryMember, statusMember,   labelsMember,
+        revisionsMember, worldMember, plotsMember,   settingsMember,
     };
     return names;
 }
@@ -19,6 +18,36 @@ const QStringList &topLevelMembers()
 bool isTopLevelMember(const QString &path)
 {
     return topLevelMembers().contains(path);
+}
+
+QString outlineItemPath(const QString &parentPath, const QString &name, bool isText)
+{
+    QString path = parentPath + QLatin1Char('/') + name;
+    if (isText)
+        path += QStringLiteral(".md");
+    return path;
+}
+
+QString outlineItemMember(const QString &itemPath, bool isFolder)
+{
+    return isFolder ? QString(itemPath + QLatin1Char('/') + folderFile) : itemPath;
+}
+
+bool isFolderFileMember(const QString &path)
+{
+    const qsizetype slash = path.size() - folderFile.size() - 1;
+    return slash >= 0 && path.at(slash) == u'/' && path.endsWith(folderFile);
+}
+
+bool isInOutlineFolder(const QString &path)
+{
+    return path.size() > outlineFolder.size() && path.startsWith(outlineFolder)
+        && path.at(outlineFolder.size()) == u'/';
+}
+
+QString characterMemberPath(const QString &id, const QString &slug)
+{
+    return charactersFolder + QLatin1Char('/') + id + QLatin1Char('-') + slug + QStringLiteral(".txt");
 }
 
 bool isSafeRelativePath(const QString &path)
@@ -64,7 +93,7 @@ bool isMemberPath(const QString &path)
 
 bool isXmlMember(const QString &path)
 {
-    return path == u"revisions.xml" || path == u"plots.xml" || path == u"world.opml";
+    return path == revisionsMember || path == plotsMember || path == worldMember;
 }
 
 bool isSmallWholeNumber(const QString &text)
@@ -130,6 +159,33 @@ const QList<ColumnName> &characterFields()
         {C::summaryPara, "Paragraph Summary"},
         {C::summaryFull, "Full Summary"},
         {C::notes, "Notes"},
+    };
+    return fields;
+}
+
+const QList<ColumnName> &outlineFields()
+{
+    namespace O = Enums::Outline;
+    static const QList<ColumnName> fields = {
+        {O::title, "title"},
+        {O::ID, "ID"},
+        {O::type, "type"},
+        {O::summarySentence, "summarySentence"},
+        {O::summaryFull, "summaryFull"},
+        {O::POV, "POV"},
+        {O::notes, "notes"},
+        {O::label, "label"},
+        {O::status, "status"},
+        {O::compile, "compile"},
+        {O::text, "text"},
+        {O::wordCount, "wordCount"},
+        {O::goal, "goal"},
+        {O::goalPercentage, "goalPercentage"},
+        {O::setGoal, "setGoal"},
+        {O::textFormat, "textFormat"},
+        {O::revisions, "revisions"},
+        {O::customIcon, "customIcon"},
+        {O::charCount, "charCount"},
     };
     return fields;
 }

@@ -13,9 +13,37 @@ namespace projectFormat {
 // A (column, name) pair of a model column and the name it is stored under.
 using ColumnName = QPair<int, const char *>;
 
-// The members at the top of a project folder or archive, in the order they are written.
+// The members at the top of a project folder or archive.
+inline constexpr QLatin1String versionMember("PELLUCIDAN");
+inline constexpr QLatin1String infosMember("infos.txt");
+inline constexpr QLatin1String summaryMember("summary.txt");
+inline constexpr QLatin1String statusMember("status.txt");
+inline constexpr QLatin1String labelsMember("labels.txt");
+inline constexpr QLatin1String revisionsMember("revisions.xml");
+inline constexpr QLatin1String worldMember("world.opml");
+inline constexpr QLatin1String plotsMember("plots.xml");
+inline constexpr QLatin1String settingsMember("settings.txt");
+
+// The same, in the order they are written.
 const QStringList &topLevelMembers();
 bool isTopLevelMember(const QString &path);
+
+// The folders of the one-file-per-item members, and the file of a folder item inside its folder.
+inline constexpr QLatin1String outlineFolder("outline");
+inline constexpr QLatin1String charactersFolder("characters");
+inline constexpr QLatin1String folderFile("folder.txt");
+
+// Where an outline item lies: `name` (row and slug) inside its parent's path, with the text
+// extension for a text. A folder item is a folder of that path.
+QString outlineItemPath(const QString &parentPath, const QString &name, bool isText);
+// The member that holds the item lying at `itemPath`: a folder's folder.txt, a text's own file.
+QString outlineItemMember(const QString &itemPath, bool isFolder);
+// True for a path ending in "/folder.txt", as a folder item's member does.
+bool isFolderFileMember(const QString &path);
+// True for every path inside outline/, member or not.
+bool isInOutlineFolder(const QString &path);
+// characters/<ID>-<slug>.txt
+QString characterMemberPath(const QString &id, const QString &slug);
 
 // True when a relative path names a member by its name alone: a top-level member, a text
 // ("*.md") or a "folder.txt" anywhere under outline/ (in folders not starting with "."), or a
@@ -45,8 +73,13 @@ QStringList writableItemTypes();
 const QStringList &infoKeys();
 const QStringList &summaryKeys();
 
-// Character file entries, in the order they are written.
+// Character file entries, in the order they are written; the colour entry follows them.
 const QList<ColumnName> &characterFields();
+inline constexpr QLatin1String characterColorKey("Color");
+
+// Entries of an outline item's file, one per outline column in column order: all are read,
+// the unstored columns (below) are never written.
+const QList<ColumnName> &outlineFields();
 
 // Attributes of plots.xml ("plot" and "step") and world.opml ("outline"), in written order.
 const QList<ColumnName> &plotAttributes();

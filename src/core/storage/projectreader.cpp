@@ -10,7 +10,7 @@
 #include "core/models/project.h"
 #include "core/models/worldmodel.h"
 #include "core/settings/settings.h"
-#include "core/compile/converters.h"
+#include "core/storage/htmltext.h"
 #include "core/storage/metadatatext.h"
 #include "core/storage/projectformat.h"
 #include "core/storage/xmldocument.h"
@@ -20,8 +20,6 @@
 #include <QStandardItemModel>
 #include <QStringDecoder>
 #include <QSet>
-#include <QTextBlock>
-#include <QTextDocument>
 
 #include <libxml/tree.h>
 
@@ -33,26 +31,24 @@ Q_LOGGING_CATEGORY(lcProjectReader, "pellucidan.storage.projectreader")
 
 namespace {
 
-// Plain text of an HTML text with its paragraphs kept apart (blank lines between blocks), as
-// the compile core converts it; Qt's engine stands in when the converter fails.
-QString htmlToPlainText(const QString &html)
-{
-    if (const auto converted = HTML2PlainText(html))
-        return *converted;
-    QTextDocument document;
-    document.setHtml(html);
-    QStringList paragraphs;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-        paragraphs.append(block.text());
-    return paragraphs.join(QStringLiteral("\n\n"));
-}
-
 // A number read from an item file that may be converted safely: finite, 0 to INT_MAX.
 bool isStorableNumber(const QString &text)
 {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     return ok && value >= 0 && value <= 2147483647.0;
+}
+
+// One row of cells, each read from the element's attribute that the format table names for its
+// column (a missing attribute gives an empty cell).
+QList<QStandardItem *> attributeRow(_xmlNode *node, const QList<projectFormat::ColumnName> &names, int columns)
+{
+    QList<QStandardItem *> row;
+    for (int column = 0; column < columns; ++column)
+        row.append(new QStandardItem(QString()));
+    for (const auto &[column, name] : names)
+        row.at(column)->setText(XmlDocument::attribute(node, name));
+    return row;
 }
 
 // The member tree of outline/, entries of each level in the order of the sorted paths.
@@ -95,7 +91,7 @@ public:
             if (!projectFormat::isMemberPath(path))
                 continue; // foreign: never read
             const QByteArray &bytes = files.value(path);
-            if (path == u"revisions.xml" && bytes.trimmed().isEmpty()) {
+            if (path == projectFormat::revisionsMember && bytes.trimmed().isEmpty()) {
                 // Left behind by an interrupted save of an older version: nothing to read.
                 warn(QStringLiteral("revisions.xml is empty; the project has no revisions"));
                 continue;
@@ -103,10 +99,11 @@ public:
             if (projectFormat::isXmlMember(path)) {
                 QString error;
                 // Only the revisions hold the whole outline and may legitimately be very large.
-                auto doc = XmlDocument::parse(bytes, &error, path == u"revisions.xml");
+                auto doc = XmlDocument::parse(bytes, &error, path == projectFormat::revisionsMember);
                 if (!doc) {
                     // A damaged member of a known kind stops the load; a stray one is reported.
-                    if (path == u"plots.xml" || path == u"world.opml" || path == u"revisions.xml") {
+                    if (path == projectFormat::plotsMember || path == projectFormat::worldMember
+                        || path == projectFormat::revisionsMember) {
                         return fail(QStringLiteral("%1 is not valid XML (%2)").arg(path, error));
                     }
                 }
@@ -166,9 +163,9 @@ private:
 
     bool readSettings()
     {
-        const auto it = m_text.constFind(QStringLiteral("settings.txt"));
+        const auto it = m_text.constFind(projectFormat::settingsMember);
         if (it == m_text.constEnd()) {
-            missing(QStringLiteral("settings.txt"));
+            missing(projectFormat::settingsMember);
             return true;
         }
         const auto loaded = settings().load(*it);
@@ -181,9 +178,9 @@ private:
     {
         QStandardItemModel *labels = m_project.mdlLabels();
         flatData::appendLabel(labels, QString(), QColor(Qt::transparent));
-        const auto it = m_text.constFind(QStringLiteral("labels.txt"));
+        const auto it = m_text.constFind(projectFormat::labelsMember);
         if (it == m_text.constEnd())
-            return missing(QStringLiteral("labels.txt"));
+            return missing(projectFormat::labelsMember);
         for (const QString &line : it->split(QLatin1Char('\n'))) {
             if (line.isEmpty())
                 continue;
@@ -202,9 +199,9 @@ private:
     {
         QStandardItemModel *status = m_project.mdlStatus();
         flatData::appendStatus(status, QString());
-        const auto it = m_text.constFind(QStringLiteral("status.txt"));
+        const auto it = m_text.constFind(projectFormat::statusMember);
         if (it == m_text.constEnd())
-            return missing(QStringLiteral("status.txt"));
+            return missing(projectFormat::statusMember);
         for (const QString &line : it->split(QLatin1Char('\n'))) {
             if (!line.isEmpty())
                 flatData::appendStatus(status, line);
@@ -215,9 +212,9 @@ private:
     {
         QStandardItemModel *flat = m_project.mdlFlatData();
         flatData::initFlatData(flat);
-        const auto it = m_text.constFind(QStringLiteral("infos.txt"));
+        const auto it = m_text.constFind(projectFormat::infosMember);
         if (it == m_text.constEnd())
-            return missing(QStringLiteral("infos.txt"));
+            return missing(projectFormat::infosMember);
         const MetaDocument doc = parseMMDFile(*it);
         const QStringList &keys = projectFormat::infoKeys();
         for (int column = 0; column < keys.size(); ++column)
@@ -227,9 +224,9 @@ private:
     void readSummary()
     {
         QStandardItemModel *flat = m_project.mdlFlatData();
-        const auto it = m_text.constFind(QStringLiteral("summary.txt"));
+        const auto it = m_text.constFind(projectFormat::summaryMember);
         if (it == m_text.constEnd())
-            return missing(QStringLiteral("summary.txt"));
+            return missing(projectFormat::summaryMember);
         const MetaDocument doc = parseMMDFile(*it);
         const QStringList &keys = projectFormat::summaryKeys();
         for (int column = 0; column < keys.size(); ++column)
@@ -240,30 +237,20 @@ private:
     {
         namespace P = Enums::Plot;
         namespace S = Enums::PlotStep;
-        static const char *const plotNames[] = {"name", "ID", "importance", "characters", "description", "result", "steps", "summary"};
-        static const char *const stepNames[] = {"name", "ID", "meta", "summary"};
-        const auto doc = m_xml.value(QStringLiteral("plots.xml"));
+        const auto doc = m_xml.value(projectFormat::plotsMember);
         if (!doc)
-            return missing(QStringLiteral("plots.xml"));
+            return missing(projectFormat::plotsMember);
         plotModel *plots = m_project.mdlPlots();
         for (_xmlNode *plot : XmlDocument::childElements(doc->root())) {
-            QList<QStandardItem *> row;
-            for (int column = 0; column < P::count; ++column) {
-                auto *cell = new QStandardItem(XmlDocument::attribute(plot, plotNames[column]));
-                row.append(cell);
-            }
+            const QList<QStandardItem *> row = attributeRow(plot, projectFormat::plotAttributes(), P::count);
             const QString characters = row.at(P::characters)->text();
             if (!characters.isEmpty()) {
                 row.at(P::characters)->setText(QString());
                 for (const QString &id : characters.split(QLatin1Char(',')))
                     row.at(P::characters)->appendRow(new QStandardItem(id.trimmed()));
             }
-            for (_xmlNode *step : XmlDocument::childElements(plot)) {
-                QList<QStandardItem *> stepRow;
-                for (int column = 0; column < S::count; ++column)
-                    stepRow.append(new QStandardItem(XmlDocument::attribute(step, stepNames[column])));
-                row.at(P::steps)->appendRow(stepRow);
-            }
+            for (_xmlNode *step : XmlDocument::childElements(plot))
+                row.at(P::steps)->appendRow(attributeRow(step, projectFormat::plotStepAttributes(), S::count));
             plots->appendRow(row);
         }
     }
@@ -271,10 +258,9 @@ private:
     // Depth first with an explicit stack, so the depth of the tree never depends on the stack.
     void readWorld()
     {
-        static const char *const worldNames[] = {"name", "ID", "description", "passion", "conflict"};
-        const auto doc = m_xml.value(QStringLiteral("world.opml"));
+        const auto doc = m_xml.value(projectFormat::worldMember);
         if (!doc)
-            return missing(QStringLiteral("world.opml"));
+            return missing(projectFormat::worldMember);
         struct Pending
         {
             _xmlNode *node;
@@ -293,9 +279,8 @@ private:
             while (!stack.empty()) {
                 const Pending next = stack.back();
                 stack.pop_back();
-                QList<QStandardItem *> row;
-                for (int column = 0; column < Enums::World::count; ++column)
-                    row.append(new QStandardItem(XmlDocument::attribute(next.node, worldNames[column])));
+                const QList<QStandardItem *> row =
+                    attributeRow(next.node, projectFormat::worldAttributes(), Enums::World::count);
                 if (next.parent)
                     next.parent->appendRow(row);
                 else
@@ -326,7 +311,7 @@ private:
                 const auto field = fields.constFind(name);
                 if (field != fields.constEnd()) {
                     character->setData(*field, value);
-                } else if (name == u"Color" && !colorSeen) {
+                } else if (name == projectFormat::characterColorKey && !colorSeen) {
                     colorSeen = true;
                     character->setColor(QColor(value));
                 } else {
@@ -354,11 +339,11 @@ private:
         for (const QString &name : node.order) {
             const OutlineNode &entry = node.children.at(name);
             if (entry.isFile) {
-                if (name != u"folder.txt")
+                if (name != projectFormat::folderFile)
                     readOutlineItem(entry.path, entry.path, parent, false);
                 continue;
             }
-            const auto folderFile = entry.children.find(QStringLiteral("folder.txt"));
+            const auto folderFile = entry.children.find(projectFormat::folderFile);
             if (folderFile == entry.children.end() || !folderFile->second.isFile) {
                 qCWarning(lcProjectReader).noquote() << "Skipping" << entry.path << "(no folder.txt)";
                 skipTree(entry);
@@ -394,15 +379,22 @@ private:
         }
         const MetaDocument doc = parseMMDFile(m_text.value(file));
         const MetaEntries entries = doc.asMap();
+        static const QHash<QString, int> columns = [] {
+            QHash<QString, int> map;
+            for (const auto &[column, name] : projectFormat::outlineFields())
+                map.insert(QString::fromLatin1(name), column);
+            return map;
+        }();
         QString id;
         QString type;
         bool hasID = false;
         bool hasType = false;
         for (const auto &[name, value] : entries) {
-            if (name == u"ID") {
+            const int column = columns.value(name, -1);
+            if (column == O::ID) {
                 id = value;
                 hasID = true;
-            } else if (name == u"type") {
+            } else if (column == O::type) {
                 type = value;
                 hasType = true;
             }
@@ -432,23 +424,14 @@ private:
         else if (!isFolder && type != u"md" && !projectFormat::isLegacyTextType(type))
             warn(QStringLiteral("%1: unknown type \"%2\" read as a text").arg(file, type));
 
-        static const QHash<QString, int> columns = [] {
-            QHash<QString, int> map;
-            outlineItem probe;
-            for (int column = 0; column < O::count; ++column)
-                map.insert(probe.columnName(column), column);
-            return map;
-        }();
         static const QSet<int> numberColumns = {O::setGoal, O::label, O::status, O::charCount, O::wordCount,
                                                 O::goal, O::goalPercentage};
         auto owned = std::make_unique<outlineItem>(model, QString(), storedType, id);
         outlineItem *item = owned.get();
         parent->appendChild(std::move(owned));
         for (const auto &[name, value] : entries) {
-            if (name == u"ID" || name == u"type")
-                continue;
             const auto column = columns.constFind(name);
-            if (column == columns.constEnd())
+            if (column == columns.constEnd() || *column == O::ID || *column == O::type)
                 continue;
             if ((numberColumns.contains(*column) && !isStorableNumber(value))
                 || (*column == O::POV && !value.isEmpty() && !projectFormat::isValidID(value))) {
@@ -457,7 +440,7 @@ private:
             }
             item->setData(*column, value);
         }
-        item->setData(O::text, html ? htmlToPlainText(doc.body) : doc.body);
+        item->setData(O::text, html ? htmlText::toPlainText(doc.body) : doc.body);
         item->setLastPath(lastPath);
         return item;
     }
@@ -465,9 +448,9 @@ private:
     void readOutline()
     {
         OutlineNode root;
-        root.path = QStringLiteral("outline");
+        root.path = projectFormat::outlineFolder;
         for (const QString &path : std::as_const(m_paths)) {
-            if (path.startsWith(QLatin1String("outline/")))
+            if (projectFormat::isInOutlineFolder(path))
                 insertPath(root, path);
         }
         readOutlineLevel(root, m_project.mdlOutline()->rootItem());
@@ -475,7 +458,7 @@ private:
 
     void readRevisions()
     {
-        const auto doc = m_xml.value(QStringLiteral("revisions.xml"));
+        const auto doc = m_xml.value(projectFormat::revisionsMember);
         if (!doc)
             return;
         outlineModel *model = m_project.mdlOutline();

@@ -124,7 +124,7 @@ QString characterText(const Character *character)
         if (!value.isEmpty())
             out += formatMetaData(QString::fromLatin1(name), value, 20);
     }
-    out += formatMetaData(QStringLiteral("Color"), character->color().name(QColor::HexRgb), 20);
+    out += formatMetaData(projectFormat::characterColorKey, character->color().name(QColor::HexRgb), 20);
     for (const CharacterInfo &info : character->infos())
         out += formatMetaData(info.description, info.value, 20);
     return out;
@@ -230,17 +230,15 @@ void exportOutlineItem(const outlineItem *parent, const QString &parentPath, Pro
         const QString slug = titles.value(title) > 1 ? fileSlug(title) + QLatin1Char('-') + slugify(item->ID())
                                                      : fileSlug(title);
         const QString type = item->type();
-        QString name = rowPrefix(int(row), int(children.size())) + QLatin1Char('-') + slug;
-        if (type == u"md")
-            name += QStringLiteral(".md");
-        const QString path = parentPath + QLatin1Char('/') + name;
+        const QString path = projectFormat::outlineItemPath(
+            parentPath, rowPrefix(int(row), int(children.size())) + QLatin1Char('-') + slug, type == u"md");
         const bool storable = projectFormat::isWritableItemType(type);
         if (storable && !item->lastPath().isEmpty() && item->lastPath() != path) {
             qCDebug(lcProjectWriter).noquote() << "Renaming" << item->lastPath() << "to" << path;
             content.renames.append({item->lastPath(), path});
         }
         if (type == u"folder") {
-            content.members.append({path + QStringLiteral("/folder.txt"), utf8(outlineToMMD(item))});
+            content.members.append({projectFormat::outlineItemMember(path, true), utf8(outlineToMMD(item))});
         } else if (type == u"md") {
             content.members.append({path, utf8(outlineToMMD(item))});
         } else {
@@ -250,7 +248,7 @@ void exportOutlineItem(const outlineItem *parent, const QString &parentPath, Pro
             content.failedMembers.insert(path);
             if (!item->lastPath().isEmpty()) {
                 content.failedMembers.insert(item->lastPath());
-                content.failedMembers.insert(item->lastPath() + QStringLiteral("/folder.txt"));
+                content.failedMembers.insert(projectFormat::outlineItemMember(item->lastPath(), true));
             }
             exportOutlineItem(item, path, content);
             continue;
@@ -265,13 +263,13 @@ void exportOutlineItem(const outlineItem *parent, const QString &parentPath, Pro
 QString outlineToMMD(const outlineItem *item)
 {
     QString out;
-    for (int column = 0; column < O::count; ++column) {
+    for (const auto &[column, name] : projectFormat::outlineFields()) {
         if (projectFormat::isUnstoredOutlineColumn(column))
             continue;
         const QVariant value = item->data(column);
         if (column != O::compile && isBlankValue(value))
             continue;
-        out += formatMetaData(item->columnName(column), valueText(value), 15);
+        out += formatMetaData(QString::fromLatin1(name), valueText(value), 15);
     }
     out += QStringLiteral("\n\n");
     if (item->type() != u"folder")
@@ -283,37 +281,37 @@ ProjectContent buildProjectContent(Project &project)
 {
     ProjectContent content;
     auto &members = content.members;
-    members.append({QStringLiteral("PELLUCIDAN"), QByteArrayLiteral("1")});
-    members.append({QStringLiteral("infos.txt"), utf8(infosText(project.mdlFlatData()))});
-    members.append({QStringLiteral("summary.txt"), utf8(summaryText(project.mdlFlatData()))});
-    members.append({QStringLiteral("status.txt"), utf8(statusText(project.mdlStatus()))});
-    members.append({QStringLiteral("labels.txt"), utf8(labelsText(project.mdlLabels()))});
+    members.append({projectFormat::versionMember, QByteArrayLiteral("1")});
+    members.append({projectFormat::infosMember, utf8(infosText(project.mdlFlatData()))});
+    members.append({projectFormat::summaryMember, utf8(summaryText(project.mdlFlatData()))});
+    members.append({projectFormat::statusMember, utf8(statusText(project.mdlStatus()))});
+    members.append({projectFormat::labelsMember, utf8(labelsText(project.mdlLabels()))});
 
     characterModel *characters = project.mdlCharacter();
     for (int row = 0; row < characters->count(); ++row) {
         Character *character = characters->character(row);
-        const QString path = QStringLiteral("characters/%1-%2.txt").arg(character->ID(), fileSlug(character->name()));
+        const QString path = projectFormat::characterMemberPath(character->ID(), fileSlug(character->name()));
         if (!character->lastPath().isEmpty() && character->lastPath() != path)
             content.renames.append({character->lastPath(), path});
         content.characterPaths.append({character, path});
         members.append({path, utf8(characterText(character))});
     }
 
-    exportOutlineItem(project.mdlOutline()->rootItem(), QStringLiteral("outline"), content);
+    exportOutlineItem(project.mdlOutline()->rootItem(), projectFormat::outlineFolder, content);
 
     if (settings().revisionsKeep()) {
         const OutlineXmlResult xml = project.mdlOutline()->saveToXML();
         // A revisions file that cannot be produced keeps its old version rather than an empty one.
         if (xml.ok && !xml.data.isEmpty()) {
-            members.append({QStringLiteral("revisions.xml"), xml.data});
+            members.append({projectFormat::revisionsMember, xml.data});
         } else {
-            content.failedMembers.insert(QStringLiteral("revisions.xml"));
+            content.failedMembers.insert(projectFormat::revisionsMember);
             content.errors.append(QStringLiteral("revisions.xml could not be produced: %1").arg(xml.error));
         }
     }
-    members.append({QStringLiteral("world.opml"), worldOpml(project.mdlWorld())});
-    members.append({QStringLiteral("plots.xml"), plotsXml(project.mdlPlots())});
-    members.append({QStringLiteral("settings.txt"), utf8(settings().save())});
+    members.append({projectFormat::worldMember, worldOpml(project.mdlWorld())});
+    members.append({projectFormat::plotsMember, plotsXml(project.mdlPlots())});
+    members.append({projectFormat::settingsMember, utf8(settings().save())});
     return content;
 }
 

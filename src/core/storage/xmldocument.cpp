@@ -56,29 +56,6 @@ QString XmlDocument::attribute(_xmlNode *node, const char *name)
     return result;
 }
 
-QString cleanXmlText(const QString &text)
-{
-    bool clean = true;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if ((u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D) || u == 0xFFFE || u == 0xFFFF || c.isSurrogate()) {
-            clean = false;
-            break;
-        }
-    }
-    if (clean)
-        return text;
-    QString result;
-    result.reserve(text.size());
-    for (const char32_t c : text.toUcs4()) {
-        const bool allowed = c == 0x09 || c == 0x0A || c == 0x0D || (c >= 0x20 && c <= 0xD7FF)
-            || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
-        if (allowed)
-            result.append(QString::fromUcs4(&c, 1));
-    }
-    return result;
-}
-
 struct XmlWriter::Private
 {
     xmlBufferPtr buffer = nullptr;
@@ -109,7 +86,7 @@ void XmlWriter::startElement(const char *name)
 
 void XmlWriter::attribute(const char *name, const QString &value)
 {
-    const QByteArray utf8 = cleanXmlText(value).toUtf8();
+    const QByteArray utf8 = xmlform::cleanText(value).toUtf8();
     xmlTextWriterWriteAttribute(d->writer, reinterpret_cast<const xmlChar *>(name),
                                 reinterpret_cast<const xmlChar *>(utf8.constData()));
 }

@@ -42,7 +42,8 @@ public:
     XmlWriter &operator=(const XmlWriter &) = delete;
 
     void startElement(const char *name);
-    // Characters XML 1.0 does not allow are dropped, so the file always reads back.
+    // Characters XML 1.0 does not allow are dropped (xmlform::cleanText, the one cleaner of the
+    // models' XML form too), so the file always reads back.
     void attribute(const char *name, const QString &value);
     void endElement();
     QByteArray finish();
@@ -51,6 +52,3 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
 };
-
-// Removes the characters that XML 1.0 does not allow.
-QString cleanXmlText(const QString &text);

@@ -13,7 +13,7 @@
 #include "ui/exporters/exportpreviewpanel.h"
 #include "ui/exporters/exportsettingspanel.h"
 #include "ui/style/style.h"
-#include "ui/welcome/dialogprovider.h"
+#include "ui/common/dialogprovider.h"
 
 #include <QComboBox>
 #include <QDir>

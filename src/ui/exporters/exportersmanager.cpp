@@ -4,7 +4,7 @@
 #include "core/compile/basicformat.h"
 #include "core/compile/exporters.h"
 #include "ui/style/style.h"
-#include "ui/welcome/dialogprovider.h"
+#include "ui/common/dialogprovider.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

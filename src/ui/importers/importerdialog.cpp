@@ -11,7 +11,7 @@
 #include "ui/editors/mdeditview.h"
 #include "ui/importers/generalsettings.h"
 #include "ui/style/style.h"
-#include "ui/welcome/dialogprovider.h"
+#include "ui/common/dialogprovider.h"
 
 #include <QApplication>
 #include <QComboBox>

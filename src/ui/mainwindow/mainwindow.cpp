@@ -14,7 +14,7 @@
 #include "ui/common/uifunctions.h"
 #include "ui/style/statuslabel.h"
 #include "ui/style/style.h"
-#include "ui/welcome/dialogprovider.h"
+#include "ui/common/dialogprovider.h"
 #include "ui/welcome/shippedprojects.h"
 #include "ui/welcome/welcome.h"
 

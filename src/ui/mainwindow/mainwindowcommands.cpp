@@ -16,7 +16,7 @@
 #include "ui/search/searchpanel.h"
 #include "ui/views/treeview.h"
 #include "ui/style/aboutdialog.h"
-#include "ui/welcome/dialogprovider.h"
+#include "ui/common/dialogprovider.h"
 #include "ui/welcome/welcome.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 #include "core/storage/folderstore.h"
 #include "core/storage/projectlock.h"
 #include "ui/mainwindow/mainwindow.h"
-#include "ui/welcome/dialogprovider.h"
+#include "ui/common/dialogprovider.h"
 #include "ui/welcome/welcome.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "core/app/atomicfile.h"
 #include "core/app/functions.h"
-#include "ui/welcome/dialogprovider.h"
+#include "ui/common/dialogprovider.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

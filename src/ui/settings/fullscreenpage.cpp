@@ -5,7 +5,7 @@
 #include "ui/fullscreen/themes.h"
 #include "ui/settings/settingspage.h"
 #include "ui/settings/themeeditor.h"
-#include "ui/welcome/dialogprovider.h"
+#include "ui/common/dialogprovider.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "ui/settings/settingspage.h"
 
 #include "ui/style/style.h"
-#include "ui/welcome/dialogprovider.h"
+#include "ui/common/dialogprovider.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 #include "ui/fullscreen/themes.h"
 #include "ui/settings/backgroundlist.h"
 #include "ui/settings/settingspage.h"
-#include "ui/welcome/dialogprovider.h"
+#include "ui/common/dialogprovider.h"
 
 #include <QApplication>
 #include <QCheckBox>

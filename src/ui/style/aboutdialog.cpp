@@ -1,7 +1,7 @@
 #include "ui/style/aboutdialog.h"
 
 #include "core/app/functions.h"
-#include "core/app/runtimeinfo.h"
+#include "core/runtime/runtimeinfo.h"
 #include "core/app/version.h"
 
 #include <QDialogButtonBox>

@@ -6,7 +6,7 @@
 #include "core/settings/settings.h"
 #include "ui/common/splitdialog.h"
 #include "ui/common/uifunctions.h"
-#include "ui/welcome/dialogprovider.h"
+#include "ui/common/dialogprovider.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

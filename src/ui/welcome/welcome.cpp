@@ -8,7 +8,7 @@
 #include "core/storage/projectbackup.h"
 #include "core/templates/templates.h"
 #include "ui/style/style.h"
-#include "ui/welcome/dialogprovider.h"
+#include "ui/common/dialogprovider.h"
 #include "ui/welcome/shippedprojects.h"
 #include "ui/welcome/welcomehost.h"
 

@@ -6,7 +6,7 @@
 #include "core/models/project.h"
 #include "ui/exporters/exporterdialog.h"
 #include "ui/importers/importerdialog.h"
-#include "ui/welcome/scripteddialogprovider.h"
+#include "common/scripteddialogprovider.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -9,7 +9,7 @@
 #include "ui/exporters/exportersmanager.h"
 #include "ui/exporters/exportpreviewpanel.h"
 #include "ui/exporters/exportsettingspanel.h"
-#include "ui/welcome/scripteddialogprovider.h"
+#include "common/scripteddialogprovider.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "ui/importers/generalsettings.h"
 #include "ui/editors/mdeditview.h"
 #include "ui/importers/importerdialog.h"
-#include "ui/welcome/scripteddialogprovider.h"
+#include "common/scripteddialogprovider.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -13,7 +13,7 @@
 #include "ui/mainwindow/tabs/editortab.h"
 #include "ui/views/corkview.h"
 #include "ui/views/treeview.h"
-#include "ui/welcome/scripteddialogprovider.h"
+#include "common/scripteddialogprovider.h"
 #include "ui/welcome/welcome.h"
 
 #include "common/testhelpers.h"

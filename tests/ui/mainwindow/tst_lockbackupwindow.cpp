@@ -9,7 +9,7 @@
 #include "ui/editors/mdeditcompleter.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/mainwindow/projectpage.h"
-#include "ui/welcome/scripteddialogprovider.h"
+#include "common/scripteddialogprovider.h"
 #include "ui/welcome/welcome.h"
 #include "common/testhelpers.h"
 

@@ -11,7 +11,7 @@
 #include "ui/style/helplabel.h"
 #include "ui/style/statuslabel.h"
 #include "ui/style/style.h"
-#include "ui/welcome/scripteddialogprovider.h"
+#include "common/scripteddialogprovider.h"
 #include "ui/welcome/welcome.h"
 #include "common/testhelpers.h"
 

@@ -11,7 +11,7 @@
 #include "ui/mainwindow/projectpage.h"
 #include "ui/views/charactertreeview.h"
 #include "ui/mainwindow/verticalbutton.h"
-#include "ui/welcome/scripteddialogprovider.h"
+#include "common/scripteddialogprovider.h"
 #include "ui/welcome/welcome.h"
 #include "common/testhelpers.h"
 

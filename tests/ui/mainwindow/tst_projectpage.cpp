@@ -26,7 +26,7 @@
 #include "ui/views/corkview.h"
 #include "ui/views/outlineview.h"
 #include "ui/views/plottreeview.h"
-#include "ui/welcome/scripteddialogprovider.h"
+#include "common/scripteddialogprovider.h"
 #include "ui/welcome/welcome.h"
 #include "common/testhelpers.h"
 

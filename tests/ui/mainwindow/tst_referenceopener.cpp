@@ -12,7 +12,7 @@
 #include "ui/mainwindow/projectpage.h"
 #include "ui/views/charactertreeview.h"
 #include "ui/views/plottreeview.h"
-#include "ui/welcome/scripteddialogprovider.h"
+#include "common/scripteddialogprovider.h"
 #include "ui/welcome/welcome.h"
 #include "common/testhelpers.h"
 

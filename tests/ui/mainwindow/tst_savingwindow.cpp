@@ -5,7 +5,7 @@
 #include "core/settings/settings.h"
 #include "core/storage/projectwatcher.h"
 #include "ui/mainwindow/mainwindow.h"
-#include "ui/welcome/scripteddialogprovider.h"
+#include "common/scripteddialogprovider.h"
 #include "ui/welcome/welcome.h"
 #include "common/testhelpers.h"
 

@@ -12,7 +12,7 @@
 #include "ui/editors/mdeditview.h"
 #include "ui/search/searchmenu.h"
 #include "ui/search/searchpanel.h"
-#include "ui/welcome/scripteddialogprovider.h"
+#include "common/scripteddialogprovider.h"
 #include "ui/welcome/welcome.h"
 #include "common/testhelpers.h"
 #include "core/search/searchfixture.h"

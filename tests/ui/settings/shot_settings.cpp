@@ -15,7 +15,7 @@
 #include "ui/settings/generalpage.h"
 #include "ui/settings/listpage.h"
 #include "ui/style/appearance.h"
-#include "ui/welcome/scripteddialogprovider.h"
+#include "common/scripteddialogprovider.h"
 
 #include <QApplication>
 #include <QComboBox>

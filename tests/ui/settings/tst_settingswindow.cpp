@@ -18,7 +18,7 @@
 #include "ui/style/appearance.h"
 #include "ui/style/style.h"
 #include "ui/views/corkview.h"
-#include "ui/welcome/scripteddialogprovider.h"
+#include "common/scripteddialogprovider.h"
 #include "ui/welcome/welcome.h"
 #include "common/testhelpers.h"
 

@@ -6,7 +6,7 @@
 #include "ui/mainwindow/projectpage.h"
 #include "ui/tools/frequencyanalyzer.h"
 #include "ui/tools/targetsdialog.h"
-#include "ui/welcome/scripteddialogprovider.h"
+#include "common/scripteddialogprovider.h"
 #include "ui/welcome/welcome.h"
 #include "common/testhelpers.h"
 

@@ -7,7 +7,7 @@
 #include "ui/views/outlinetitledelegate.h"
 #include "ui/views/outlineview.h"
 #include "ui/views/treeview.h"
-#include "ui/welcome/scripteddialogprovider.h"
+#include "common/scripteddialogprovider.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -7,7 +7,7 @@
 #include "core/templates/templates.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "core/storage/loadsave.h"
-#include "ui/welcome/scripteddialogprovider.h"
+#include "common/scripteddialogprovider.h"
 #include "ui/welcome/shippedprojects.h"
 #include "ui/welcome/welcome.h"
 #include "common/testhelpers.h"

@@ -2,7 +2,7 @@
 
 #include "core/models/charactermodel.h"
 #include "ui/mainwindow/tabs/tabwidgets.h"
-#include "ui/welcome/dialogprovider.h"
+#include "ui/common/dialogprovider.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -12,7 +12,7 @@
 #include "ui/mainwindow/tabs/tabwidgets.h"
 #include "ui/views/charactertreeview.h"
 #include "ui/views/sldimportance.h"
-#include "ui/welcome/dialogprovider.h"
+#include "ui/common/dialogprovider.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -4,7 +4,7 @@
 #include "core/models/outlineitem.h"
 #include "core/models/outlinemodel.h"
 #include "core/settings/settings.h"
-#include "ui/welcome/dialogprovider.h"
+#include "ui/common/dialogprovider.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/welcome/dialogprovider.h"
+#include "ui/common/dialogprovider.h"
 
 #include <QList>
 #include <QStringList>

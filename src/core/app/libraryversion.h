@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 #include <QVariant>
 
-// Versions of the libraries the program runs with, for the log and the about box.
+// The version of a library the program runs with, for the log and the about box; each area
+// that links a library tells its version.
 struct LibraryVersion
 {
     QString name;     // "Qt", "libxml2", "Enchant", "cmark-gfm"
@@ -16,10 +16,5 @@ struct LibraryVersion
 // and "-" before each word: (2, 4, 6) -> "2.4.6", (2, 4, "alpha", 8) -> "2.4-alpha.8".
 QString versionTupleToString(const QVariantList &parts);
 
-QList<LibraryVersion> libraryVersions();
-
-// Writes the runtime-information lines (system, program, versions) to the logger.
-void logRuntimeInformation(const QString &logger = QStringLiteral("pellucidan"));
-
-// "Pellucidan <version><git revision>" for the program's folder.
-QString versionWithRevision();
+// The text of a version a library reports, "N/A" when it reports none.
+QString versionOrNotAvailable(const char *text);

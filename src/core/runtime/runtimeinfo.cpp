@@ -1,8 +1,11 @@
-#include "core/app/runtimeinfo.h"
+#include "core/runtime/runtimeinfo.h"
 
 #include "core/app/functions.h"
 #include "core/app/logging.h"
 #include "core/app/version.h"
+#include "core/compile/markdowntohtml.h"
+#include "core/models/xmlform.h"
+#include "core/spelling/enchantbackend.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,30 +13,7 @@
 #include <QLibraryInfo>
 #include <QSysInfo>
 
-#include <cmark-gfm.h>
-#include <enchant.h>
-#include <libxml/parser.h>
-#include <libxml/xmlversion.h>
-
 namespace {
-
-// libxml2 reports its run-time version as one number, e.g. "20914" for 2.9.14.
-QString libxmlRuntimeVersion()
-{
-    const char *raw = xmlParserVersion;
-    if (!raw)
-        return QStringLiteral("N/A");
-    bool ok = false;
-    const int n = QString::fromLatin1(raw).toInt(&ok);
-    if (!ok)
-        return QString::fromLatin1(raw);
-    return versionTupleToString({n / 10000, (n / 100) % 100, n % 100});
-}
-
-QString orNotAvailable(const char *text)
-{
-    return text && *text ? QString::fromLatin1(text) : QStringLiteral("N/A");
-}
 
 // Running from a build folder (CMakeCache.txt beside bin/) rather than an installed package.
 bool runsFromBuildTree()
@@ -63,27 +43,13 @@ QString compilerDescription()
 
 } // namespace
 
-QString versionTupleToString(const QVariantList &parts)
-{
-    if (parts.isEmpty())
-        return QStringLiteral("N/A");
-    QString text = parts.first().toString();
-    for (qsizetype i = 1; i < parts.size(); ++i) {
-        const QVariant &part = parts.at(i);
-        const bool number = part.typeId() == QMetaType::Int || part.typeId() == QMetaType::LongLong ||
-                            part.typeId() == QMetaType::UInt || part.typeId() == QMetaType::ULongLong;
-        text += (number ? u'.' : u'-') + part.toString();
-    }
-    return text;
-}
-
 QList<LibraryVersion> libraryVersions()
 {
     return {
         {QStringLiteral("Qt"), QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR)},
-        {QStringLiteral("libxml2"), libxmlRuntimeVersion(), QStringLiteral(LIBXML_DOTTED_VERSION)},
-        {QStringLiteral("Enchant"), orNotAvailable(enchant_get_version()), QStringLiteral("N/A")},
-        {QStringLiteral("cmark-gfm"), orNotAvailable(cmark_version_string()), QStringLiteral(CMARK_GFM_VERSION_STRING)},
+        xmlform::libraryVersion(),
+        EnchantBackend::libraryVersion(),
+        markdownLibraryVersion(),
     };
 }
 

@@ -1,4 +1,4 @@
-#include "ui/welcome/dialogprovider.h"
+#include "ui/common/dialogprovider.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
