@@ -64,9 +64,9 @@ TextDocument::~TextDocument()
     m_highlighter.reset();
 }
 
-QString TextDocument::plainText() const
+QString TextDocument::plainTextOf(const QTextDocument *document)
 {
-    QString text = m_document->toRawText();
+    QString text = document->toRawText();
     // Paragraph and line separators (and Qt's internal markers) are newlines in the model. A run
     // of characters all below U+2000 (one test of their bits together) holds none of them.
     const auto fix = [](char16_t &c) {

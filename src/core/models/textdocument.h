@@ -31,7 +31,8 @@ public:
     bool isValid() const { return m_cell.isValid(); }
 
     // The text as the model holds it: every paragraph or line separator is a newline.
-    QString plainText() const;
+    QString plainText() const { return plainTextOf(m_document); }
+    static QString plainTextOf(const QTextDocument *document);
     // Typing not yet in the model.
     bool hasPendingEdits() const;
     // Writes pending typing to the model now.

@@ -527,28 +527,7 @@ void textEditView::documentChanged(int position, int removed, int added)
 
 QString textEditView::toIdealText() const
 {
-    QString text = document()->toRawText();
-    // A long text is written back at each space: a run of characters all below U+2000 (one
-    // test of their bits together) holds no separator; only other runs are looked into.
-    const auto fix = [](char16_t &c) {
-        if ((c & 0xFFFE) == 0x2028 || (c & 0xFFFE) == 0xFDD0)
-            c = u'\n';
-    };
-    constexpr qsizetype run = 32;
-    char16_t *p = reinterpret_cast<char16_t *>(text.data());
-    char16_t *const end = p + text.size();
-    for (; end - p >= run; p += run) {
-        char16_t bits = 0;
-        for (qsizetype i = 0; i < run; ++i)
-            bits |= p[i];
-        if (!(bits & 0xE000))
-            continue;
-        for (qsizetype i = 0; i < run; ++i)
-            fix(p[i]);
-    }
-    for (; p != end; ++p)
-        fix(*p);
-    return text;
+    return TextDocument::plainTextOf(document());
 }
 
 void textEditView::flushCell()
