@@ -1,4 +1,5 @@
 #include "core/app/atomicfile.h"
+#include "common/testhelpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,11 +35,15 @@ private Q_SLOTS:
 
         const QString path = dir.filePath(QStringLiteral("b.txt"));
         QVERIFY(writeFileAtomically(path, "old").ok);
-        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        const WriteResult denied = writeFileAtomically(path, "new");
-        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        if (denied.ok)
-            QSKIP("running with privileges that ignore folder permissions");
+        // A disk that fills up during the write stops the superuser too.
+        WriteResult full;
+        {
+            const testhelpers::FileSizeLimit fullDisk(1024);
+            full = writeFileAtomically(path, QByteArray(64 * 1024, 'n'));
+        }
+        QVERIFY(!full.ok);
+        QVERIFY2(full.error.contains(path), qPrintable(full.error));
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden) == QStringList{QStringLiteral("b.txt")});
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("old"));

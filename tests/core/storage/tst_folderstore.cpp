@@ -11,8 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,30 +38,6 @@ QMap<QString, QByteArray> snapshotOf(const QString &folder)
     }
     return files;
 }
-
-// While alive, no file of this process may grow past `bytes`: a write beyond fails as on a full
-// disk, for the superuser too.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_old {};
-    void (*m_handler)(int) = nullptr;
-};
 
 } // namespace
 
@@ -288,7 +262,7 @@ private Q_SLOTS:
         const QList<MemberRename> renames = {{QStringLiteral("outline/0-B.md"), QStringLiteral("outline/1-B.md")}};
         FolderSaveResult result;
         {
-            const FileSizeLimit fullDisk(1024 * 1024);
+            const testhelpers::FileSizeLimit fullDisk(1024 * 1024);
             result = saveProjectFolder(folder, members, renames, cache);
         }
         QVERIFY(result.refused);

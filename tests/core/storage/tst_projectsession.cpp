@@ -104,8 +104,17 @@ private Q_SLOTS:
         QVERIFY(m_dir.isValid());
     }
 
-    void shouldRunASaveAskedForDuringASaveAfterIt()
+    // An edit while a save writes keeps the project dirty; a second save asked for meanwhile runs
+    // once the first is over and leaves it clean, with the edit on disk.
+    void shouldFinishASaveWithTheEditsMadeDuringIt_data()
     {
+        QTest::addColumn<bool>("saveAgain");
+        QTest::newRow("a second save asked for meanwhile: clean, the edit on disk") << true;
+        QTest::newRow("no second save: still dirty") << false;
+    }
+    void shouldFinishASaveWithTheEditsMadeDuringIt()
+    {
+        QFETCH(bool, saveAgain);
         ProjectSession session;
         ScriptedQuestions questions;
         openSample(session, questions);
@@ -113,31 +122,17 @@ private Q_SLOTS:
         item(session, QStringLiteral("2"))->setData(O::text, QStringLiteral("first change"));
         session.saveInBackground();
         QVERIFY(session.isSaving());
-        // An edit and a second save while the first writes: the edit keeps the project dirty
-        // and the second save runs once the first is over.
         item(session, QStringLiteral("4"))->setData(O::text, QStringLiteral("second change"));
-        session.saveInBackground();
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 20000);
+        if (saveAgain)
+            session.saveInBackground(); // deferred: one save at a time
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), saveAgain ? 2 : 1, 20000);
         QTRY_VERIFY(!session.isSaving());
-        QCOMPARE(session.dirty(), std::optional<bool>(false));
+        QVERIFY(finished.first().at(1).toBool());
+        QCOMPARE(session.dirty(), std::optional<bool>(!saveAgain));
         Project reread;
         QVERIFY(loadProject(reread, session.path()).opened);
-        QCOMPARE(reread.mdlOutline()->getItemByID(QStringLiteral("4"))->data(O::text).toString(),
-                 QStringLiteral("second change"));
-    }
-
-    void shouldStayDirtyAfterAnEditDuringASave()
-    {
-        ProjectSession session;
-        ScriptedQuestions questions;
-        openSample(session, questions);
-        QSignalSpy finished(&session, &ProjectSession::saveFinished);
-        item(session, QStringLiteral("2"))->setData(O::text, QStringLiteral("before"));
-        session.saveInBackground();
-        item(session, QStringLiteral("2"))->setData(O::text, QStringLiteral("during"));
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
-        QVERIFY(finished.first().at(1).toBool());
-        QCOMPARE(session.dirty(), std::optional<bool>(true));
+        QCOMPARE(reread.mdlOutline()->getItemByID(QStringLiteral("4"))->data(O::text).toString() == u"second change",
+                 saveAgain);
     }
 
     // An auto-save started while the Save As dialog was open must not let files of the old
