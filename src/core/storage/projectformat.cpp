@@ -12,6 +12,7 @@ const QStringList &topLevelMembers()
         QStringLiteral("PELLUCIDAN"),   QStringLiteral("infos.txt"),  QStringLiteral("summary.txt"),
         QStringLiteral("status.txt"),   QStringLiteral("labels.txt"), QStringLiteral("revisions.xml"),
         QStringLiteral("world.opml"),   QStringLiteral("plots.xml"),  QStringLiteral("settings.txt"),
+        QStringLiteral("writing-history.txt"),
     };
     return names;
 }
