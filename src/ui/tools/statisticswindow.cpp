@@ -206,18 +206,20 @@ void StatisticsWindow::refresh()
 void StatisticsWindow::fillFigures(Project *project)
 {
     const QLocale locale;
-    auto days = [&](int count) { return tr("%n day(s)", nullptr, count); };
+    // Plain English plurals: no English translation is loaded to choose "%n day(s)" forms.
+    auto days = [&](int count) { return count == 1 ? tr("1 day") : tr("%1 days").arg(locale.toString(count)); };
     auto words = [&](qint64 count) { return tr("%1 words").arg(locale.toString(count)); };
     const WritingDay today = m_summary.points.isEmpty() ? WritingDay() : m_summary.points.constLast().day;
     lblToday->setText(m_summary.goal > 0 ? tr("%1 of %2").arg(locale.toString(today.written), locale.toString(m_summary.goal))
                                          : words(today.written));
-    lblToday->setToolTip(tr("%n minute(s) of writing today", nullptr, today.minutes));
+    lblToday->setToolTip(today.minutes == 1 ? tr("1 minute of writing today")
+                                            : tr("%1 minutes of writing today").arg(today.minutes));
     lblCurrentStreak->setText(days(m_summary.currentStreak));
     lblLongestStreak->setText(days(m_summary.longestStreak));
     lblBestDay->setText(m_summary.bestDay.isValid() && m_summary.bestWords > 0 ? words(m_summary.bestWords) : tr("—"));
     lblBestDay->setToolTip(m_summary.bestDay.isValid() ? locale.toString(m_summary.bestDay, QLocale::LongFormat) : QString());
     lblAverage->setText(m_summary.writingDays > 0 ? words(qRound64(m_summary.averagePerWritingDay)) : tr("—"));
-    lblAverage->setToolTip(tr("Over %n day(s) with words added", nullptr, m_summary.writingDays));
+    lblAverage->setToolTip(tr("Over the days with words added: %1").arg(m_summary.writingDays));
     const outlineItem *root = project ? project->mdlOutline()->rootItem() : nullptr;
     lblWords->setText(words(projectCounts::count(root).whole.words));
 }

@@ -110,9 +110,9 @@ private Q_SLOTS:
             int added;
         };
         const QList<Step> steps = {
-            {"120 words typed", [&] { text("2")->setData(O::text, QStringLiteral("Hello world ") + words(120)); }, 120, 120},
-            {"20 of them deleted", [&] { text("2")->setData(O::text, QStringLiteral("Hello world ") + words(100)); }, 100, 120},
-            {"5,000 words pasted", [&] { text("4")->setData(O::text, QStringLiteral("Fourth. ") + words(5000, QStringLiteral("paste"))); }, 5100, 5120},
+            {"120 words typed", [&] { text("2")->setData(O::text, QString(QStringLiteral("Hello world ") + words(120))); }, 120, 120},
+            {"20 of them deleted", [&] { text("2")->setData(O::text, QString(QStringLiteral("Hello world ") + words(100))); }, 100, 120},
+            {"5,000 words pasted", [&] { text("4")->setData(O::text, QString(QStringLiteral("Fourth. ") + words(5000, QStringLiteral("paste")))); }, 5100, 5120},
             {"the paste undone", [&] { text("4")->setData(O::text, QStringLiteral("Fourth.")); }, 100, 5120},
             {"a new text of 30 words", [&] {
                  outlineItem *added = addItem(outline->rootItem(), QStringLiteral("New"), QStringLiteral("md"));
@@ -151,7 +151,7 @@ private Q_SLOTS:
 
         const QHash<QString, int> texts = projectCounts::wordsPerText(project.mdlOutline()->rootItem());
         outlineItem *item = project.mdlOutline()->getItemByID(texts.keys().first());
-        item->setData(O::text, item->text() + QStringLiteral(" three more words"));
+        item->setData(O::text, QString(item->text() + QStringLiteral(" three more words")));
         QVERIFY(saveProject(project, false).ok);
         const auto [stored, parsed] = WritingHistory::parse(QString::fromUtf8(readFile(file)));
         QCOMPARE(stored.day(today).written, 3);

@@ -119,7 +119,7 @@ private Q_SLOTS:
         QCOMPARE(other, merged);
         // A repeated date inside one file is read the same way.
         const auto [read, parsed] = WritingHistory::parse(
-            heading + QStringLiteral("2025-03-02 1200 200 200 10\n2025-03-02 1100 250 260 5\n"));
+            QString(heading + QStringLiteral("2025-03-02 1200 200 200 10\n2025-03-02 1100 250 260 5\n")));
         QCOMPARE(read.day(QDate(2025, 3, 2)), (WritingDay{1200, 250, 260, 10}));
     }
 
