@@ -10,7 +10,7 @@ const QStringList &topLevelMembers()
 {
     static const QStringList names = {
         versionMember,   infosMember, summaryMember, statusMember,   labelsMember,
-        revisionsMember, worldMember, plotsMember,   settingsMember,
+        revisionsMember, worldMember, plotsMember,   settingsMember, historyMember,
     };
     return names;
 }

@@ -23,6 +23,7 @@ inline constexpr QLatin1String revisionsMember("revisions.xml");
 inline constexpr QLatin1String worldMember("world.opml");
 inline constexpr QLatin1String plotsMember("plots.xml");
 inline constexpr QLatin1String settingsMember("settings.txt");
+inline constexpr QLatin1String historyMember("writing-history.txt");
 
 // The same, in the order they are written.
 const QStringList &topLevelMembers();

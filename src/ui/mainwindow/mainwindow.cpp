@@ -233,6 +233,7 @@ bool MainWindow::loadProject(const QString &project, bool loadFromFile)
     applicationSettings().setValue(QStringLiteral("lastProject"), path);
 
     m_sessionStartWordCount = mdlOutline()->rootItem() ? mdlOutline()->rootItem()->wordCount() : 0;
+    startWritingHistory();
 
     setProjectTitle(isReadOnly() ? tr("%1 (read-only)").arg(projectName()) : projectName());
     m_history.reset();

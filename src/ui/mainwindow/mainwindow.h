@@ -42,6 +42,7 @@ class ProjectPage;
 class SearchPanel;
 class cheatSheet;
 class TargetsDialog;
+class StatisticsWindow;
 class frequencyAnalyzer;
 class welcome;
 class settingsWindow;
@@ -245,6 +246,7 @@ public:
     QAction *actSpellcheck = nullptr;
     QAction *actToolFrequency = nullptr;
     QAction *actToolTargets = nullptr;
+    QAction *actToolStatistics = nullptr;
     QAction *actShowHelp = nullptr;
     QAction *actSupport = nullptr;
     QAction *actLocateLog = nullptr;
@@ -283,6 +285,9 @@ private:
     void connectTools();
     void showFrequencyAnalyzer();
     void showTargets();
+    void showStatistics();
+    // Edits of the open project count as writing time in its history.
+    void startWritingHistory();
     void closeToolWindows();
     void toggleSpellcheck(bool enabled);
     void locateLogFile();
@@ -338,6 +343,7 @@ private:
     cheatSheet *m_cheatSheet = nullptr;
     QPointer<frequencyAnalyzer> m_frequencyAnalyzer;
     QPointer<TargetsDialog> m_targets;
+    QPointer<StatisticsWindow> m_statistics;
     QActionGroup *m_modeGroup = nullptr;
     QHash<QString, bool> m_dockVisibility;
     QList<QVariant> m_storedToolbarState;

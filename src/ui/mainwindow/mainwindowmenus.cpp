@@ -110,6 +110,8 @@ void MainWindow::createActions()
     actToolFrequency = makeAction(this, u"actToolFrequency"_qs, tr("&Frequency Analyzer"));
     actToolTargets = makeAction(this, u"actToolTargets"_qs, tr("&Targets"), QKeySequence(u"Ctrl+,"_qs));
     actToolTargets->setToolTip(tr("Draft and session word count targets"));
+    actToolStatistics = makeAction(this, u"actToolStatistics"_qs, tr("S&tatistics"), {}, u"office-chart-bar"_qs);
+    actToolStatistics->setToolTip(tr("Words written per day, streaks and the daily goal"));
 
     actShowHelp = makeAction(this, u"actShowHelp"_qs, tr("&Show help texts"), QKeySequence(u"Ctrl+Shift+B"_qs),
                              u"system-help"_qs);
@@ -185,7 +187,7 @@ void MainWindow::createMenus()
 
     menuTools = bar->addMenu(tr("&Tools"));
     menuTools->setObjectName(QStringLiteral("menuTools"));
-    menuTools->addActions({actSpellcheck, actToolFrequency, actToolTargets});
+    menuTools->addActions({actSpellcheck, actToolFrequency, actToolTargets, actToolStatistics});
 
     menuHelp = bar->addMenu(tr("&Help"));
     menuHelp->setObjectName(QStringLiteral("menuHelp"));
