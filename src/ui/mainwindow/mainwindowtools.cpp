@@ -51,8 +51,8 @@ void MainWindow::showTargets()
 void MainWindow::showStatistics()
 {
     StatisticsWindow::Source source;
-    source.project = [this]() -> Project * { return m_project && m_projectOpen ? m_project.get() : nullptr; };
-    source.commitPendingEdits = [this] { m_projectPage->commitPendingEdits(); };
+    source.project = [this]() -> Project * { return m_projectOpen ? project() : nullptr; };
+    source.commitPendingEdits = [this] { m_session->commitPendingEdits(); };
     auto *window = new StatisticsWindow(std::move(source), this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     centerChildWindow(window);
@@ -62,9 +62,9 @@ void MainWindow::showStatistics()
 
 void MainWindow::startWritingHistory()
 {
-    projectHistory::start(*m_project);
+    Project *project = this->project();
+    projectHistory::start(*project);
     // A change reaches the models at each pause in typing: storing its time is all it costs.
-    Project *project = m_project.get();
     m_projectConnections.append(
         connect(project, &Project::modified, this, [project] { project->writingTracker().noteActivity(); }));
 }

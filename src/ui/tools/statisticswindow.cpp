@@ -7,7 +7,7 @@
 #include "core/stats/projectcounts.h"
 #include "core/stats/projecthistory.h"
 #include "ui/tools/historycharts.h"
-#include "ui/welcome/dialogprovider.h"
+#include "ui/common/dialogprovider.h"
 
 #include <QChart>
 #include <QChartView>

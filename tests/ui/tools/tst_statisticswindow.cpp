@@ -2,7 +2,7 @@
 #include "core/models/project.h"
 #include "core/stats/projecthistory.h"
 #include "ui/tools/statisticswindow.h"
-#include "ui/welcome/scripteddialogprovider.h"
+#include "common/scripteddialogprovider.h"
 #include "common/testhelpers.h"
 
 #include <QAbstractBarSeries>
