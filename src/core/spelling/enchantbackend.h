@@ -25,6 +25,11 @@ public:
     QStringList dictionaries() const override;
     std::shared_ptr<BasicDictionary> createDictionary(const QString &name) override;
 
+    // The best of the installed dictionaries for the system locale, then the interface's
+    // language, then en_US, then the first installed; empty when none is installed.
+    static QString chooseDefault(const QStringList &available, const QString &systemLocale,
+                                 const QString &uiLanguage);
+
 private:
     QString folder() const;
 
