@@ -8,8 +8,9 @@
 #include "core/models/outlinemodel.h"
 #include "core/models/project.h"
 #include "ui/common/uifunctions.h"
-#include "ui/maineditor/editorwidget.h"
+#include "ui/editors/mdeditview.h"
 #include "ui/importers/generalsettings.h"
+#include "ui/maineditor/editorwidget.h"
 #include "ui/style/style.h"
 #include "ui/welcome/dialogprovider.h"
 
