@@ -8,6 +8,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QJsonValue>
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QMouseEvent>
@@ -34,6 +35,14 @@ namespace {
 bool textEditorFlag(const char *key)
 {
     return settings().subValue(QStringLiteral("textEditor"), QLatin1String(key)).toBool();
+}
+
+// Focus mode is a mode's name ("sentence", "line", "paragraph") or a false-like value.
+bool focusModeOn()
+{
+    const QJsonValue mode = settings().subValue(QStringLiteral("textEditor"), QStringLiteral("focusMode"));
+    const QString name = mode.toString();
+    return name == u"sentence" || name == u"line" || name == u"paragraph";
 }
 
 QString leadingWhitespace(const QString &text)
@@ -209,7 +218,7 @@ void MDEditView::cursorPositionHasChanged()
 {
     centerCursor();
     auto *markdown = dynamic_cast<MarkdownHighlighter *>(highlighter());
-    if (!markdown || !textEditorFlag("focusMode"))
+    if (!markdown || refusesFocusMode() || !focusModeOn())
         return;
     const QTextBlock previous = document()->findBlock(m_lastCursorPosition);
     m_lastCursorPosition = textCursor().position();

@@ -9,7 +9,7 @@
 #include "ui/common/cellbinding.h"
 #include "ui/common/changedcells.h"
 #include "ui/common/splitdialog.h"
-#include "ui/editors/mdeditview.h"
+#include "ui/editors/mdeditcompleter.h"
 #include "ui/maineditor/foldertextview.h"
 #include "ui/maineditor/maineditor.h"
 #include "ui/views/corkview.h"
@@ -39,7 +39,10 @@ editorWidget::editorWidget(mainEditor *main, outlineModel *model, QWidget *paren
     stack = new QStackedWidget(this);
     layout->addWidget(stack);
 
-    txtRedacText = new MDEditView(stack, QModelIndex(), QString(), m_spellcheck, m_dict);
+    // References are typed here as in the small fields (Ctrl+Space, "Insert reference"); the
+    // text itself keeps focus mode.
+    txtRedacText = new MDEditCompleter(stack, QModelIndex(), QString(), m_spellcheck, m_dict);
+    txtRedacText->setRefusesFocusMode(false);
     txtRedacText->setObjectName(u"txtRedacText"_s);
     txtRedacText->setFrameShape(QFrame::NoFrame);
     txtRedacText->setTabChangesFocus(false);
@@ -168,7 +171,8 @@ void editorWidget::setView()
                 outlineRedac->setRootIndex(m_currentIndex);
                 stack->setCurrentWidget(outlineRedac);
             }
-            if (!m_viewsConnected) {
+            // Without a main editor (the import preview) cards and rows only show.
+            if (!m_viewsConnected && m_main) {
                 m_viewsConnected = true;
                 for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(corkRedac),
                                                 static_cast<QAbstractItemView *>(outlineRedac)})

@@ -7,6 +7,10 @@
 #include "core/settings/settings.h"
 #include "ui/mainwindow/collapsibledockwidgets.h"
 #include "ui/mainwindow/projectpage.h"
+#include "ui/mainwindow/tabs/editortab.h"
+#include "ui/mainwindow/tabs/outlinetab.h"
+#include "ui/metadata/basicitemview.h"
+#include "ui/metadata/metadataview.h"
 #include "ui/search/searchpanel.h"
 #include "ui/tools/cheatsheet.h"
 #include "ui/style/aboutdialog.h"
@@ -122,6 +126,13 @@ void MainWindow::createProjectPage()
     // Texts the main editor builds later take the current spelling choice.
     connect(this, &MainWindow::spellcheckChanged, m_projectPage->redacEditor, &mainEditor::toggleSpellcheck);
     connect(this, &MainWindow::dictionaryChanged, m_projectPage->redacEditor, &mainEditor::setDict);
+    // The summary and notes fields of the metadata panels follow the same choice.
+    metadataView *metadata = m_projectPage->editorTab->redacMetadata;
+    connect(this, &MainWindow::spellcheckChanged, metadata, &metadataView::toggleSpellcheck);
+    connect(this, &MainWindow::dictionaryChanged, metadata, &metadataView::setDict);
+    basicItemView *details = m_projectPage->outlineTab->outlineItemEditor;
+    connect(this, &MainWindow::spellcheckChanged, details, &basicItemView::toggleSpellcheck);
+    connect(this, &MainWindow::dictionaryChanged, details, &basicItemView::setDict);
 }
 
 void MainWindow::setMode(bool simple)

@@ -5,6 +5,8 @@
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QImage>
+#include <QJsonValue>
+#include <QTextLayout>
 #include <QSignalSpy>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -119,6 +121,8 @@ private Q_SLOTS:
     void shouldShowNothingForRemoteFailures_data();
     void shouldShowNothingForRemoteFailures();
     void typewriterModeCentresTheCursor();
+    void focusModeFollowsTheCursor_data();
+    void focusModeFollowsTheCursor();
 
 private:
     QPoint pointAt(int position) const;
@@ -437,6 +441,48 @@ void tst_MDEditView::typewriterModeCentresTheCursor()
     QTest::keyClick(edit.get(), Qt::Key_Down);
     QVERIFY2(qAbs(edit->cursorRect().center().y() - middle) <= 2,
              qPrintable(QString::number(edit->cursorRect().center().y())));
+}
+
+void tst_MDEditView::focusModeFollowsTheCursor_data()
+{
+    QTest::addColumn<QJsonValue>("mode");
+    QTest::addColumn<bool>("dims");
+    QTest::newRow("sentence: the paragraph left behind is dimmed") << QJsonValue(u"sentence"_s) << true;
+    QTest::newRow("line: the paragraph left behind is dimmed") << QJsonValue(u"line"_s) << true;
+    QTest::newRow("paragraph: the paragraph left behind is dimmed") << QJsonValue(u"paragraph"_s) << true;
+    QTest::newRow("off: nothing is dimmed") << QJsonValue(false) << false;
+}
+
+void tst_MDEditView::focusModeFollowsTheCursor()
+{
+    QFETCH(QJsonValue, mode);
+    QFETCH(bool, dims);
+    // The alpha of the text colour at a position of a block (opaque where nothing is set).
+    const auto alphaAt = [](const QTextBlock &block, int position) {
+        for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
+            if (range.start <= position && position < range.start + range.length
+                && range.format.hasProperty(QTextFormat::ForegroundBrush))
+                return range.format.foreground().color().alpha();
+        }
+        return 255;
+    };
+    settings().setSubValue(u"textEditor"_s, u"focusMode"_s, mode);
+    setMarkedText(*edit, u"Fi|rst words here.\n\nOther paragraph."_s);
+    const QTextBlock first = edit->document()->firstBlock();
+    const QTextBlock last = edit->document()->lastBlock();
+    QCOMPARE(alphaAt(first, 1), 255);
+
+    edit->setFocus();
+    QTest::keyClick(edit.get(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(edit.get(), Qt::Key_Home);
+    QCOMPARE(edit->textCursor().block(), last);
+    QVERIFY2((alphaAt(first, 1) < 255) == dims, qPrintable(QString::number(alphaAt(first, 1))));
+    QCOMPARE(alphaAt(last, 1), 255);
+
+    // And back: the paragraph the cursor returns to is in focus again.
+    QTest::keyClick(edit.get(), Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(alphaAt(first, 1), 255);
+    QVERIFY((alphaAt(last, 1) < 255) == dims);
 }
 
 QTEST_MAIN(tst_MDEditView)
