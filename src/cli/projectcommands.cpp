@@ -1,5 +1,6 @@
 // pellucidan-cli commands that create, inspect, check, convert and edit projects.
 #include "cli/command.h"
+#include "cli/projectio.h"
 #include "cli/savelock.h"
 
 #include "core/app/functions.h"
@@ -28,8 +29,6 @@
 #include <QTextStream>
 
 #include <optional>
-
-namespace {
 
 // The commands report problems themselves, one line each; the storage's log lines stay quiet.
 void quietLogging()
@@ -91,6 +90,8 @@ int reportSave(const ProjectSaveResult &saved, const QString &path)
     }
     return cliError(QStringLiteral("project %1 not saved").arg(path));
 }
+
+namespace {
 
 // Moves past a value-taking option to its value; false when the option ends the line.
 bool takeOptionValue(const QStringList &arguments, qsizetype &i, QString &value)

@@ -8,6 +8,7 @@
 #include "ui/common/cellbinding.h"
 #include "ui/common/changedcells.h"
 #include "ui/common/uifunctions.h"
+#include "ui/editors/findbar.h"
 #include "ui/editors/mdeditview.h"
 #include "ui/fullscreen/locker.h"
 #include "ui/fullscreen/textnavigation.h"
@@ -97,6 +98,7 @@ fullScreenEditor::fullScreenEditor(const QModelIndex &index, QWidget *parent, QS
     });
 
     buildPanels();
+    createFindBar();
     m_clock = new QTimer(this);
     m_clock->setInterval(1000);
     connect(m_clock, &QTimer::timeout, this, &fullScreenEditor::updateClock);
@@ -128,6 +130,23 @@ fullScreenEditor::~fullScreenEditor()
     detachChildren(this);
     if (m_binding)
         m_binding->flush();
+}
+
+void fullScreenEditor::createFindBar()
+{
+    findBar = new FindBar(this);
+    findBar->setAutoFillBackground(true);
+    findBar->setEditor(editor);
+    connect(findBar, &FindBar::shapeChanged, this, &fullScreenEditor::placeFindBar);
+}
+
+void fullScreenEditor::placeFindBar()
+{
+    if (!findBar || findBar->isHidden())
+        return;
+    const int barWidth = std::min(width() * 3 / 5, 760);
+    findBar->setGeometry((width() - barWidth) / 2, 30, barWidth, findBar->sizeHint().height());
+    findBar->raise();
 }
 
 outlineModel *fullScreenEditor::model() const
@@ -498,6 +517,7 @@ void fullScreenEditor::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     updateTheme();
+    placeFindBar();
 }
 
 void fullScreenEditor::mouseMoveEvent(QMouseEvent *event)

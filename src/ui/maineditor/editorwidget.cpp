@@ -9,6 +9,7 @@
 #include "ui/common/cellbinding.h"
 #include "ui/common/changedcells.h"
 #include "ui/common/splitdialog.h"
+#include "ui/editors/findbar.h"
 #include "ui/editors/mdeditcompleter.h"
 #include "ui/maineditor/foldertextview.h"
 #include "ui/maineditor/maineditor.h"
@@ -66,6 +67,23 @@ editorWidget::editorWidget(mainEditor *main, outlineModel *model, QWidget *paren
     outlineRedac->setObjectName(u"outlineRedac"_s);
     stack->addWidget(outlineRedac);
     connect(stack, &QStackedWidget::currentChanged, this, &editorWidget::placeScrollBar);
+    createFindBar();
+}
+
+void editorWidget::createFindBar()
+{
+    findBar = new FindBar(this);
+    findBar->setEditor(txtRedacText);
+    layout()->addWidget(findBar);
+    // Only a text has the bar; a folder's views have their own ways.
+    connect(stack, &QStackedWidget::currentChanged, findBar, [this] {
+        if (stack->currentWidget() != txtRedacText)
+            findBar->dismiss();
+    });
+    // The text's scroll bar stands beside the text only, once the layout has made room.
+    connect(findBar, &FindBar::shapeChanged, this, [this] {
+        QMetaObject::invokeMethod(this, &editorWidget::placeScrollBar, Qt::QueuedConnection);
+    });
 }
 
 editorWidget::~editorWidget()
@@ -320,7 +338,7 @@ void editorWidget::resizeEvent(QResizeEvent *event)
 void editorWidget::placeScrollBar()
 {
     const bool text = stack->currentWidget() == txtRedacText;
-    m_textScrollBar->setGeometry(width() - 10, 0, 10, height());
+    m_textScrollBar->setGeometry(width() - 10, 0, 10, stack->height());
     m_textScrollBar->setVisible(text);
     if (text)
         m_textScrollBar->raise();

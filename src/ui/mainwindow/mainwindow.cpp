@@ -210,6 +210,7 @@ bool MainWindow::loadProject(const QString &project, bool loadFromFile)
     m_projectOpen = true;
 
     makeConnections();
+    bindProjectUndoStack();
     restorePageState();
 
     generateViewMenu();

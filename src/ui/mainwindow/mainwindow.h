@@ -26,6 +26,7 @@ class QStackedWidget;
 class QStandardItemModel;
 class QTabWidget;
 class QTimer;
+class QUndoGroup;
 class Project;
 class ProjectSession;
 class ProjectWatcher;
@@ -251,6 +252,8 @@ public:
     QAction *actSupport = nullptr;
     QAction *actLocateLog = nullptr;
     QAction *actAbout = nullptr;
+    QAction *actUndo = nullptr; // the project's history (mainwindowundo.cpp)
+    QAction *actRedo = nullptr;
 
 Q_SIGNALS:
     // After every successful save, with the marker file's path.
@@ -281,6 +284,9 @@ private:
     void connectActions();
     void focusChanged(QWidget *old, QWidget *now);
     void showSearch();
+    // Edit › Undo and Redo over the open project's undo stack (mainwindowundo.cpp).
+    void createProjectUndoActions();
+    void bindProjectUndoStack();
     // The Tools menu's windows (mainwindowtools.cpp).
     void connectTools();
     void showFrequencyAnalyzer();
@@ -340,6 +346,7 @@ private:
     QMenu *m_menuRecents = nullptr;
     collapsibleDockWidgets *m_dockToolbar = nullptr;
     SearchPanel *m_searchPanel = nullptr;
+    QUndoGroup *m_undoGroup = nullptr;
     cheatSheet *m_cheatSheet = nullptr;
     QPointer<frequencyAnalyzer> m_frequencyAnalyzer;
     QPointer<TargetsDialog> m_targets;

@@ -83,6 +83,7 @@ SearchPanel::SearchPanel(ProjectSource project, SearchResultTarget *target, QWid
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(row);
+    createReplaceRow();
     layout->addLayout(stack);
 
     connect(searchTextInput, &QLineEdit::returnPressed, this, &SearchPanel::search);
