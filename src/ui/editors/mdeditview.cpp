@@ -176,7 +176,11 @@ void MDEditView::handleCarriageReturn()
         insert = QLatin1Char('\n') + blockquoteRegex.match(text).captured(0);
     } else if ((state == MarkdownStateInGithubCodeFence || state == MarkdownStateInPandocCodeFence)
                && block.previous().userState() != state) {
-        cursor.insertText(QStringLiteral("\n\n") + text);
+        // The fence closes with its bare run of backticks or tildes: an info string
+        // ("```python") on the closing line would open another block instead.
+        static const QRegularExpression fenceRegex(QStringLiteral("^\\s*(`{3,}|~{3,})"));
+        const QString closing = fenceRegex.match(text).captured(0);
+        cursor.insertText(QStringLiteral("\n\n") + (closing.isEmpty() ? text : closing));
         cursor.setPosition(block.next().position());
         setTextCursor(cursor);
         return;

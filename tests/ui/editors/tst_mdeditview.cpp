@@ -175,8 +175,12 @@ void tst_MDEditView::returnContinuesMarkdown_data()
         << u"- one\n- |"_s << none << u"- one\n\n|"_s;
     QTest::newRow("a blockquote repeats its markers")
         << u"> > quoted|"_s << none << u"> > quoted\n> > |"_s;
-    QTest::newRow("an opening code fence closes")
-        << u"```python|"_s << none << u"```python\n|\n```python"_s;
+    QTest::newRow("an opening code fence closes with its bare backticks")
+        << u"```python|"_s << none << u"```python\n|\n```"_s;
+    QTest::newRow("a fence of four backticks closes with four")
+        << u"````|"_s << none << u"````\n|\n````"_s;
+    QTest::newRow("a tilde fence with attributes closes with its tildes")
+        << u"~~~ {.python}|"_s << none << u"~~~ {.python}\n|\n~~~"_s;
     QTest::newRow("inside a line the indentation stays")
         << u"    ab|cd"_s << none << u"    ab\n    |cd"_s;
     QTest::newRow("inside the indentation it is cut to the cursor")

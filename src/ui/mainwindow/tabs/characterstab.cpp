@@ -5,6 +5,7 @@
 #include "core/models/enums.h"
 #include "core/models/outlineitem.h"
 #include "core/models/outlinemodel.h"
+#include "core/models/plotmodel.h"
 #include "core/models/project.h"
 #include "ui/common/cellbinding.h"
 #include "ui/editors/mdeditcompleter.h"
@@ -307,19 +308,34 @@ void CharactersTab::updateCharacterPOVState(const QString &id)
 
 void CharactersTab::removeCharacters()
 {
-    if (!m_project || lstCharacters->currentCharacterIDs().isEmpty())
+    const QStringList selected = lstCharacters->currentCharacterIDs();
+    if (!m_project || selected.isEmpty())
         return;
-    if (dialogProvider().warning(this, tr("Delete selected character(s)?"),
-                                 tr("Are you sure you want to delete the selected character(s)?"),
+    // The question names the plots the characters leave with them.
+    QStringList plots;
+    for (const QString &id : selected)
+        plots << m_project->mdlPlots()->plotsWithCharacter(id);
+    plots.removeDuplicates();
+    QString text = u"<p>"_qs + tr("Are you sure you want to delete the selected character(s)?") + u"</p>"_qs;
+    if (!plots.isEmpty()) {
+        QStringList names;
+        for (const QString &plot : std::as_const(plots))
+            names << u"<b>"_qs + plot.toHtmlEscaped() + u"</b>"_qs;
+        text += u"<p>"_qs + tr("They will also be removed from these plots: %1.").arg(names.join(u", "_qs))
+                + u"</p>"_qs;
+    }
+    if (dialogProvider().warning(this, tr("Delete selected character(s)?"), text,
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         != QMessageBox::Yes)
         return;
     outlineModel *outline = m_project->mdlOutline();
     const QStringList ids = lstCharacters->removeSelectedCharacters();
-    for (const QString &id : ids)
+    for (const QString &id : ids) {
+        m_project->mdlPlots()->removeCharacterFromPlots(id);
         for (const QString &itemID : outline->findItemsByPOV(id))
             if (outlineItem *item = outline->getItemByID(itemID))
                 item->resetPOV();
+    }
 }
 
 void CharactersTab::choseCharacterColor()
