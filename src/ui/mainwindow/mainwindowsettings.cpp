@@ -48,7 +48,6 @@ settingsWindow *MainWindow::showSettings(int tab)
             m_saveTimer->stop();
     });
     connect(window, &settingsWindow::editorsChanged, this, &MainWindow::reloadEditorSettings);
-    connect(window, &settingsWindow::appearanceChanged, this, &MainWindow::applyAppearanceToViews);
 
     centerChildWindow(window);
     window->show();
