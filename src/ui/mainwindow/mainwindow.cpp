@@ -12,6 +12,9 @@
 #include "ui/mainwindow/listdialog.h"
 #include "ui/maineditor/maineditor.h"
 #include "ui/common/uifunctions.h"
+#include "ui/style/accessiblenames.h"
+#include "ui/style/appearance.h"
+#include "ui/style/appearancewatcher.h"
 #include "ui/style/statuslabel.h"
 #include "ui/style/style.h"
 #include "ui/welcome/dialogprovider.h"
@@ -29,6 +32,7 @@
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -52,6 +56,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Pellucidan"));
     resize(1112, 808);
+    resize(size().boundedTo(screen()->availableGeometry().size())); // a 768-pixel screen shows it whole
 
     m_project = std::make_unique<Project>(this);
 
@@ -68,6 +73,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     readSettings();
     createDockToolbar();
     style::styleMainWindow(this);
+    connect(appearance::watcher(), &AppearanceWatcher::changed, this, &MainWindow::applyAppearanceToViews);
+    AccessibleNames::install();
 
     m_statusLabel = new ::statusLabel(this);
     m_statusLabel->setMargin(4);
@@ -206,6 +213,7 @@ bool MainWindow::loadProject(const QString &project, bool loadFromFile)
             m_readOnly = false;
             return false;
         }
+        appearance::adaptEditorColors(settings());
     } else if (lockProject(path) == LockAnswer::Cancelled) {
         return false;
     }
@@ -281,7 +289,9 @@ bool MainWindow::saveDatas(const QString &projectName)
         qCWarning(lcMainWindow).noquote() << "Refusing to write into the shipped projects folder:" << target;
         return false;
     }
-    if (m_readOnly && !m_currentProject.isEmpty()) {
+    const bool copyOfReadOnly = m_readOnly && !projectName.isEmpty()
+        && QFileInfo(projectName).absoluteFilePath() != QFileInfo(m_currentProject).absoluteFilePath();
+    if (m_readOnly && !m_currentProject.isEmpty() && !copyOfReadOnly) {
         statusMessage(tr("WARNING: Project %1 not saved.").arg(markerFileName()), 5000, 3);
         qCWarning(lcMainWindow).noquote() << "Not saving" << m_currentProject << ": it was opened read-only.";
         return false;
@@ -311,6 +321,15 @@ bool MainWindow::saveDatas(const QString &projectName)
     if (reportSaveResult(result, false)) {
         if (movesElsewhere)
             moveLockTo(m_currentProject);
+        if (copyOfReadOnly) {
+            // The copy is the writer's own: work goes on there, saved as usual.
+            m_readOnly = false;
+            setProjectActionsEnabled(true);
+            if (settings().autoSave())
+                m_saveTimer->start();
+            statusMessage(tr("A copy of the project was saved as %1; you are now working on the copy.")
+                              .arg(QFileInfo(m_currentProject).fileName()), 8000, 1);
+        }
         watchProjectFiles();
         return true;
     }
@@ -521,9 +540,9 @@ void MainWindow::setProjectActionsEnabled(bool enabled)
     m_menuRecents->menuAction()->setEnabled(!enabled);
     for (QAction *action : {actSave, actSaveAs, actCloseProject, actImport, actCompile, actSettings})
         action->setEnabled(enabled);
-    // Nothing of a read-only project is written, not even under another name.
+    // Nothing of a read-only project is written in its place; a copy elsewhere may be.
     actSave->setEnabled(enabled && !m_readOnly);
-    actSaveAs->setEnabled(enabled && !m_readOnly);
+    actSaveAs->setText(enabled && m_readOnly ? tr("Save a &copy as...") : tr("Sa&ve as..."));
     for (QMenu *menu : {menuEdit, menuView, menuNavigate, menuTools, menuHelp})
         menu->menuAction()->setEnabled(enabled);
     updateTabDependentActions(tabMain->currentIndex());
