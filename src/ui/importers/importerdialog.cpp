@@ -100,11 +100,13 @@ importerDialog::importerDialog(QWidget *parent, Project *project, const QModelIn
     auto *previewSplitter = new QSplitter(Qt::Horizontal);
     m_tree = new QTreeView;
     m_tree->setObjectName(QStringLiteral("treePreview"));
+    m_tree->setAccessibleName(tr("Items to import"));
     m_tree->setHeaderHidden(true);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tree->setStyleSheet(QStringLiteral("QTreeView { background: transparent; }"));
     m_editor = new MDEditView(nullptr, QModelIndex(), QString(), false);
     m_editor->setStyleSheet(QStringLiteral("background: transparent;"));
+    m_editor->setAccessibleName(tr("Text of the chosen item"));
     previewSplitter->addWidget(m_tree);
     previewSplitter->addWidget(m_editor);
     previewSplitter->setStretchFactor(0, 10);
