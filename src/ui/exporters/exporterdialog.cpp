@@ -48,6 +48,7 @@ exporterDialog::exporterDialog(QWidget *parent, Project *project)
     top->addWidget(new QLabel(tr("Export to:")));
     m_list = new QComboBox;
     m_list->setObjectName(QStringLiteral("cmbExporters"));
+    m_list->setAccessibleName(tr("Export to:"));
     m_list->setModel(new QStandardItemModel(m_list));
     top->addWidget(m_list);
     m_manage = new QPushButton(QIcon::fromTheme(QStringLiteral("preferences-system")), tr("Manage exporters"));

@@ -174,15 +174,20 @@ void fullScreenEditor::buildPanels()
     top->setContentsMargins(0, 0, 0, 0);
     btnSpellCheck = panelButton(topPanel, u"tools-check-spelling"_s, u"abc"_s);
     btnSpellCheck->setCheckable(true);
+    btnSpellCheck->setToolTip(tr("Check spelling"));
     btnSpellCheck->setChecked(editor->spellcheck());
     btnSpellCheck->setVisible(Spellchecker::isInstalled());
     connect(btnSpellCheck, &QToolButton::toggled, editor, &textEditView::toggleSpellcheck);
     btnPrevious = panelButton(topPanel, u"arrow-left"_s, u"◀"_s);
     btnNext = panelButton(topPanel, u"arrow-right"_s, u"▶"_s);
     btnNew = panelButton(topPanel, u"document-new"_s, u"+"_s);
+    btnPrevious->setToolTip(tr("Previous text"));
+    btnNext->setToolTip(tr("Next text"));
+    btnNew->setToolTip(tr("New text after this one"));
     btnClose = new QToolButton(topPanel);
     btnClose->setAutoRaise(true);
     btnClose->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    btnClose->setToolTip(tr("Leave the distraction-free mode (Esc)"));
     wPath = new QWidget(topPanel);
     new QHBoxLayout(wPath);
     wPath->layout()->setContentsMargins(0, 0, 0, 0);
@@ -212,6 +217,7 @@ void fullScreenEditor::buildPanels()
     lblTheme = new QLabel(tr("Theme:"), bottomPanel);
     cmbThemes = new QComboBox(bottomPanel);
     cmbThemes->setMaximumWidth(300);
+    lblTheme->setBuddy(cmbThemes);
     const QString current = QFileInfo(m_themePath).completeBaseName();
     for (const QString &file : themeFiles()) {
         cmbThemes->addItem(getThemeName(file), QFileInfo(file).completeBaseName());

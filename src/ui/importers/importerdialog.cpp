@@ -102,6 +102,7 @@ importerDialog::importerDialog(QWidget *parent, Project *project, const QModelIn
     m_previewSplitter->setChildrenCollapsible(false);
     m_tree = new QTreeView;
     m_tree->setObjectName(QStringLiteral("treePreview"));
+    m_tree->setAccessibleName(tr("Items to import"));
     m_tree->setHeaderHidden(true);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tree->setStyleSheet(QStringLiteral("QTreeView { background: transparent; }"));
@@ -110,6 +111,7 @@ importerDialog::importerDialog(QWidget *parent, Project *project, const QModelIn
     // The previewed item as the main editor shows it: a text to read, a folder's cards.
     m_editor = new editorWidget(nullptr, nullptr);
     m_editor->setObjectName(QStringLiteral("previewEditor"));
+    m_editor->setAccessibleName(tr("Text of the chosen item"));
     m_editor->toggleSpellcheck(false);
     m_editor->txtRedacText->setStyleSheet(QStringLiteral("background: transparent;"));
     m_previewSplitter->addWidget(m_tree);

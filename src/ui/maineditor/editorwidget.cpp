@@ -45,6 +45,7 @@ editorWidget::editorWidget(mainEditor *main, outlineModel *model, QWidget *paren
     txtRedacText = new MDEditCompleter(stack, QModelIndex(), QString(), m_spellcheck, m_dict);
     txtRedacText->setRefusesFocusMode(false);
     txtRedacText->setObjectName(u"txtRedacText"_s);
+    txtRedacText->setAccessibleName(tr("Text"));
     txtRedacText->setFrameShape(QFrame::NoFrame);
     txtRedacText->setTabChangesFocus(false);
     m_text = new CellBinding(txtRedacText, this);
@@ -58,12 +59,15 @@ editorWidget::editorWidget(mainEditor *main, outlineModel *model, QWidget *paren
     m_textScrollBar->hide();
 
     folderText = new folderTextView(stack);
+    folderText->setAccessibleName(tr("Texts of the folder"));
     connect(folderText, &folderTextView::editorCreated, this, &editorWidget::connectEditor);
     stack->addWidget(folderText);
     corkRedac = new corkView(stack);
+    corkRedac->setAccessibleName(tr("Index cards"));
     corkRedac->setObjectName(u"corkRedac"_s);
     stack->addWidget(corkRedac);
     outlineRedac = new outlineView(stack);
+    outlineRedac->setAccessibleName(tr("Outline of the folder"));
     outlineRedac->setObjectName(u"outlineRedac"_s);
     stack->addWidget(outlineRedac);
     connect(stack, &QStackedWidget::currentChanged, this, &editorWidget::placeScrollBar);

@@ -101,6 +101,7 @@ void mainEditor::buildBottomBar()
     }
     btnRedacFolderCork->setChecked(true);
     sldCorkSizeFactor = new QSlider(Qt::Horizontal, this);
+    sldCorkSizeFactor->setAccessibleName(tr("Size of the index cards"));
     sldCorkSizeFactor->setObjectName(u"sldCorkSizeFactor"_s);
     sldCorkSizeFactor->setRange(50, 200);
     sldCorkSizeFactor->setValue(100);
@@ -116,7 +117,7 @@ void mainEditor::buildBottomBar()
     lblRedacProgress->setMinimumSize(100, 6);
     lblRedacProgress->setMaximumSize(200, 14);
     bar->addWidget(lblRedacProgress);
-    btnRedacFullscreen = flatButton(this, u"btnRedacFullscreen"_s, QIcon::fromTheme(u"view-fullscreen"_s), QString());
+    btnRedacFullscreen = flatButton(this, u"btnRedacFullscreen"_s, QIcon::fromTheme(u"view-fullscreen"_s), tr("Distraction-free mode (F11)"));
     btnRedacFullscreen->setShortcut(QKeySequence(Qt::Key_F11));
     signIfNoIcon(btnRedacFullscreen, u"↗"_s);
     bar->addWidget(btnRedacFullscreen);

@@ -64,6 +64,7 @@ void MainWindow::createDocks()
     dckNavigation->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
     dckNavigation->setTitleBarWidget(new QWidget(dckNavigation));
     lstTabs = new QListWidget(dckNavigation);
+    lstTabs->setAccessibleName(tr("Parts of the project"));
     lstTabs->setObjectName(QStringLiteral("lstTabs"));
     lstTabs->setIconSize(QSize(48, 48));
     lstTabs->setFrameShape(QFrame::NoFrame);

@@ -1,4 +1,5 @@
 #include "ui/views/outlinebasics.h"
+#include "ui/views/contextmenukey.h"
 
 #include "core/models/enums.h"
 #include "core/models/outlineitem.h"
@@ -21,7 +22,10 @@
 #include <algorithm>
 #include <map>
 
-outlineBasics::outlineBasics(QAbstractItemView *view) : m_view(view) {}
+outlineBasics::outlineBasics(QAbstractItemView *view) : m_view(view)
+{
+    new ContextMenuKey(view, [this](const QPoint &pos) { return makePopupMenu(pos); });
+}
 
 outlineBasics::~outlineBasics() = default;
 

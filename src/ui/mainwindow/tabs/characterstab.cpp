@@ -43,6 +43,7 @@ CharactersTab::CharactersTab(QWidget *parent) : QWidget(parent)
     auto *names = new QGroupBox(tr("Names"), splitterPersos);
     auto *namesLayout = new QVBoxLayout(names);
     lstCharacters = new characterTreeView(names);
+    lstCharacters->setAccessibleName(tr("Characters"));
     lstCharacters->setObjectName(u"lstCharacters"_qs);
     namesLayout->addWidget(lstCharacters, 1);
     const tabwidgets::ListButtons buttons = tabwidgets::listButtons(
@@ -130,7 +131,9 @@ QWidget *CharactersTab::createBasicInfo()
 
     auto *nameRow = new QHBoxLayout;
     txtPersoName = tabwidgets::lineEdit(u"txtPersoName"_qs, content);
+    txtPersoName->setAccessibleName(tr("Name"));
     btnPersoColor = new QPushButton(content);
+    btnPersoColor->setToolTip(tr("Colour of the character"));
     btnPersoColor->setObjectName(u"btnPersoColor"_qs);
     btnPersoColor->setFixedSize(24, 24);
     nameRow->addWidget(txtPersoName, 1);
@@ -148,6 +151,7 @@ QWidget *CharactersTab::createBasicInfo()
         auto *title = new QLabel(label, content);
         title->setAlignment(Qt::AlignRight | Qt::AlignTop);
         form->addRow(title, *edit);
+        (*edit)->setAccessibleName(QString(label).replace(u"<br/>"_qs, u" "_qs));
     };
     text(&txtPersoMotivation, u"txtPersoMotivation"_qs, tr("Motivation"));
     text(&txtPersoGoal, u"txtPersoGoal"_qs, tr("Goal"));

@@ -32,6 +32,7 @@ EditorTab::EditorTab(QWidget *parent) : QWidget(parent)
     auto *treeLayout = new QVBoxLayout(frmRedacTree);
     treeLayout->setContentsMargins(0, 0, 0, 0);
     treeRedacOutline = new treeView(frmRedacTree);
+    treeRedacOutline->setAccessibleName(tr("Project tree"));
     treeRedacOutline->setObjectName(u"treeRedacOutline"_qs);
     treeRedacOutline->setHeaderHidden(true);
     treeRedacOutline->setFrameShape(QFrame::NoFrame);
@@ -40,10 +41,13 @@ EditorTab::EditorTab(QWidget *parent) : QWidget(parent)
     auto *buttons = new QHBoxLayout;
     btnRedacAddFolder = tabwidgets::flatButton(u"folder-new"_qs, QString(), frmRedacTree);
     btnRedacAddFolder->setObjectName(u"btnRedacAddFolder"_qs);
+    btnRedacAddFolder->setToolTip(tr("New folder"));
     btnRedacAddText = tabwidgets::flatButton(u"document-new"_qs, QString(), frmRedacTree);
     btnRedacAddText->setObjectName(u"btnRedacAddText"_qs);
+    btnRedacAddText->setToolTip(tr("New text"));
     btnRedacRemoveItem = tabwidgets::flatButton(u"list-remove"_qs, QString(), frmRedacTree);
     btnRedacRemoveItem->setObjectName(u"btnRedacRemoveItem"_qs);
+    btnRedacRemoveItem->setToolTip(tr("Remove the selected items"));
     buttons->addWidget(btnRedacAddFolder);
     buttons->addWidget(btnRedacAddText);
     buttons->addWidget(btnRedacRemoveItem);
