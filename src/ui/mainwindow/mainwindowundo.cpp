@@ -50,8 +50,8 @@ void MainWindow::bindProjectUndoStack()
 {
     if (!m_undoGroup || !m_project)
         return;
-    QUndoStack *stack = m_project->undoStack();
-    if (!m_undoGroup->stacks().contains(stack))
-        m_undoGroup->addStack(stack);
-    m_undoGroup->setActiveStack(stack);
+    QUndoStack *history = m_project->undoStack();
+    if (!m_undoGroup->stacks().contains(history))
+        m_undoGroup->addStack(history);
+    m_undoGroup->setActiveStack(history);
 }
