@@ -36,7 +36,7 @@ QVariant ReplacePreviewModel::data(const QModelIndex &index, int role) const
         case Qt::DisplayRole:
             return field.title.isEmpty() || field.title == field.label
                        ? field.label
-                       : field.title + QStringLiteral(" > ") + field.label;
+                       : QString(field.title + QStringLiteral(" > ") + field.label);
         case Qt::CheckStateRole:
             return m_chosen.testBit(index.row()) ? Qt::Checked : Qt::Unchecked;
         default:
@@ -47,13 +47,13 @@ QVariant ReplacePreviewModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
     case Qt::ToolTipRole: {
         const ReplacePlan::Context c = m_plan.context(index.row());
-        return (c.cutBefore ? QStringLiteral("…") : QString()) + c.before + QStringLiteral("[") + c.match
-               + QStringLiteral(" → ") + match.replacement + QStringLiteral("]") + c.after
-               + (c.cutAfter ? QStringLiteral("…") : QString());
+        return QString((c.cutBefore ? QStringLiteral("…") : QString()) + c.before + QStringLiteral("[") + c.match
+                       + QStringLiteral(" → ") + match.replacement + QStringLiteral("]") + c.after
+                       + (c.cutAfter ? QStringLiteral("…") : QString()));
     }
     case BeforeRole: {
         const ReplacePlan::Context c = m_plan.context(index.row());
-        return (c.cutBefore ? QStringLiteral("…") : QString()) + c.before;
+        return QString((c.cutBefore ? QStringLiteral("…") : QString()) + c.before);
     }
     case MatchRole:
         return m_plan.fields.at(match.field).text.mid(match.start, match.length);
@@ -61,7 +61,7 @@ QVariant ReplacePreviewModel::data(const QModelIndex &index, int role) const
         return match.replacement;
     case AfterRole: {
         const ReplacePlan::Context c = m_plan.context(index.row());
-        return c.after + (c.cutAfter ? QStringLiteral("…") : QString());
+        return QString(c.after + (c.cutAfter ? QStringLiteral("…") : QString()));
     }
     default:
         return {};

@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // Marks of the find bar among the text's extra selections; other kinds stay as they are.
@@ -141,6 +143,11 @@ FindBar::FindBar(QWidget *parent) : QWidget(parent)
 }
 
 FindBar::~FindBar() = default;
+
+QTextEdit *FindBar::editor() const
+{
+    return m_editor;
+}
 
 void FindBar::setEditor(QTextEdit *editor)
 {

@@ -30,7 +30,7 @@ public:
 
     // The text the bar searches; it listens there for Ctrl+F, Ctrl+H and, while open, F3.
     void setEditor(QTextEdit *editor);
-    QTextEdit *editor() const { return m_editor; }
+    QTextEdit *editor() const;
 
     void openFind();
     void openReplace();

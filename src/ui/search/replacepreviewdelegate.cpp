@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 // A line's breaks and tabs would be drawn as boxes or jumps; one space stands for each.

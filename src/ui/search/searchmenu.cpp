@@ -38,10 +38,10 @@ searchMenu::searchMenu(QWidget *parent) : QMenu(parent)
         const auto set = setter;
         connect(action, &QAction::toggled, this, [this, set](bool checked) {
             (m_options.*set)(checked);
-            FindOptions &options = FindOptions::shared();
-            options.setCaseSensitive(m_options.caseSensitive());
-            options.setMatchWords(m_options.matchWords());
-            options.setRegex(m_options.regex());
+            FindOptions &common = FindOptions::shared();
+            common.setCaseSensitive(m_options.caseSensitive());
+            common.setMatchWords(m_options.matchWords());
+            common.setRegex(m_options.regex());
             Q_EMIT optionsChanged();
         });
         m_optionActions.insert(key, action);
@@ -49,10 +49,10 @@ searchMenu::searchMenu(QWidget *parent) : QMenu(parent)
     addSeparator();
     // A find bar changed an option: the entries follow (their toggles do the rest).
     connect(&shared, &FindOptions::changed, this, [this] {
-        const FindOptions &options = FindOptions::shared();
-        m_optionActions.value(QStringLiteral("CS"))->setChecked(options.caseSensitive());
-        m_optionActions.value(QStringLiteral("MatchWords"))->setChecked(options.matchWords());
-        m_optionActions.value(QStringLiteral("Regex"))->setChecked(options.regex());
+        const FindOptions &common = FindOptions::shared();
+        m_optionActions.value(QStringLiteral("CS"))->setChecked(common.caseSensitive());
+        m_optionActions.value(QStringLiteral("MatchWords"))->setChecked(common.matchWords());
+        m_optionActions.value(QStringLiteral("Regex"))->setChecked(common.regex());
     });
 }
 

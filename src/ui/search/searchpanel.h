@@ -58,7 +58,8 @@ public:
     // Replacing across the project (searchpanelreplace.cpp): the matches of the search text
     // under the same options, shown in a preview first; what it applies is one undo step.
     void replaceAll();
-    ReplacePreviewDialog *previewDialog() const { return m_preview; }
+    // The open preview of "Replace all…", if any.
+    ReplacePreviewDialog *previewDialog() const;
     QLineEdit *replaceTextInput = nullptr;
     QToolButton *btnReplaceOptions = nullptr;
     QAction *actPreserveCase = nullptr;

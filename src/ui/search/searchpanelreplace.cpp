@@ -64,6 +64,11 @@ void SearchPanel::createReplaceRow()
     connect(replaceTextInput, &QLineEdit::returnPressed, this, &SearchPanel::replaceAll);
 }
 
+ReplacePreviewDialog *SearchPanel::previewDialog() const
+{
+    return m_preview;
+}
+
 void SearchPanel::replaceAll()
 {
     const QString find = searchTextInput->text();

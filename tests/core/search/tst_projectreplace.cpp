@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include <vector>
+
 Q_DECLARE_METATYPE(ReplaceFlags)
 
 using namespace Enums;
@@ -194,8 +196,8 @@ private Q_SLOTS:
         const outlineModel *outline = project.mdlOutline();
         QCOMPARE(outline->getItemByID(ids.scene)->text(),
                  QStringLiteral("The snow fell (slowly). Rain again.\nhotdogs and snow."));
-        const Character *ann = project.mdlCharacter()->getCharacterByID(ids.ann);
-        QCOMPARE(ann->data(Character::motivation).toString(), QStringLiteral("To keep the snow out"));
+        const ::Character *ann = project.mdlCharacter()->getCharacterByID(ids.ann);
+        QCOMPARE(ann->data(Enums::Character::motivation).toString(), QStringLiteral("To keep the snow out"));
         QCOMPARE(ann->infos().at(1).value, QStringLiteral("snow"));
         QCOMPARE(ann->infos().at(1).description, QStringLiteral("Likes"));
         QCOMPARE(flatData::value(project.mdlFlatData(), flatData::summaryRow, 1), QStringLiteral("A snowy story."));
@@ -276,7 +278,7 @@ private Q_SLOTS:
         scene->setData(Outline::text, QStringLiteral("typed later"));
         project.undoStack()->undo();
         QCOMPARE(scene->text(), QStringLiteral("typed later"));
-        QCOMPARE(project.mdlCharacter()->getCharacterByID(ids.ann)->data(Character::motivation).toString(),
+        QCOMPARE(project.mdlCharacter()->getCharacterByID(ids.ann)->data(Enums::Character::motivation).toString(),
                  QStringLiteral("To keep the rain out"));
     }
 

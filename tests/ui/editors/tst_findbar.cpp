@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
 // The find bar under a bare text edit, driven by keys as the writer drives it.
 class tst_FindBar : public QObject
 {

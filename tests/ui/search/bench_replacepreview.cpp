@@ -19,6 +19,8 @@
 #include <QTreeView>
 #include <QUndoStack>
 
+#include <algorithm>
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);

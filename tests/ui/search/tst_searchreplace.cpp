@@ -154,7 +154,7 @@ private Q_SLOTS:
         QCOMPARE(scene()->text(), replaced);
         QCOMPARE(left->txtRedacText->toPlainText(), replaced);
         QCOMPARE(right->txtRedacText->toPlainText(), replaced);
-        QCOMPARE(m_window->project()->mdlCharacter()->getCharacterByID(m_ids.ann)->data(Character::motivation).toString(),
+        QCOMPARE(m_window->project()->mdlCharacter()->getCharacterByID(m_ids.ann)->data(Enums::Character::motivation).toString(),
                  u"To keep the snow out"_qs);
         QCOMPARE(m_window->project()->undoStack()->count(), 1);
 
