@@ -26,6 +26,7 @@ class QStackedWidget;
 class QStandardItemModel;
 class QTabWidget;
 class QTimer;
+class QUndoGroup;
 class Project;
 class ProjectLock;
 class BackgroundSave;
@@ -249,6 +250,9 @@ public:
     QAction *actSupport = nullptr;
     QAction *actLocateLog = nullptr;
     QAction *actAbout = nullptr;
+    // Edit › Undo and Redo of the project's outline history (createUndoActions).
+    QAction *actUndo = nullptr;
+    QAction *actRedo = nullptr;
 
 Q_SIGNALS:
     // After every successful save, with the marker file's path.
@@ -277,6 +281,10 @@ private:
     void updateTabDependentActions(int index);
     // Commands (mainwindowcommands.cpp).
     void connectActions();
+    // Edit › Undo and Redo over the open project's undo history; a text editor with the
+    // focus keeps Ctrl+Z for its own typing.
+    void createUndoActions();
+    void bindUndoActions(Project *project);
     void focusChanged(QWidget *old, QWidget *now);
     void showSearch();
     // The Tools menu's windows (mainwindowtools.cpp).
@@ -371,6 +379,7 @@ private:
     QActionGroup *m_dictGroup = nullptr;
     bool m_spellingMenusBuilt = false;
     QPointer<QWidget> m_lastFocusedOutlineView;
+    QUndoGroup *m_undoGroup = nullptr;
     QPointer<QWidget> m_lastFocusedMarkdownEditor;
     // Remembered from the application settings and written back on quit, also while the
     // widgets that use them do not exist.

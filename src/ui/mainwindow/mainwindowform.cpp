@@ -31,6 +31,7 @@ void MainWindow::setupUi()
 {
     createActions();
     createMenus();
+    createUndoActions();
 
     stack = new QStackedWidget(this);
     stack->setObjectName(QStringLiteral("stack"));
