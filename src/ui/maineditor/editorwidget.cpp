@@ -5,6 +5,7 @@
 #include "core/models/enums.h"
 #include "core/models/outlineitem.h"
 #include "core/models/outlinemodel.h"
+#include "core/models/outlineundo.h"
 #include "core/settings/settings.h"
 #include "ui/common/cellbinding.h"
 #include "ui/common/changedcells.h"
@@ -176,9 +177,17 @@ void editorWidget::setView()
             stack->setCurrentWidget(folderText);
         } else {
             folderText->clear();
+            // The metadata panel follows the selection of the card or outline view.
+            const auto reportSelection = [this](QAbstractItemView *view) {
+                if (m_main && view->selectionModel())
+                    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, m_main,
+                            [main = m_main, view] { main->folderViewSelectionChanged(view->selectionModel()); });
+            };
             if (m_folderView == u"cork") {
-                if (corkRedac->model() != m_model)
+                if (corkRedac->model() != m_model) {
                     corkRedac->setModel(m_model);
+                    reportSelection(corkRedac);
+                }
                 corkRedac->setCorkSizeFactor(settings().value(u"corkSizeFactor"_s).toInt());
                 corkRedac->updateBackground();
                 corkRedac->setRootIndex(m_currentIndex);
@@ -189,6 +198,7 @@ void editorWidget::setView()
                     outlineRedac->setModelLabels(m_model->labelLookup());
                     outlineRedac->setModelStatus(m_model->statusLookup());
                     outlineRedac->setModel(m_model);
+                    reportSelection(outlineRedac);
                 }
                 outlineRedac->setRootIndex(m_currentIndex);
                 stack->setCurrentWidget(outlineRedac);
@@ -427,7 +437,7 @@ void editorWidget::splitCursor()
     const int start = cursor.selectionStart();
     const int length = cursor.selectionEnd() - start;
     if (outlineItem *item = m_model->itemFromIndex(m_currentIndex))
-        item->splitAt(start, length);
+        outlineUndo::shape(m_model, tr("Split at cursor"), {item->ID()}, [&] { item->splitAt(start, length); });
 }
 
 void editorWidget::merge()

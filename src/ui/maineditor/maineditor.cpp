@@ -224,8 +224,15 @@ void mainEditor::selectInTree(const QModelIndex &index)
 {
     if (!m_tree || !index.isValid())
         return;
+    const QModelIndex item = index.siblingAtColumn(0);
+    QItemSelectionModel *selection = m_tree->selectionModel();
     m_updating = true;
-    m_tree->setCurrentIndex(index.siblingAtColumn(0));
+    // An item already among several selected ones becomes current without losing the others:
+    // that is how Ctrl+click, Shift+click and Shift+Down build a selection.
+    if (selection && selection->isSelected(item))
+        selection->setCurrentIndex(item, QItemSelectionModel::NoUpdate);
+    else
+        m_tree->setCurrentIndex(item);
     m_updating = false;
 }
 
@@ -238,6 +245,11 @@ void mainEditor::tabChanged()
     selectInTree(index);
     updateStats();
     updateThingsVisible(index);
+}
+
+void mainEditor::folderViewSelectionChanged(QItemSelectionModel *selection)
+{
+    Q_EMIT itemSelectionChanged(selection);
 }
 
 void mainEditor::updateTargets(const QModelIndex &index)

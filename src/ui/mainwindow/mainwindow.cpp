@@ -218,7 +218,6 @@ bool MainWindow::loadProject(const QString &project, bool loadFromFile)
     m_projectOpen = true;
 
     makeConnections();
-    bindProjectUndoStack();
     restorePageState();
 
     generateViewMenu();

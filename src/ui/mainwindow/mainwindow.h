@@ -252,7 +252,8 @@ public:
     QAction *actSupport = nullptr;
     QAction *actLocateLog = nullptr;
     QAction *actAbout = nullptr;
-    QAction *actUndo = nullptr; // the project's history (mainwindowundo.cpp)
+    // Edit › Undo and Redo of the project's outline history (createUndoActions).
+    QAction *actUndo = nullptr;
     QAction *actRedo = nullptr;
 
 Q_SIGNALS:
@@ -282,11 +283,12 @@ private:
     void updateTabDependentActions(int index);
     // Commands (mainwindowcommands.cpp).
     void connectActions();
+    // Edit › Undo and Redo over the open project's undo history; a text editor with the
+    // focus keeps Ctrl+Z for its own typing.
+    void createUndoActions();
+    void bindUndoActions(Project *project);
     void focusChanged(QWidget *old, QWidget *now);
     void showSearch();
-    // Edit › Undo and Redo over the open project's undo stack (mainwindowundo.cpp).
-    void createProjectUndoActions();
-    void bindProjectUndoStack();
     // The Tools menu's windows (mainwindowtools.cpp).
     void connectTools();
     void showFrequencyAnalyzer();
@@ -358,6 +360,7 @@ private:
     QActionGroup *m_dictGroup = nullptr;
     bool m_spellingMenusBuilt = false;
     QPointer<QWidget> m_lastFocusedOutlineView;
+    QUndoGroup *m_undoGroup = nullptr;
     QPointer<QWidget> m_lastFocusedMarkdownEditor;
     // Remembered from the application settings and written back on quit, also while the
     // widgets that use them do not exist.

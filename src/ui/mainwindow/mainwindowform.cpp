@@ -36,6 +36,7 @@ void MainWindow::setupUi()
 {
     createActions();
     createMenus();
+    createUndoActions();
 
     stack = new QStackedWidget(this);
     stack->setObjectName(QStringLiteral("stack"));

@@ -199,7 +199,6 @@ void MainWindow::createMenus()
     menuHelp->addSeparator();
     menuHelp->addAction(actAbout);
 
-    createProjectUndoActions();
     generateViewMenu();
 }
 

@@ -75,6 +75,8 @@ EditorTab::EditorTab(QWidget *parent) : QWidget(parent)
             [this, outline] { outlineactions::addItem(treeRedacOutline, outline(), false); });
     connect(btnRedacRemoveItem, &QToolButton::clicked, this,
             [this, outline] { outlineactions::removeSelected(treeRedacOutline, outline()); });
+    // The cards and outline tables inside the editor's tabs show their selection's metadata.
+    connect(redacEditor, &mainEditor::itemSelectionChanged, redacMetadata, &metadataView::selectionChanged);
     connect(treeRedacOutline, &treeView::openRequested, redacEditor,
             [this](const QModelIndexList &indexes, bool newTabs) {
                 redacEditor->openIndexes(indexes, newTabs);
@@ -125,10 +127,25 @@ void EditorTab::openIndex(const QModelIndex &index)
     }
 }
 
+bool EditorTab::openInNewTabs(const QModelIndexList &indexes)
+{
+    QModelIndexList valid;
+    for (const QModelIndex &index : indexes) {
+        if (index.isValid())
+            valid.append(index);
+    }
+    if (!m_project || valid.isEmpty())
+        return false;
+    redacEditor->openIndexes(valid, true);
+    treeRedacOutline->scrollTo(valid.last().siblingAtColumn(0));
+    return true;
+}
+
 void EditorTab::updateViews(const QString &view)
 {
     if (view == u"Tree") {
         treeRedacOutline->updateFromSettings();
+    } else if (view == u"Outline") {
         redacEditor->updateTreeView();
     } else if (view == u"Cork") {
         redacEditor->updateCorkBackground();

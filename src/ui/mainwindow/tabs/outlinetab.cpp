@@ -80,11 +80,7 @@ OutlineTab::OutlineTab(QWidget *parent) : QWidget(parent)
     connect(btnOutlineRemoveItem, &QToolButton::clicked, this,
             [this, outline] { outlineactions::removeSelected(treeOutlineOutline, outline()); });
     connect(btnOutlineShowDetails, &QToolButton::toggled, frmOutlineDetails, &QWidget::setVisible);
-    connect(treeOutlineOutline, &outlineView::openRequested, this,
-            [this](const QModelIndexList &indexes, bool) {
-                if (!indexes.isEmpty())
-                    Q_EMIT openRequested(indexes.first());
-            });
+    connect(treeOutlineOutline, &outlineView::openRequested, this, &OutlineTab::openRequested);
 }
 
 void OutlineTab::bind(Project *project)
