@@ -348,7 +348,6 @@ private:
     QMenu *m_menuRecents = nullptr;
     collapsibleDockWidgets *m_dockToolbar = nullptr;
     SearchPanel *m_searchPanel = nullptr;
-    QUndoGroup *m_undoGroup = nullptr;
     cheatSheet *m_cheatSheet = nullptr;
     QPointer<frequencyAnalyzer> m_frequencyAnalyzer;
     QPointer<TargetsDialog> m_targets;
