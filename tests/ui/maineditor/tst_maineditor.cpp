@@ -16,6 +16,7 @@
 #include "ui/metadata/propertiesview.h"
 #include "ui/metadata/metadataview.h"
 #include "ui/views/corkview.h"
+#include "ui/views/outlineview.h"
 #include "ui/views/treeview.h"
 #include "common/scripteddialogprovider.h"
 #include "ui/welcome/welcome.h"

@@ -234,7 +234,7 @@ private Q_SLOTS:
     {
         outlineItem *a = add(u"Arrival"_qs, u"Being written"_qs);
         outlineItem *b = add(u"Bells"_qs, u"Referenced"_qs);
-        a->setData(Outline::notes, u"See "_qs + references::textReference(b->ID()));
+        a->setData(Outline::notes, QString(u"See "_qs + references::textReference(b->ID())));
         showTab(editorTab());
         click(tree(), a);
         QCOMPARE(tabTitles(), QStringList{u"Arrival"_qs});
@@ -314,8 +314,8 @@ private Q_SLOTS:
         characterModel *characters = project()->mdlCharacter();
         while (characters->count() > 0)
             characters->removeCharacter(characters->ID(0));
-        Character *anna = characters->addCharacter(2, u"Anna"_qs);
-        Character *bo = characters->addCharacter(1, u"Bo"_qs);
+        ::Character *anna = characters->addCharacter(2, u"Anna"_qs);
+        ::Character *bo = characters->addCharacter(1, u"Bo"_qs);
         const QString boID = bo->ID();
         const QString plotID = project()->mdlPlots()->addPlot(u"Revenge"_qs)[1]->text();
         const QModelIndex plot = project()->mdlPlots()->getIndexFromID(plotID);
@@ -346,7 +346,7 @@ private Q_SLOTS:
         QVERIFY(m_window->saveDatas());
         QVERIFY(m_window->closeProject());
         QVERIFY(m_window->loadProject(projectPath()));
-        Character *later = project()->mdlCharacter()->addCharacter();
+        ::Character *later = project()->mdlCharacter()->addCharacter();
         QCOMPARE(later->ID().toInt(), newest.toInt() + 1);
     }
 };

@@ -222,6 +222,11 @@ void CharactersTab::styleInfoTable()
     header->setMaximumSectionSize(500);
 }
 
+BulkInfoPanel *CharactersTab::bulkPanel() const
+{
+    return m_bulk;
+}
+
 QVariant CharactersTab::historyValue() const
 {
     const QStringList ids = lstCharacters->currentCharacterIDs();
