@@ -19,9 +19,7 @@ MDEditCompleter::MDEditCompleter(QWidget *parent, const QModelIndex &index, cons
     : MDEditView(parent, QModelIndex(), html, spellcheck, dict, autoResize)
 {
     m_refuseFocusMode = true;
-    const auto dirty = [this] { m_refRectsDirty = true; };
-    connect(document(), &QTextDocument::contentsChanged, this, dirty);
-    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, dirty);
+    MDEditCompleter::documentSwitched();
     if (index.isValid())
         setCurrentModelIndex(index);
 }
@@ -205,6 +203,16 @@ void MDEditCompleter::mouseReleaseEvent(QMouseEvent *event)
         return;
     restorePointingCursor();
     references::open(ref);
+}
+
+void MDEditCompleter::documentSwitched()
+{
+    MDEditView::documentSwitched();
+    // A shared document replaces the view's own: the places of references follow the new one.
+    const auto dirty = [this] { m_refRectsDirty = true; };
+    connect(document(), &QTextDocument::contentsChanged, this, dirty);
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, dirty);
+    m_refRectsDirty = true;
 }
 
 void MDEditCompleter::resizeEvent(QResizeEvent *event)

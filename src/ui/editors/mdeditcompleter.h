@@ -40,6 +40,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void documentSwitched() override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:

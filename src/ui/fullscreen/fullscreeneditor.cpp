@@ -70,6 +70,7 @@ fullScreenEditor::fullScreenEditor(const QModelIndex &index, QWidget *parent, QS
 
     editor = new MDEditView(this, QModelIndex(), QString(), std::nullopt);
     editor->setObjectName(u"fullScreenText"_s);
+    editor->setAccessibleName(tr("Text"));
     editor->setFrameShape(QFrame::NoFrame);
     editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -69,21 +69,22 @@ void MainWindow::createDocks()
     lstTabs->setObjectName(QStringLiteral("lstTabs"));
     lstTabs->setIconSize(QSize(48, 48));
     lstTabs->setFrameShape(QFrame::NoFrame);
-    lstTabs->setFocusPolicy(Qt::NoFocus);
+    lstTabs->setFocusPolicy(Qt::TabFocus); // reachable from the keyboard; a click leaves the focus in the page
     // Icon above its title, so no title is cut short in the narrow column.
     lstTabs->setViewMode(QListView::IconMode);
     lstTabs->setFlow(QListView::TopToBottom);
     lstTabs->setMovement(QListView::Static);
     lstTabs->setWrapping(false);
     lstTabs->setFixedWidth(100);
-    for (int i = 0; i < tabMain->count(); ++i) {
+    // The Debug tab is a developer's aid, not offered in the navigation: it is the last tab, so
+    // leaving it out keeps rows and tabs in step (a hidden row would still be reached by End).
+    static_assert(MainWindow::TabDebug == 7);
+    for (int i = 0; i < tabMain->count() && i != TabDebug; ++i) {
         auto *item = new QListWidgetItem(tabMain->tabIcon(i), tabMain->tabText(i), lstTabs);
         item->setSizeHint(QSize(96, 72));
         item->setTextAlignment(Qt::AlignCenter);
         item->setToolTip(tabMain->tabText(i));
     }
-    // The Debug tab is a developer's aid, not offered in the navigation.
-    lstTabs->item(TabDebug)->setHidden(true);
     tabMain->setTabEnabled(TabDebug, false);
     dckNavigation->setWidget(lstTabs);
     addDockWidget(Qt::LeftDockWidgetArea, dckNavigation);

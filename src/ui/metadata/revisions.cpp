@@ -76,6 +76,7 @@ revisions::revisions(QWidget *parent) : QWidget(parent)
     splitter = new QSplitter(Qt::Vertical, this);
     list = new QListWidget(splitter);
     list->setObjectName(u"list"_qs);
+    list->setAccessibleName(tr("Revisions"));
     list->setFrameShape(QFrame::NoFrame);
     list->setItemDelegate(new RevisionDelegate(list));
     list->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -185,6 +186,8 @@ void revisions::update()
                                      .toLocalTime()
                                      .toString(u"yyyy-MM-dd HH:mm:ss"_qs));
     }
+    // A new revision ticks by the second from now on, an old list by the half minute.
+    refreshAges();
 }
 
 void revisions::setClock(std::function<qint64()> clock)

@@ -28,6 +28,7 @@ void SearchPanel::createReplaceRow()
 {
     replaceTextInput = new QLineEdit(this);
     replaceTextInput->setObjectName(QStringLiteral("replaceTextInput"));
+    replaceTextInput->setAccessibleName(tr("Replace with"));
     replaceTextInput->setFrame(false);
     replaceTextInput->setClearButtonEnabled(true);
     replaceTextInput->setPlaceholderText(tr("Replace with..."));

@@ -178,9 +178,11 @@ storylineView::storylineView(QWidget *parent) : QWidget(parent)
     sldTxtSize->setObjectName(u"sldTxtSize"_qs);
     sldTxtSize->setRange(1, 100);
     sldTxtSize->setValue(20);
+    sldTxtSize->setAccessibleName(tr("Size of the text"));
     btnSettings = flat(u"preferences-system"_qs);
     btnSettings->setObjectName(u"btnSettings"_qs);
     btnSettings->setPopupMode(QToolButton::InstantPopup);
+    btnSettings->setToolTip(tr("What the story line shows"));
     auto *menu = new QMenu(btnSettings);
     actPlots = menu->addAction(themeIcon(u"plots"_qs), tr("Show Plots"));
     actPlots->setCheckable(true);

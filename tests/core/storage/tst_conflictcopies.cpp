@@ -162,7 +162,8 @@ private Q_SLOTS:
         project.mdlOutline()->getItemByID(u"10"_qs)->setData(O::text, u"The end, changed."_qs);
         const ProjectSaveResult saved = saveProject(project, false);
         QVERIFY2(saved.ok, qPrintable(saved.error));
-        const QMap<QString, QByteArray> after = filesUnder(folder());
+        QMap<QString, QByteArray> after = filesUnder(folder());
+        after.remove(u"writing-history.txt"_qs); // the save records the day's words
         QCOMPARE(after.keys(), before.keys());
         for (auto it = before.cbegin(); it != before.cend(); ++it) {
             if (it.key() == u"outline/2--pilogue-_after.md")

@@ -6,6 +6,7 @@
 #include "core/models/outlinemodel.h"
 #include "core/models/project.h"
 #include "core/settings/settings.h"
+#include "core/spelling/spellchecker.h"
 #include "ui/editors/completer.h"
 #include "ui/editors/mdeditcompleter.h"
 #include "ui/editors/mdeditview.h"
@@ -251,8 +252,11 @@ private Q_SLOTS:
         QVERIFY(english->isChecked());
         QCOMPARE(settings().value(u"dict"_s).toString(), u"enchant:en_US"_s);
         // Built-in correctors are there even without word lists; never "not installed".
-        for (QAction *action : window.menuDict->actions())
-            QVERIFY2(!action->text().contains(u"not installed"_s), qPrintable(action->text()));
+        for (QAction *action : window.menuDict->actions()) {
+            const bool builtIn = action->text().startsWith(Spellchecker::SymDeleteId)
+                                 || action->text().startsWith(Spellchecker::WordFreqId);
+            QVERIFY2(!builtIn || !action->text().contains(u"not installed"_s), qPrintable(action->text()));
+        }
 
         QTest::keyClick(text, Qt::Key_Return);
         QTest::keyClicks(text, u"The frozne harbour waited."_s);

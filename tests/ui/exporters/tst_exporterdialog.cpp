@@ -191,7 +191,10 @@ private Q_SLOTS:
         exportSettingsPanel *settings = dialog.settingsPanel();
         QWidget *page = settings->findChild<QWidget *>(QStringLiteral("pagePreview"));
         QVERIFY(page);
-        settings->toolBox()->setCurrentWidget(page);
+        // Each page of the tool box sits in a scroll area of its own.
+        for (int i = 0; i < settings->toolBox()->count(); ++i)
+            if (settings->toolBox()->widget(i)->isAncestorOf(page))
+                settings->toolBox()->setCurrentIndex(i);
         auto *size = page->findChild<QSpinBox *>(QStringLiteral("spnPreviewFontSize"));
         auto *highlight = page->findChild<QCheckBox *>(QStringLiteral("chkMarkdownHighlighter"));
         QVERIFY(size && highlight);

@@ -213,7 +213,7 @@ private Q_SLOTS:
             QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(field, u"Bell tower"_qs);
             QTest::keyClick(field, Qt::Key_Return);
-            QCOMPARE(b->title(), u"Bell tower"_qs);
+            QTRY_COMPARE(b->title(), u"Bell tower"_qs); // the delegate commits from the event loop
         } else {
             const QRect row = tree()->visualRect(model()->indexFromItem(b));
             QTest::mouseClick(tree()->viewport(), Qt::RightButton, {}, row.center());
@@ -239,13 +239,14 @@ private Q_SLOTS:
         click(tree(), a);
         QCOMPARE(tabTitles(), QStringList{u"Arrival"_qs});
         // The panel's button in the dock toolbar shows it.
+        editorTab()->redacMetadata->setMinimumWidth(300); // room for the reference on one line
         editorTab()->redacMetadata->show();
         MDEditCompleter *notes = editorTab()->redacMetadata->txtNotes;
-        QTRY_VERIFY(notes->isVisible());
+        QTRY_VERIFY(notes->isVisible() && notes->viewport()->width() > 200);
         QTextCursor inside(notes->document());
         inside.setPosition(6);
         QTest::mouseClick(notes->viewport(), Qt::LeftButton, {}, notes->cursorRect(inside).center());
-        QCOMPARE(tabTitles(), (QStringList{u"Arrival"_qs, u"Bells"_qs}));
+        QTRY_COMPARE(tabTitles(), (QStringList{u"Arrival"_qs, u"Bells"_qs}));
         QCOMPARE(editor()->currentEditor()->currentIndex(), model()->indexFromItem(b));
         QCOMPARE(a->text(), u"Being written"_qs);
     }

@@ -156,6 +156,7 @@ PlotsTab::PlotsTab(QWidget *parent) : QWidget(parent)
     const QStringList names{u"txtPlotSummaryPara"_qs, u"txtPlotSummaryPage"_qs, u"txtPlotSummaryFull"_qs};
     for (int i = 0; i < 3; ++i) {
         MDEditCompleter *edit = tabwidgets::textEdit(names[i], stkPlotSummary);
+        edit->setAccessibleName(cmbPlotSummary->itemText(i));
         stkPlotSummary->addWidget(edit);
         m_bookBindings.append({new CellBinding(edit, this), Enums::FlatData::summaryPara + i});
     }
