@@ -52,8 +52,10 @@ ProjectLoadResult open(Project &project, const QString &path)
 // The history member as the project on disk holds it: a file beside the marker, or an entry.
 QByteArray storedMember(const QString &path, bool zip)
 {
-    if (!zip)
-        return readFile(QFileInfo(path).absolutePath() + QStringLiteral("/P/") + member);
+    if (!zip) {
+        const QString file = QFileInfo(path).absolutePath() + QStringLiteral("/P/") + member;
+        return QFileInfo::exists(file) ? readFile(file) : QByteArray();
+    }
     for (const auto &[name, bytes] : readZipArchive(readFile(path)).entries) {
         if (name == member)
             return bytes;
