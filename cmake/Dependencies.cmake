@@ -1,4 +1,7 @@
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Test Svg Network)
+# The statistics window draws its charts with Qt Charts (qt6-charts-dev, whose CMake files need
+# libqt6opengl6-dev); only the interface links it.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Charts)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBXML2 REQUIRED IMPORTED_TARGET libxml-2.0)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)

@@ -3,13 +3,22 @@
 
 Run once after changing a drawing: python3 resources/icons/make-numixplq-icons.py
 Every icon is a flat drawing on a 24x24 grid, scaled by the SVG engine.
+
+Two themes come out of the same drawings: NumixPlq, whose line icons are dark grey for light
+windows and which inherits breeze, and NumixPlqDark, whose line icons are light grey for dark
+windows and which inherits breeze-dark. The program switches between them with the appearance.
+The fallback folders hold the common arrows and buttons for desktops that have no icon theme
+with them; they are used only when no theme has the name.
 """
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "NumixPlq", "256x256")
 
-INK = "#4d4d4d"
+# Line icons are drawn in INK, replaced per theme.
+INK = "@ink@"
+INKS = {"NumixPlq": "#4d4d4d", "NumixPlqDark": "#dcdcdc"}
+PARENTS = {"NumixPlq": "breeze,Adwaita,hicolor", "NumixPlqDark": "breeze-dark,breeze,Adwaita,hicolor"}
 
 
 def svg(body):
@@ -67,7 +76,7 @@ def calendar(text):
     return svg('<rect x="3" y="4" width="18" height="17" rx="2" fill="#fafafa" stroke="#8c8c8c"/>'
                '<rect x="3" y="4" width="18" height="5" rx="2" fill="#d64541"/>'
                '<path d="M7 2.5v3M17 2.5v3" stroke="#4d4d4d" stroke-width="1.6" stroke-linecap="round"/>'
-               + letter(text, 9, INK, 18.5))
+               + letter(text, 9, "#4d4d4d", 18.5))
 for day in range(1, 11):
     icons[("apps", "calendar-%02d" % day)] = calendar("%02d" % day)
 icons[("apps", "stock_calendar")] = calendar("31")
@@ -158,18 +167,48 @@ icons[("actions", "set-target")] = svg(f'<circle cx="12" cy="12" r="8" {LINE}/><
 icons[("actions", "history-view")] = svg(f'<path d="M4.5 12a7.5 7.5 0 1 0 2.2-5.3" {LINE}/><path d="M4 4.5v3.5h3.5M12 8v4.5l3 2" {LINE}/>')
 icons[("actions", "format-text-none")] = svg(f'<path d="M7 18l5-12 5 12M9 14h6" {LINE}/><path d="M4 20L20 4" stroke="#d64541" stroke-width="1.8" stroke-linecap="round"/>')
 
-for (kind, name), text in icons.items():
-    folder_path = os.path.join(ROOT, kind)
-    os.makedirs(folder_path, exist_ok=True)
-    with open(os.path.join(folder_path, name + ".svg"), "w", encoding="ascii") as f:
-        f.write(text)
+# Fallbacks: arrows and buttons every desktop theme has under these names, for those that have none.
+fallbacks = {
+    "go-up": f'<path d="M12 19V5M7 10l5-5 5 5" {LINE}/>',
+    "go-down": f'<path d="M12 5v14M7 14l5 5 5-5" {LINE}/>',
+    "go-previous": f'<path d="M19 12H5M10 7l-5 5 5 5" {LINE}/>',
+    "go-next": f'<path d="M5 12h14M14 7l5 5-5 5" {LINE}/>',
+    "go-top": f'<path d="M5 4h14M12 20V9M7 13l5-5 5 5" {LINE}/>',
+    "go-bottom": f'<path d="M5 20h14M12 4v11M7 11l5 5 5-5" {LINE}/>',
+    "arrow-up": f'<path d="M6 15l6-6 6 6" {LINE}/>',
+    "arrow-down": f'<path d="M6 9l6 6 6-6" {LINE}/>',
+    "arrow-left": f'<path d="M15 6l-6 6 6 6" {LINE}/>',
+    "arrow-right": f'<path d="M9 6l6 6-6 6" {LINE}/>',
+    "view-fullscreen": f'<path d="M4 9V4h5M15 4h5v5M20 15v5h-5M9 20H4v-5" {LINE}/>',
+    "view-restore": f'<path d="M9 4v5H4M15 4v5h5M15 20v-5h5M9 20v-5H4" {LINE}/>',
+    "list-add": f'<path d="M12 5v14M5 12h14" {LINE}/>',
+    "list-remove": f'<path d="M5 12h14" {LINE}/>',
+    "window-close": f'<path d="M6 6l12 12M18 6L6 18" {LINE}/>',
+    "edit-clear": f'<path d="M9 6h11v12H9l-6-6z" {LINE}/><path d="M12 9.5l5 5M17 9.5l-5 5" {LINE}/>',
+    "document-new": f'<path d="M6 3h8l4 4v14H6z" {LINE}/><path d="M14 3v4h4M12 11v6M9 14h6" {LINE}/>',
+}
 
-with open(os.path.join(HERE, "NumixPlq", "index.theme"), "w", encoding="ascii") as f:
-    kinds = sorted({kind for kind, _ in icons})
-    f.write("[Icon Theme]\nName=NumixPlq\nComment=Pellucidan's icons, over the desktop's free themes\n"
-            "Inherits=breeze,Adwaita,hicolor\n")
-    f.write("Directories=" + ",".join(f"256x256/{k}" for k in kinds) + "\n")
-    for kind in kinds:
-        f.write(f"\n[256x256/{kind}]\nSize=256\nMinSize=8\nMaxSize=512\nType=Scalable\n"
-                f"Context={kind.capitalize()}\n")
-print(len(icons), "icons written")
+for theme, ink in INKS.items():
+    root = os.path.join(HERE, theme, "256x256")
+    for (kind, name), text in icons.items():
+        folder_path = os.path.join(root, kind)
+        os.makedirs(folder_path, exist_ok=True)
+        with open(os.path.join(folder_path, name + ".svg"), "w", encoding="ascii") as f:
+            f.write(text.replace(INK, ink))
+
+    with open(os.path.join(HERE, theme, "index.theme"), "w", encoding="ascii") as f:
+        kinds = sorted({kind for kind, _ in icons})
+        shade = "dark" if theme.endswith("Dark") else "light"
+        f.write(f"[Icon Theme]\nName={theme}\nComment=Pellucidan's icons for {shade} windows, over the desktop's free themes\n"
+                f"Inherits={PARENTS[theme]}\n")
+        f.write("Directories=" + ",".join(f"256x256/{k}" for k in kinds) + "\n")
+        for kind in kinds:
+            f.write(f"\n[256x256/{kind}]\nSize=256\nMinSize=8\nMaxSize=512\nType=Scalable\n"
+                    f"Context={kind.capitalize()}\n")
+
+    folder_path = os.path.join(HERE, "fallback", "dark" if theme.endswith("Dark") else "light")
+    os.makedirs(folder_path, exist_ok=True)
+    for name, body in fallbacks.items():
+        with open(os.path.join(folder_path, name + ".svg"), "w", encoding="ascii") as f:
+            f.write(svg(body).replace(INK, ink))
+print(len(icons), "icons and", len(fallbacks), "fallbacks written for", len(INKS), "themes")

@@ -4,6 +4,7 @@
 #include "app/signalwatcher.h"
 #include "app/singleinstance.h"
 #include "core/app/functions.h"
+#include "core/app/languages.h"
 #include "core/app/logging.h"
 #include "core/runtime/runtimeinfo.h"
 #include "core/app/version.h"
@@ -87,6 +88,7 @@ void applyTranslation(QApplication &app)
             QApplication::installTranslator(translator);
             // Qt's own dialogs and buttons in the same language, when Qt ships it.
             const QString language = translator->language();
+            languages::setUiLanguage(language);
             auto *qtTranslator = new QTranslator(&app);
             if (qtTranslator->load(QStringLiteral("qtbase_") + language.section(u'_', 0, 0),
                                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

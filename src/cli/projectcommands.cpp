@@ -1,5 +1,6 @@
 // pellucidan-cli commands that create, inspect, check, convert and edit projects.
 #include "cli/command.h"
+#include "cli/projectio.h"
 #include "cli/savelock.h"
 
 #include "core/app/functions.h"
@@ -13,6 +14,7 @@
 #include "core/models/project.h"
 #include "core/models/worldmodel.h"
 #include "core/settings/settings.h"
+#include "core/storage/conflictcopies.h"
 #include "core/storage/loadsave.h"
 #include "core/storage/projectformat.h"
 #include "core/storage/projectlock.h"
@@ -28,8 +30,6 @@
 #include <QTextStream>
 
 #include <optional>
-
-namespace {
 
 // The commands report problems themselves, one line each; the storage's log lines stay quiet.
 void quietLogging()
@@ -91,6 +91,8 @@ int reportSave(const ProjectSaveResult &saved, const QString &path)
     }
     return cliError(QStringLiteral("project %1 not saved").arg(path));
 }
+
+namespace {
 
 // Moves past a value-taking option to its value; false when the option ends the line.
 bool takeOptionValue(const QStringList &arguments, qsizetype &i, QString &value)
@@ -338,6 +340,13 @@ int runInfo(const QStringList &arguments)
     root.insert(QStringLiteral("world"), worldArray(project.mdlWorld(), nullptr));
     root.insert(QStringLiteral("outline"), outlineObject(project.mdlOutline()->rootItem()));
     root.insert(QStringLiteral("settings"), QJsonDocument::fromJson(settings().save().toUtf8()).object());
+    QJsonArray conflicts;
+    for (const ConflictCopy &copy : conflictCopies::find(arguments.first()))
+        conflicts.append(QJsonObject{{QStringLiteral("member"), copy.member},
+                                     {QStringLiteral("copy"), copy.copy},
+                                     {QStringLiteral("size"), double(copy.size)},
+                                     {QStringLiteral("time"), copy.modified.toUTC().toString(Qt::ISODate)}});
+    root.insert(QStringLiteral("conflicts"), conflicts);
 
     QFile out;
     if (!out.open(stdout, QIODevice::WriteOnly))
@@ -358,7 +367,11 @@ int runCheck(const QStringList &arguments)
     if (!openProject(project, arguments.first(), loaded))
         return 1;
     reportLoadErrors(loaded);
-    return loaded.errors.isEmpty() && loaded.warnings.isEmpty() ? 0 : 1;
+    // Copies sync services left beside members: never read, so the writer must look at them.
+    const QList<ConflictCopy> conflicts = conflictCopies::find(arguments.first());
+    for (const ConflictCopy &copy : conflicts)
+        cliError(QStringLiteral("conflict copy %1 of %2").arg(copy.copy, copy.member), 0);
+    return loaded.errors.isEmpty() && loaded.warnings.isEmpty() && conflicts.isEmpty() ? 0 : 1;
 }
 
 // --- save -----------------------------------------------------------------------------------
@@ -468,10 +481,11 @@ const CliCommandRegistration newCommand({QStringLiteral("new"),
                    "are not part of a project; --force moves them aside (NAME.old) instead.")});
 const CliCommandRegistration infoCommand({QStringLiteral("info"), QStringLiteral("info PATH.plq"), runInfo,
     QStringLiteral("Prints the whole project as JSON: the outline, characters, plots, world, labels,\n"
-                   "statuses, settings, the member files read and any load warnings.")});
+                   "statuses, settings, the member files read, any load warnings and the conflict\n"
+                   "copies sync services left beside members (\"conflicts\": member, copy, size, time).")});
 const CliCommandRegistration checkCommand({QStringLiteral("check"), QStringLiteral("check PATH.plq"), runCheck,
-    QStringLiteral("Reads the project and prints its load errors and warnings, one per line.\n"
-                   "Exits 1 when there is any.")});
+    QStringLiteral("Reads the project and prints its load errors and warnings, and each conflict copy\n"
+                   "a sync service left beside a member, one per line. Exits 1 when there is any.")});
 const CliCommandRegistration saveCommand({QStringLiteral("save"),
                                           QStringLiteral("save PATH.plq [--to NEW.plq] [--zip | --folder] [--force]"), runSave,
     QStringLiteral("Reads and writes the project again (only changed files are written), or writes it\n"

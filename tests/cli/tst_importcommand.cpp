@@ -154,8 +154,11 @@ private Q_SLOTS:
                              QStringLiteral("--importer"), QStringLiteral("markdown")});
         QVERIFY2(run.status == 0, run.err.constData());
         const auto after = snapshot(folder);
-        for (auto it = before.cbegin(); it != before.cend(); ++it)
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (it.key() == QStringLiteral("writing-history.txt"))
+                continue; // records the words the import added today
             QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key() + QStringLiteral(" was rewritten")));
+        }
         QCOMPARE(after.size(), before.size() + 1);
     }
 

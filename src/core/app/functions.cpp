@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLoggingCategory>
+#include <QPalette>
 #include <QPixmap>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -470,7 +472,12 @@ void useIconTheme()
             paths << path;
     }
     QIcon::setThemeSearchPaths(paths);
-    QIcon::setThemeName(QStringLiteral("NumixPlq"));
+    // Line icons drawn dark vanish on a dark window: the dark variant draws them light.
+    const auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    const QPalette palette = gui ? QGuiApplication::palette() : QPalette();
+    const bool dark = palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+    QIcon::setThemeName(dark ? QStringLiteral("NumixPlqDark") : QStringLiteral("NumixPlq"));
+    QIcon::setFallbackSearchPaths({appPath(dark ? QStringLiteral("icons/fallback/dark") : QStringLiteral("icons/fallback/light"))});
 }
 
 QColor randomColor(const QColor &mix)

@@ -92,8 +92,10 @@ QStringList themeIconNames();
 // The theme icon name themeIcon() uses for the asked name; empty when there is none.
 QString themeIconName(const QString &name);
 
-// Selects the bundled icon theme "NumixPlq": appPath("icons") and the system's icon folders (the
-// themes it inherits) join the search paths. Safe to call more than once.
+// Selects the bundled icon theme, "NumixPlq" or, under a dark application palette, "NumixPlqDark":
+// appPath("icons") and the system's icon folders (the themes it inherits) join the search paths,
+// and the bundled arrows and buttons of the same shade serve names no theme has. Safe to call
+// more than once, and again after the palette changed.
 void useIconTheme();
 
 // A random colour; with a colour to mix, each component is the mean of the random one and it.

@@ -16,6 +16,7 @@ struct ExportResult
     QString text;
     QString error;
     QString warning;
+    QString source; // the Markdown an HTML preview was made from (its first tab)
 };
 
 // One output format of an exporter. The widgets of the export dialog only show and edit the

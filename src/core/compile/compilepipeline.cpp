@@ -1,12 +1,15 @@
 #include "core/compile/compilepipeline.h"
 
+#include "core/app/languages.h"
 #include "core/compile/exportersettings.h"
 #include "core/compile/textprocessor.h"
 #include "core/models/enums.h"
 #include "core/models/outlineitem.h"
 #include "core/models/outlinemodel.h"
 #include "core/models/project.h"
+#include "core/settings/settings.h"
 
+#include <QDate>
 #include <QFileInfo>
 
 #include <QLoggingCategory>
@@ -118,11 +121,20 @@ ProjectFacts ProjectFacts::fromFlatData(const QStandardItemModel *flatData)
     return facts;
 }
 
+QString ProjectFacts::languageOf(const QString &dictionary)
+{
+    const QString tag = languages::tagOfDictionary(dictionary);
+    return tag.isEmpty() ? languages::tagOfDictionary(languages::uiLanguage()) : tag;
+}
+
 CompileSource CompileSource::fromProject(const Project &project)
 {
     CompileSource source;
     source.root = project.mdlOutline() ? project.mdlOutline()->rootItem() : nullptr;
     source.facts = ProjectFacts::fromFlatData(project.mdlFlatData());
+    // The project settings store belongs to the open project.
+    source.facts.language = ProjectFacts::languageOf(settings().value(QStringLiteral("dict")).toString());
+    source.facts.date = QDate::currentDate().toString(Qt::ISODate);
     if (!project.path().isEmpty())
         source.projectPath = QFileInfo(project.path()).absolutePath();
     return source;

@@ -26,7 +26,11 @@ struct ProjectFacts
     std::optional<QString> title; // nullopt: the project has no title cell at all
     QString subtitle;
     QString author;
+    QString language; // BCP 47 tag of the book's language ("en-US"); empty: none declared
+    QString date;     // ISO date the book carries ("2024-05-01"); empty: none
     static ProjectFacts fromFlatData(const QStandardItemModel *flatData);
+    // The language a book is written in: the project's dictionary, else the interface's.
+    static QString languageOf(const QString &dictionary);
 };
 
 // Everything a format compiles from: the outline's root, the facts and the project's folder.

@@ -285,5 +285,16 @@ QStringList pandocMetadataArguments(const ProjectFacts &facts)
         args.append(QStringLiteral("--variable=author:") + author);
     args.append(QStringLiteral("--metadata=title:")
                 + (facts.title ? title : QStringLiteral("Untitled")));
+    // Variables only reach templates; the document properties (a DocX's creator, an ePub's
+    // language, a PDF's author) come from metadata. Without a language pandoc takes the
+    // environment's, which is "C" under a C locale.
+    const auto metadata = [&args](const char *key, const QString &value) {
+        if (!value.trimmed().isEmpty())
+            args.append(QStringLiteral("--metadata=%1:%2").arg(QLatin1String(key), value.trimmed()));
+    };
+    metadata("subtitle", subtitle);
+    metadata("author", author);
+    metadata("date", facts.date);
+    metadata("lang", facts.language);
     return args;
 }

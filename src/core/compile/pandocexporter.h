@@ -82,5 +82,6 @@ public:
                          int timeoutMs = kDefaultProcessTimeoutMs) const;
 };
 
-// The title, subtitle and author as pandoc variables, then the title metadata (always).
+// The title, subtitle and author as pandoc variables, then the title metadata (always), then
+// subtitle, author, date and language as metadata when the project has them.
 QStringList pandocMetadataArguments(const ProjectFacts &facts);

@@ -3,7 +3,6 @@
 #include "core/compile/exportersettings.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 
@@ -260,8 +259,8 @@ QStringList htmlPdfArguments(const QStringList &latexArguments)
             args.append(argument);
     }
     args.append(QStringLiteral("--variable=header-includes:") + pdfStyleSheet(paper, font, stretch));
-    // Hyphenation needs the document's language; the writer's own locale stands for it.
-    args.append(QStringLiteral("--variable=lang:") + QLocale::system().bcp47Name());
+    // Hyphenation needs the document's language: it comes with the metadata (the project's
+    // dictionary), never from the locale, which may be "C".
     // weasyprint logs every CSS property of pandoc's page style it does not print; a successful
     // run is quiet, and failures still come back through the exit status.
     args.append(QStringLiteral("--pdf-engine-opt=--quiet"));

@@ -104,7 +104,12 @@ ImportRunResult runImport(outlineModel *model, abstractImporter &importer, const
                     QCoreApplication::translate("Import", "There is no folder with the ID %1 to import under.").arg(settings.importUnderID),
                     QString());
 
-    ImportReadResult read = importer.read(path, parent->title());
+    // Text before the first heading is named after the folder it lands in: the new top
+    // folder, or the chosen one; under the invisible root, after the file.
+    const QString landsIn = settings.topLevelFolder ? QFileInfo(path).fileName()
+                            : parent == model->rootItem() ? QFileInfo(path).completeBaseName()
+                                                          : parent->title();
+    ImportReadResult read = importer.read(path, landsIn);
     if (!read.ok)
         return fail(read.errorTitle, read.error, read.detail);
 

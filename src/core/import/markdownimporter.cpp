@@ -45,6 +45,18 @@ void foldSingleTexts(std::vector<ImportNode> &nodes)
     }
 }
 
+// The lines between two headings without the empty lines that separated them from the
+// headings: a text starts at its first line and ends with its last.
+QString withoutBlankEdges(const QString &text)
+{
+    QStringList lines = text.split(u'\n');
+    while (!lines.isEmpty() && lines.first().trimmed().isEmpty())
+        lines.removeFirst();
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    return lines.join(u'\n');
+}
+
 } // namespace
 
 markdownImporter::markdownImporter()
@@ -86,7 +98,7 @@ ImportReadResult markdownImporter::readText(const QString &input, const QString 
     const auto flush = [&] {
         if (!pending.trimmed().isEmpty()) {
             ImportNode node(stack.back().title, true);
-            node.text = pending;
+            node.text = withoutBlankEdges(pending);
             stack.back().children->push_back(std::move(node));
         }
         pending.clear();

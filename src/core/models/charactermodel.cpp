@@ -2,6 +2,7 @@
 
 #include "core/models/character.h"
 #include "core/models/enums.h"
+#include "core/settings/settings.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -222,6 +223,12 @@ void characterModel::removeCharacter(const QString &id)
     const int row = rowOf(getCharacterByID(id));
     if (row < 0)
         return;
+    // The project remembers the ID, so that no later character takes it: references and plots
+    // that named this one stay broken instead of pointing at a newcomer.
+    bool ok = false;
+    const int number = id.toInt(&ok);
+    if (ok && number > settings().value(highestIDKey()).toInt(-1))
+        settings().setValue(highestIDKey(), number);
     beginRemoveRows(QModelIndex(), row, row);
     m_characters.erase(m_characters.begin() + row);
     endRemoveRows();
@@ -260,17 +267,14 @@ void characterModel::removeCharacterInfo(const QString &id, const QList<int> &ro
 
 QString characterModel::uniqueID(const Character *except) const
 {
-    QSet<int> used;
+    int highest = settings().value(highestIDKey()).toInt(-1);
     for (const auto &c : m_characters) {
         bool ok = false;
         const int id = c->ID().toInt(&ok);
         if (c.get() != except && ok)
-            used.insert(id);
+            highest = std::max(highest, id);
     }
-    int id = 0;
-    while (used.contains(id))
-        ++id;
-    return QString::number(id);
+    return QString::number(highest + 1);
 }
 
 QList<std::shared_ptr<const searchableItem>> characterModel::searchableItems() const

@@ -50,8 +50,10 @@ public:
     // Removes the given info rows (the rows selected in the info table), each once.
     void removeCharacterInfo(const QString &id, const QList<int> &rows);
 
-    // The smallest whole number, from 0, that no character uses as ID, as text.
+    // One more than the highest ID the project ever gave a character (0 for the first), as
+    // text: an ID is never given twice, also across saves.
     QString uniqueID(const Character *except = nullptr) const;
+    static QString highestIDKey() { return QStringLiteral("highestCharacterID"); }
 
     QList<std::shared_ptr<const searchableItem>> searchableItems() const override;
 

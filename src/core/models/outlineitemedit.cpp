@@ -35,7 +35,46 @@ void insertBeside(outlineItem *parent, int row, std::unique_ptr<outlineItem> ite
     else
         parent->insertChild(row, std::move(item));
 }
+
+bool isLineBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
 }
+
+// Where a text is cut or joined, the blank lines around the cut belong to neither part: the
+// end of a part loses its trailing blank space when that holds a line break...
+QString withoutTrailingBreaks(const QString &text)
+{
+    qsizetype end = text.size();
+    bool lineBreak = false;
+    while (end > 0 && text.at(end - 1).isSpace())
+        lineBreak = isLineBreak(text.at(--end)) || lineBreak;
+    return lineBreak ? text.left(end) : text;
+}
+
+// ...and the start of a part loses the blank lines before its first line (its indentation stays).
+QString withoutLeadingBreaks(const QString &text)
+{
+    qsizetype start = 0;
+    qsizetype afterBreak = 0;
+    while (start < text.size() && text.at(start).isSpace()) {
+        if (isLineBreak(text.at(start)))
+            afterBreak = start + 1;
+        ++start;
+    }
+    return text.mid(afterBreak);
+}
+
+QString trimmedPart(const QString &text, bool first, bool last)
+{
+    QString part = text;
+    if (!last)
+        part = withoutTrailingBreaks(part);
+    if (!first)
+        part = withoutLeadingBreaks(part);
+    return part;
+}
+} // namespace
 
 bool outlineItem::split(const QString &mark, bool recursive)
 {
@@ -51,9 +90,11 @@ bool outlineItem::split(const QString &mark, bool recursive)
     }
     if (mark.isEmpty())
         return false;
-    const QStringList pieces = text().split(mark);
+    QStringList pieces = text().split(mark);
     if (pieces.size() < 2)
         return false;
+    for (qsizetype k = 0; k < pieces.size(); ++k)
+        pieces[k] = trimmedPart(pieces.at(k), k == 0, k == pieces.size() - 1);
     const QString baseTitle = title();
     outlineItem *p = parent();
     std::vector<std::unique_ptr<outlineItem>> copies;
@@ -86,8 +127,8 @@ void outlineItem::splitAt(int position, int length)
     } else {
         newTitle = title() + QStringLiteral("_2");
     }
-    const QString rest = txt.mid(position + length);
-    setData(Outline::text, txt.left(position));
+    const QString rest = withoutLeadingBreaks(txt.mid(position + length));
+    setData(Outline::text, withoutTrailingBreaks(txt.left(position)));
     std::unique_ptr<outlineItem> c = copy();
     c->setData(Outline::title, newTitle);
     c->setData(Outline::text, rest);
@@ -110,6 +151,9 @@ void outlineItem::mergeWith(const QList<outlineItem *> &items, const QString &se
     QStringList texts{text()};
     for (const outlineItem *item : std::as_const(merged))
         texts.append(item->text());
+    // The separator alone stands between two parts, whatever blank lines they end or start with.
+    for (qsizetype k = 0; k < texts.size(); ++k)
+        texts[k] = trimmedPart(texts.at(k), k == 0, k == texts.size() - 1);
     setData(Outline::text, texts.join(separator));
     if (outlineModel *m = model()) {
         QModelIndexList indexes;

@@ -240,6 +240,36 @@ void plotModel::removePlotPerso(const QModelIndex &plot, int row)
         chars->removeRow(row);
 }
 
+int plotModel::removeCharacterFromPlots(const QString &characterID)
+{
+    int removed = 0;
+    for (int plotRow = 0; plotRow < rowCount(); ++plotRow) {
+        QStandardItem *chars = item(plotRow, Plot::characters);
+        for (int r = chars ? chars->rowCount() - 1 : -1; r >= 0; --r) {
+            if (cellText(chars->child(r)) == characterID) {
+                chars->removeRow(r);
+                ++removed;
+            }
+        }
+    }
+    return removed;
+}
+
+QStringList plotModel::plotsWithCharacter(const QString &characterID) const
+{
+    QStringList names;
+    for (int plotRow = 0; plotRow < rowCount(); ++plotRow) {
+        const QStandardItem *chars = item(plotRow, Plot::characters);
+        for (int r = 0; chars && r < chars->rowCount(); ++r) {
+            if (cellText(chars->child(r)) == characterID) {
+                names.append(cellText(item(plotRow, Plot::name)));
+                break;
+            }
+        }
+    }
+    return names;
+}
+
 QList<plotModel::PersoMenuGroup> plotModel::plotPersoMenu() const
 {
     QList<PersoMenuGroup> groups = {{tr("Main"), {}}, {tr("Secondary"), {}}, {tr("Minor"), {}}};

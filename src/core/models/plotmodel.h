@@ -46,6 +46,10 @@ public:
     void removeSubPlot(const QModelIndex &plot, const QList<int> &selectedStepRows);
     bool addPlotPerso(const QModelIndex &plot, const QString &characterID);
     void removePlotPerso(const QModelIndex &plot, int row);
+    // Takes a character out of every plot that lists it; the number of plots changed.
+    int removeCharacterFromPlots(const QString &characterID);
+    // The names of the plots that list the character.
+    QStringList plotsWithCharacter(const QString &characterID) const;
 
     // The content of the "add a character" menu: three groups, each possibly empty (the ui
     // disables an empty group); choosing an entry calls addPlotPerso with its ID.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/filestamp.h"
+#include "core/stats/writingtracker.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -76,6 +77,9 @@ public:
     QHash<QString, FileStamp> &diskStamps() { return m_diskStamps; }
     // Entries of an archive project that are not members, written back unchanged.
     QList<QPair<QString, QByteArray>> &archiveExtras() { return m_archiveExtras; }
+    // Words and minutes of writing per day, recorded by every save (core/stats/projecthistory.h).
+    WritingTracker &writingTracker() { return m_writingTracker; }
+    const WritingTracker &writingTracker() const { return m_writingTracker; }
 
 Q_SIGNALS:
     // Any change of any of the seven models: values, rows inserted, removed or moved, resets
@@ -96,6 +100,7 @@ private:
     QHash<QString, QByteArray> m_saveCache;
     QHash<QString, FileStamp> m_diskStamps;
     QList<QPair<QString, QByteArray>> m_archiveExtras;
+    WritingTracker m_writingTracker;
     ClashQuestion m_clashQuestion;
     OutsideChangeQuestion m_outsideChangeQuestion;
 };

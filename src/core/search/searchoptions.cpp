@@ -45,6 +45,14 @@ void SearchOptions::setFilterEnabled(Enums::Model::Type model, bool enabled)
     }
 }
 
+void SearchOptions::setColumns(Enums::Model::Type model, const QList<int> &columns)
+{
+    for (auto &[type, filter] : m_filters) {
+        if (type == model)
+            filter.setModelColumns(columns);
+    }
+}
+
 QList<int> SearchOptions::columns(Enums::Model::Type model) const
 {
     const searchFilter f = filter(model);

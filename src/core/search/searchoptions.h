@@ -19,6 +19,8 @@ public:
 
     searchFilter filter(Enums::Model::Type model) const;
     void setFilterEnabled(Enums::Model::Type model, bool enabled);
+    // Limits a model's filter to these columns (a command line's choice of fields).
+    void setColumns(Enums::Model::Type model, const QList<int> &columns);
     // The enabled filter's columns, or none when the filter is off or unknown.
     QList<int> columns(Enums::Model::Type model) const;
 

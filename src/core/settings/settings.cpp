@@ -54,6 +54,16 @@ const QStringList &keyList()
     return list;
 }
 
+// Keys a project carries only once they are set, so that projects which never needed them
+// keep the settings text older versions wrote and read.
+const QStringList &hiddenKeyList()
+{
+    static const QStringList list = {
+        QStringLiteral("highestCharacterID"),
+    };
+    return list;
+}
+
 QString applicationFontText()
 {
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
@@ -215,6 +225,11 @@ QString ProjectSettings::save() const
     QJsonObject all;
     for (const QString &key : keyList())
         all.insert(key, m_values.value(key));
+    for (const QString &key : hiddenKeyList()) {
+        const QJsonValue value = m_values.value(key);
+        if (!value.isUndefined() && !value.isNull())
+            all.insert(key, value);
+    }
     return toSortedAsciiJson(all, 4);
 }
 
@@ -232,7 +247,7 @@ ProjectSettings::LoadResult ProjectSettings::load(const QString &text)
         return {false, QStringLiteral("the settings are not a JSON object")};
 
     const QJsonObject object = document.object();
-    for (const QString &key : keyList()) {
+    for (const QString &key : keyList() + hiddenKeyList()) {
         if (object.contains(key))
             m_values.insert(key, object.value(key));
     }
@@ -296,7 +311,7 @@ QJsonValue ProjectSettings::value(const QString &key) const
 
 void ProjectSettings::setValue(const QString &key, const QJsonValue &value)
 {
-    if (!isKey(key)) {
+    if (!isKey(key) && !hiddenKeyList().contains(key)) {
         qCWarning(lcSettings) << "Unknown project setting" << key;
         return;
     }

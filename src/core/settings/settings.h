@@ -47,7 +47,9 @@ public:
     static bool isKey(const QString &key);
 
     QJsonValue value(const QString &key) const;
-    // Unknown keys are refused with a warning: they would never be saved.
+    // Unknown keys are refused with a warning: they would never be saved. Besides the keys
+    // above, "highestCharacterID" (the highest character ID the project ever used) is saved
+    // once it is set.
     void setValue(const QString &key, const QJsonValue &value);
     // One entry of a map-valued key ("textEditor", "viewSettings", "revisions"...).
     QJsonValue subValue(const QString &key, const QString &subKey) const;

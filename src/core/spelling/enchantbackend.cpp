@@ -2,6 +2,7 @@
 
 #include "core/app/atomicfile.h"
 #include "core/app/functions.h"
+#include "core/app/languages.h"
 #include "core/spelling/spellchecker.h"
 
 #include <QDir>
@@ -79,19 +80,21 @@ QStringList EnchantBackend::dictionaries() const
 
 QString EnchantBackend::defaultDictionary() const
 {
-    // The system locale when there is a dictionary for it, else another one of its language,
-    // else the locale's name (which then yields no dictionary).
-    const QString locale = QLocale::system().name();
     if (!isInstalled())
-        return locale;
-    if (enchant_broker_dict_exists(m_broker->broker, locale.toUtf8().constData()))
-        return locale;
-    const QString language = locale.section(QLatin1Char('_'), 0, 0);
-    for (const QString &tag : dictionaries()) {
-        if (tag == language || tag.startsWith(language + QLatin1Char('_')))
-            return tag;
-    }
-    return locale;
+        return QString();
+    return chooseDefault(dictionaries(), QLocale::system().name(), languages::uiLanguage());
+}
+
+QString EnchantBackend::chooseDefault(const QStringList &available, const QString &systemLocale,
+                                      const QString &uiLanguage)
+{
+    // A C or POSIX locale names no language: the interface's language, then U.S. English,
+    // then whatever is installed serves rather than a dictionary that cannot exist.
+    const QString best = languages::bestMatch(
+        available, {systemLocale, uiLanguage, QStringLiteral("en_US")});
+    if (!best.isEmpty())
+        return best;
+    return available.value(0);
 }
 
 QString EnchantBackend::folder() const

@@ -28,6 +28,10 @@ public:
 
     // The Enchant the program runs with (its build version is not known).
     static LibraryVersion libraryVersion();
+    // The best of the installed dictionaries for the system locale, then the interface's
+    // language, then en_US, then the first installed; empty when none is installed.
+    static QString chooseDefault(const QStringList &available, const QString &systemLocale,
+                                 const QString &uiLanguage);
 
 private:
     QString folder() const;

@@ -1,5 +1,6 @@
 #include "core/spelling/grammarbackend.h"
 
+#include "core/app/languages.h"
 #include "core/spelling/frequencylist.h"
 #include "core/spelling/spellchecker.h"
 
@@ -105,7 +106,8 @@ QString GrammarBackend::defaultDictionary() const
         if (m_languages.contains(candidate))
             return candidate;
     }
-    return locale;
+    const QString best = languages::bestMatch(m_languages, {languages::uiLanguage(), QStringLiteral("en_US")});
+    return best.isEmpty() ? locale : best;
 }
 
 std::shared_ptr<BasicDictionary> GrammarBackend::createDictionary(const QString &requested)

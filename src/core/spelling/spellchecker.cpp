@@ -111,8 +111,10 @@ QString Spellchecker::getDefaultDictionary()
     for (SpellBackend *backEnd : backEnds()) {
         if (!backEnd->isInstalled())
             continue;
+        // A default the back end cannot open (a locale without a dictionary, a built-in
+        // corrector without word lists) would leave spelling silently off.
         const QString name = backEnd->defaultDictionary();
-        if (!name.isEmpty())
+        if (!name.isEmpty() && backEnd->dictionaries().contains(name))
             return normalizeDictName(backEnd->libraryId(), name);
     }
     return {};

@@ -41,7 +41,9 @@ QString SymDeleteBackend::url() const
 
 bool SymDeleteBackend::isInstalled() const
 {
-    return !dictionaries().isEmpty();
+    // Our own code: always there. Without word lists it simply has no dictionaries, which
+    // the dictionary menu says instead of calling it "not installed".
+    return true;
 }
 
 QString SymDeleteBackend::defaultDictionary() const

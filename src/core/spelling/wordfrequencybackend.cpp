@@ -28,7 +28,9 @@ QString WordFrequencyBackend::url() const
 
 bool WordFrequencyBackend::isInstalled() const
 {
-    return !dictionaries().isEmpty();
+    // Our own code: always there. Without word lists it simply has no dictionaries, which
+    // the dictionary menu says instead of calling it "not installed".
+    return true;
 }
 
 QString WordFrequencyBackend::defaultDictionary() const

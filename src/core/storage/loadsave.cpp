@@ -3,6 +3,7 @@
 #include "core/app/atomicfile.h"
 #include "core/models/project.h"
 #include "core/settings/settings.h"
+#include "core/stats/projecthistory.h"
 #include "core/models/character.h"
 #include "core/models/charactermodel.h"
 #include "core/models/outlineitem.h"
@@ -208,6 +209,7 @@ ProjectLoadResult loadProject(Project &project, const QString &path)
             return result;
         }
         result.errors = legacy.errors;
+        projectHistory::start(project);
         result.opened = true;
         project.setPath(path);
         return result;
@@ -262,6 +264,7 @@ ProjectLoadResult loadProject(Project &project, const QString &path)
     settings().setSaveToZip(result.zip);
     settings().setValue(QStringLiteral("defaultTextType"), QStringLiteral("md"));
     project.setPath(path);
+    projectHistory::start(project);
     result.opened = true;
     return result;
 }
@@ -273,6 +276,7 @@ ProjectSaveResult saveProject(Project &project)
 
 SaveSnapshot takeSaveSnapshot(Project &project, bool zip, ClashPolicy policy, OutsideChangePolicy outside)
 {
+    projectHistory::record(project);
     SaveSnapshot snapshot;
     snapshot.path = project.path();
     snapshot.zip = zip;

@@ -2,6 +2,8 @@
 
 #include "core/models/enums.h"
 
+#include <QRegularExpression>
+
 #include <limits>
 
 namespace projectFormat {
@@ -10,7 +12,7 @@ const QStringList &topLevelMembers()
 {
     static const QStringList names = {
         versionMember,   infosMember, summaryMember, statusMember,   labelsMember,
-        revisionsMember, worldMember, plotsMember,   settingsMember,
+        revisionsMember, worldMember, plotsMember,   settingsMember, historyMember,
     };
     return names;
 }
@@ -62,6 +64,29 @@ bool isSafeRelativePath(const QString &path)
     return true;
 }
 
+QString conflictCopyOriginal(const QString &fileName)
+{
+    // name.sync-conflict-YYYYMMDD-HHMMSS-DEVICE.ext
+    static const QRegularExpression syncConflict(
+        QStringLiteral("^(.+)\\.sync-conflict-[0-9]{8}-[0-9]{6}-[A-Za-z0-9]+(\\.[^.]*)?$"));
+    // name (conflicted copy DATE).ext, name (Anna's conflicted copy DATE TIME).ext
+    static const QRegularExpression conflictedCopy(
+        QStringLiteral("^(.+) \\([^()]*conflicted copy[^()]*\\)(\\.[^.() ]*)?$"), QRegularExpression::CaseInsensitiveOption);
+    if (fileName.size() > 1024 || fileName.contains(QLatin1Char('/')))
+        return {};
+    for (const QRegularExpression *pattern : {&syncConflict, &conflictedCopy}) {
+        const QRegularExpressionMatch match = pattern->match(fileName);
+        if (match.hasMatch())
+            return match.captured(1) + match.captured(2);
+    }
+    return {};
+}
+
+bool isConflictCopyName(const QString &fileName)
+{
+    return !conflictCopyOriginal(fileName).isEmpty();
+}
+
 bool isOutlineMemberPath(const QString &path)
 {
     if (!path.startsWith(QLatin1String("outline/")) || !isSafeRelativePath(path))
@@ -72,6 +97,8 @@ bool isOutlineMemberPath(const QString &path)
             return false;
     }
     const QString &name = parts.constLast();
+    if (isConflictCopyName(name))
+        return false;
     if (name == u"folder.txt")
         return parts.size() > 2; // a folder item's file, never outline/folder.txt itself
     return name.endsWith(QLatin1String(".md")) && name.size() > 3;
@@ -83,7 +110,7 @@ bool isCharacterMemberPath(const QString &path)
         return false;
     const QString name = path.mid(11);
     return !name.contains(QLatin1Char('/')) && !name.startsWith(QLatin1Char('.'))
-        && name.endsWith(QLatin1String(".txt")) && name.size() > 4;
+        && name.endsWith(QLatin1String(".txt")) && name.size() > 4 && !isConflictCopyName(name);
 }
 
 bool isMemberPath(const QString &path)

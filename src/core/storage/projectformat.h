@@ -23,6 +23,7 @@ inline constexpr QLatin1String revisionsMember("revisions.xml");
 inline constexpr QLatin1String worldMember("world.opml");
 inline constexpr QLatin1String plotsMember("plots.xml");
 inline constexpr QLatin1String settingsMember("settings.txt");
+inline constexpr QLatin1String historyMember("writing-history.txt");
 
 // The same, in the order they are written.
 const QStringList &topLevelMembers();
@@ -51,6 +52,12 @@ QString characterMemberPath(const QString &id, const QString &slug);
 bool isMemberPath(const QString &path);
 bool isOutlineMemberPath(const QString &path);
 bool isCharacterMemberPath(const QString &path);
+// Sync services leave a copy beside a file two machines changed ("1-Scene-4.sync-conflict-
+// 20261217-101010-ABCDEF1.md", "0-Opening (conflicted copy 2026-12-17).md", "infos (Anna's
+// conflicted copy 2026-12-17 101010).txt"). Such a copy is never a member: for a file name, the
+// name of the file it is a copy of, or an empty string when the name is no such copy.
+QString conflictCopyOriginal(const QString &fileName);
+bool isConflictCopyName(const QString &fileName);
 // Members stored as XML bytes (never decoded as text).
 bool isXmlMember(const QString &path);
 

@@ -11,6 +11,7 @@
 #include "core/models/worldmodel.h"
 #include "core/settings/settings.h"
 #include "core/storage/htmltext.h"
+#include "core/stats/projecthistory.h"
 #include "core/storage/metadatatext.h"
 #include "core/storage/projectformat.h"
 #include "core/storage/xmldocument.h"
@@ -90,6 +91,8 @@ public:
         for (const QString &path : std::as_const(paths)) {
             if (!projectFormat::isMemberPath(path))
                 continue; // foreign: never read
+            if (path == projectHistory::memberName())
+                continue; // read as bytes: a file of that name may be someone else's
             const QByteArray &bytes = files.value(path);
             if (path == projectFormat::revisionsMember && bytes.trimmed().isEmpty()) {
                 // Left behind by an interrupted save of an older version: nothing to read.
@@ -138,6 +141,8 @@ public:
         readCharacters();
         readOutline();
         readRevisions();
+        if (files().contains(projectHistory::memberName()))
+            m_result.warnings += projectHistory::read(m_project, files().value(projectHistory::memberName()));
         m_project.mdlOutline()->rootItem()->checkIDs();
         return true;
     }

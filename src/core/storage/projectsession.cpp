@@ -321,9 +321,15 @@ bool ProjectSession::saveAs(const QString &path)
     if (isAsking() || !isOpen())
         return false;
     commitPendingEdits();
-    if (refusesToSave(path))
-        return false;
     const bool elsewhere = path != m_path;
+    // A read-only project may be saved as a copy elsewhere, which is then the writer's own.
+    const bool copyOfReadOnly = m_readOnly && elsewhere;
+    if (copyOfReadOnly)
+        m_readOnly = false;
+    if (refusesToSave(path)) {
+        m_readOnly = m_readOnly || copyOfReadOnly;
+        return false;
+    }
     if (elsewhere) {
         const ProjectLockStatus status = ProjectLock::inspect(path);
         if (status.inUse() && status.state != ProjectLockState::Ours) {
@@ -353,10 +359,14 @@ bool ProjectSession::saveAs(const QString &path)
             m_lock = acquired.ok ? std::move(lock) : nullptr;
             m_declinedChanges.clear();
             watchFiles();
+            if (copyOfReadOnly)
+                setAutoSave(settings().autoSave(), settings().autoSaveDelay(), settings().autoSaveNoChanges(),
+                            settings().autoSaveNoChangesDelay());
         }
         resumeDeferred();
         return true;
     }
+    m_readOnly = m_readOnly || copyOfReadOnly;
     if (elsewhere) {
         // A failed save under a new name leaves the project where and as it was.
         m_path = oldPath;

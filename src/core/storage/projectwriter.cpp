@@ -11,6 +11,7 @@
 #include "core/models/project.h"
 #include "core/models/worldmodel.h"
 #include "core/settings/settings.h"
+#include "core/stats/projecthistory.h"
 #include "core/storage/metadatatext.h"
 #include "core/storage/projectformat.h"
 #include "core/storage/xmldocument.h"
@@ -312,6 +313,8 @@ ProjectContent buildProjectContent(Project &project)
     members.append({projectFormat::worldMember, worldOpml(project.mdlWorld())});
     members.append({projectFormat::plotsMember, plotsXml(project.mdlPlots())});
     members.append({projectFormat::settingsMember, utf8(settings().save())});
+    if (const std::optional<QByteArray> history = projectHistory::member(project))
+        members.append({projectHistory::memberName(), *history});
     return content;
 }
 

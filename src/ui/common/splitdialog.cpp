@@ -2,6 +2,9 @@
 
 #include "core/models/outlineitem.h"
 #include "core/models/outlinemodel.h"
+#include "core/models/outlineundo.h"
+
+#include <QCoreApplication>
 
 #include <QPersistentModelIndex>
 
@@ -61,13 +64,24 @@ bool splitDialog::splitItems()
     QList<std::pair<bool, QPersistentModelIndex>> places;
     for (const QModelIndex &index : std::as_const(m_indexes))
         places.append({index.isValid(), QPersistentModelIndex(index)});
-    bool any = false;
+    // The items the split may change, for undo: the root stands for all its children.
+    QStringList ids;
     for (const auto &[wasValid, place] : std::as_const(places)) {
-        if (wasValid && !place.isValid())
-            continue;
-        outlineItem *item = wasValid ? m_model->itemFromIndex(place) : m_model->rootItem();
-        if (item)
-            any = item->split(mark) || any;
+        if (wasValid)
+            ids.append(m_model->ID(place));
+        else
+            for (const outlineItem *child : m_model->rootItem()->children())
+                ids.append(child->ID());
     }
+    bool any = false;
+    outlineUndo::shape(m_model, QCoreApplication::translate("splitDialog", "Split"), ids, [&] {
+        for (const auto &[wasValid, place] : std::as_const(places)) {
+            if (wasValid && !place.isValid())
+                continue;
+            outlineItem *item = wasValid ? m_model->itemFromIndex(place) : m_model->rootItem();
+            if (item)
+                any = item->split(mark) || any;
+        }
+    });
     return any;
 }

@@ -1,6 +1,7 @@
 #include "ui/common/uifunctions.h"
 
 #include "core/app/functions.h"
+#include "ui/style/appearance.h"
 #include "ui/style/style.h"
 
 #include <QApplication>
@@ -63,10 +64,10 @@ void statusMessage(const QString &message, int duration, int importance)
     }
     label->setText(message);
     switch (importance) {
-    case 0: label->setStyleSheet(QStringLiteral("color: %1;").arg(style::textLighter())); break;
-    case 1: label->setStyleSheet(QStringLiteral("color: %1;").arg(style::textLight())); break;
+    case 0: label->setStyleSheet(QStringLiteral("color: %1;").arg(appearance::readableOn(QColor(style::textLighter()), QColor(style::window())).name())); break;
+    case 1: label->setStyleSheet(QStringLiteral("color: %1;").arg(appearance::readableOn(QColor(style::textLight()), QColor(style::window())).name())); break;
     case 2: label->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(style::text())); break;
-    case 3: label->setStyleSheet(QStringLiteral("color: red; font-weight: bold;")); break;
+    case 3: label->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(appearance::readableOn(QColor(Qt::red), QColor(style::window())).name())); break;
     default: break; // keeps the previous look
     }
     label->adjustSize();

@@ -2,6 +2,7 @@
 
 #include "core/references/referencecandidates.h"
 #include "ui/common/referencetargethost.h"
+#include "ui/style/appearance.h"
 #include "ui/style/style.h"
 
 #include <QKeyEvent>
@@ -36,7 +37,7 @@ public:
         painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
         painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, name);
         rect.setLeft(rect.left() + option.fontMetrics.horizontalAdvance(name));
-        painter->setPen(QColor(selected ? style::highlightedTextLight() : style::textLight()));
+        painter->setPen(appearance::readableOn(QColor(selected ? style::highlightedTextLight() : style::textLight()), option.palette.color(selected ? QPalette::Highlight : QPalette::Base)));
         painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter,
                           QStringLiteral(" - ") + extra);
         painter->restore();

@@ -7,9 +7,11 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTextBlock>
 
 MDEditCompleter::MDEditCompleter(QWidget *parent, const QModelIndex &index, const QString &html,
@@ -17,9 +19,7 @@ MDEditCompleter::MDEditCompleter(QWidget *parent, const QModelIndex &index, cons
     : MDEditView(parent, QModelIndex(), html, spellcheck, dict, autoResize)
 {
     m_refuseFocusMode = true;
-    const auto dirty = [this] { m_refRectsDirty = true; };
-    connect(document(), &QTextDocument::contentsChanged, this, dirty);
-    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, dirty);
+    MDEditCompleter::documentSwitched();
     if (index.isValid())
         setCurrentModelIndex(index);
 }
@@ -84,9 +84,39 @@ void MDEditCompleter::popupCompleter()
         return;
     const QString word = textUnderCursor(true);
     const QRect cursor = cursorRect();
-    m_completer->move(viewport()->mapToGlobal(cursor.bottomLeft()));
-    m_completer->resize(m_completer->sizeHint().width(), cursor.height());
+    const QPoint below = viewport()->mapToGlobal(cursor.bottomLeft());
+    const QSize size = QSize(m_completer->sizeHint().width(), cursor.height())
+                           .expandedTo(m_completer->minimumSize());
+    m_completer->setGeometry(popupGeometry(below, viewport()->mapToGlobal(cursor.topLeft()).y(), size,
+                                           screenAt(below)));
     m_completer->popup(word);
+}
+
+QRect MDEditCompleter::screenAt(const QPoint &globalPosition) const
+{
+    const QScreen *screen = QGuiApplication::screenAt(globalPosition);
+    if (!screen)
+        screen = this->screen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QRect MDEditCompleter::popupGeometry(const QPoint &below, int aboveY, const QSize &size,
+                                     const QRect &available)
+{
+    QRect geometry(below, size);
+    if (!available.isValid())
+        return geometry;
+    geometry.setSize(size.boundedTo(available.size()));
+    // Near the right edge the pop-up slides left; near the bottom it opens above the line.
+    if (geometry.right() > available.right())
+        geometry.moveRight(available.right());
+    if (geometry.bottom() > available.bottom())
+        geometry.moveBottom(qMin(aboveY, available.bottom() + 1) - 1);
+    if (geometry.left() < available.left())
+        geometry.moveLeft(available.left());
+    if (geometry.top() < available.top())
+        geometry.moveTop(available.top());
+    return geometry;
 }
 
 QList<QRect> MDEditCompleter::getRefRects()
@@ -173,6 +203,16 @@ void MDEditCompleter::mouseReleaseEvent(QMouseEvent *event)
         return;
     restorePointingCursor();
     references::open(ref);
+}
+
+void MDEditCompleter::documentSwitched()
+{
+    MDEditView::documentSwitched();
+    // A shared document replaces the view's own: the places of references follow the new one.
+    const auto dirty = [this] { m_refRectsDirty = true; };
+    connect(document(), &QTextDocument::contentsChanged, this, dirty);
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, dirty);
+    m_refRectsDirty = true;
 }
 
 void MDEditCompleter::resizeEvent(QResizeEvent *event)

@@ -29,6 +29,10 @@ public:
     void popupCompleter();
     // The references of the visible text, in viewport coordinates.
     QList<QRect> getRefRects();
+    // Where a pop-up of `size` opens under a line (`below`, its top at `aboveY`), kept inside
+    // the screen's `available` area.
+    static QRect popupGeometry(const QPoint &below, int aboveY, const QSize &size,
+                               const QRect &available);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -36,9 +40,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void documentSwitched() override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    QRect screenAt(const QPoint &globalPosition) const;
     QString referenceAt(const QPoint &viewportPosition);
 
     QPointer<completer> m_completer;

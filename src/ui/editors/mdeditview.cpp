@@ -8,6 +8,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QJsonValue>
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QMouseEvent>
@@ -34,6 +35,14 @@ namespace {
 bool textEditorFlag(const char *key)
 {
     return settings().subValue(QStringLiteral("textEditor"), QLatin1String(key)).toBool();
+}
+
+// Focus mode is a mode's name ("sentence", "line", "paragraph") or a false-like value.
+bool focusModeOn()
+{
+    const QJsonValue mode = settings().subValue(QStringLiteral("textEditor"), QStringLiteral("focusMode"));
+    const QString name = mode.toString();
+    return name == u"sentence" || name == u"line" || name == u"paragraph";
 }
 
 QString leadingWhitespace(const QString &text)
@@ -167,7 +176,11 @@ void MDEditView::handleCarriageReturn()
         insert = QLatin1Char('\n') + blockquoteRegex.match(text).captured(0);
     } else if ((state == MarkdownStateInGithubCodeFence || state == MarkdownStateInPandocCodeFence)
                && block.previous().userState() != state) {
-        cursor.insertText(QStringLiteral("\n\n") + text);
+        // The fence closes with its bare run of backticks or tildes: an info string
+        // ("```python") on the closing line would open another block instead.
+        static const QRegularExpression fenceRegex(QStringLiteral("^\\s*(`{3,}|~{3,})"));
+        const QString closing = fenceRegex.match(text).captured(0);
+        cursor.insertText(QStringLiteral("\n\n") + (closing.isEmpty() ? text : closing));
         cursor.setPosition(block.next().position());
         setTextCursor(cursor);
         return;
@@ -209,7 +222,7 @@ void MDEditView::cursorPositionHasChanged()
 {
     centerCursor();
     auto *markdown = dynamic_cast<MarkdownHighlighter *>(highlighter());
-    if (!markdown || !textEditorFlag("focusMode"))
+    if (!markdown || refusesFocusMode() || !focusModeOn())
         return;
     const QTextBlock previous = document()->findBlock(m_lastCursorPosition);
     m_lastCursorPosition = textCursor().position();

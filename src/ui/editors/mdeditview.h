@@ -60,6 +60,7 @@ public:
     QList<ClickThing> getClickRects();
     void doTooltip(const QPoint &position, const QString &message);
     bool refusesFocusMode() const override { return m_refuseFocusMode; }
+    void setRefusesFocusMode(bool refuse) { m_refuseFocusMode = refuse; }
 
 protected:
     std::unique_ptr<BasicHighlighter> createHighlighter() override;

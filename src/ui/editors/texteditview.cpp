@@ -603,16 +603,13 @@ void textEditView::loadFontSettings()
     const QString background = setting("backgroundTransparent").toBool()
         ? QStringLiteral("transparent")
         : setting("background").toString();
-    const int maxWidth = setting("maxWidth").toInt();
     QString sheet = QStringLiteral("textEditView, QTextEdit { background: %1; color: %2; "
-                                   "font-family: \"%3\"; font-size: %4pt; "
-                                   "margin: %5px %6px %5px %6px; %7}")
+                                   "font-family: \"%3\"; font-size: %4pt; }")
                         .arg(background, setting("fontColor").toString(), font.family())
-                        .arg(font.pointSizeF())
-                        .arg(setting("marginsTB").toInt())
-                        .arg(setting("marginsLR").toInt())
-                        .arg(maxWidth ? QStringLiteral("max-width: %1px; ").arg(maxWidth) : QString());
+                        .arg(font.pointSizeF());
     setStyleSheet(sheet);
+    m_page = {setting("maxWidth").toInt(), setting("marginsLR").toInt(), setting("marginsTB").toInt()};
+    updatePageMargins();
     // On a background of one solid colour the text area paints it itself and says so: Qt then
     // repaints only the text area where a letter or the cursor changed, instead of every
     // styled widget of the window behind it, at each keystroke and each blink. An empty
@@ -677,8 +674,22 @@ void textEditView::sizeChange()
         setMinimumHeight(height);
 }
 
+void textEditView::updatePageMargins()
+{
+    if (!m_page.enabled)
+        return;
+    // The page fills the editor and the text column, at most maxWidth wide, sits in its middle;
+    // the text never touches the page's edge.
+    const int minimumSide = qMax(m_page.marginsLR, 16);
+    setAttribute(Qt::WA_StyledBackground, true); // the page colour also beside the column
+    const int room = width() - 2 * frameWidth();
+    const int side = m_page.maxWidth > 0 ? qMax(minimumSide, (room - m_page.maxWidth) / 2) : minimumSide;
+    setViewportMargins(side, m_page.marginsTB, side, m_page.marginsTB);
+}
+
 void textEditView::resizeEvent(QResizeEvent *event)
 {
+    updatePageMargins();
     QTextEdit::resizeEvent(event);
     if (m_autoResize)
         sizeChange();

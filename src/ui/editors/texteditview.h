@@ -191,5 +191,13 @@ private:
     QTimer *m_updateTimer = nullptr;
     std::unique_ptr<TextLayoutDevice> m_layoutDevice;
     bool m_paintsOwnBackground = false; // false where what lies behind the text shows through
+    // The text column of the main editor's page (textEditor settings); off elsewhere.
+    struct Page
+    {
+        int maxWidth = 0, marginsLR = 0, marginsTB = 0;
+        bool enabled = true;
+    };
+    Page m_page{0, 0, 0, false};
+    void updatePageMargins();
     bool m_leftToRightThroughout = false;
 };

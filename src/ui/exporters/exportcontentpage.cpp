@@ -57,6 +57,7 @@ QWidget *exportSettingsPages::content(ExporterSettings &settings, int depth)
 
     auto *table = new QTableWidget(2 + 2 * depth, 3);
     table->setObjectName(QStringLiteral("tblContent"));
+    table->setAccessibleName(tr("What goes into the book, by kind and level"));
     table->setHorizontalHeaderLabels({tr("Type"), tr("Title"), tr("Text")});
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setAlternatingRowColors(true);

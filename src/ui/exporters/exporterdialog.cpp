@@ -2,6 +2,7 @@
 
 #include "core/compile/basicexporter.h"
 #include "core/compile/basicformat.h"
+#include "core/compile/compilepipeline.h"
 #include "core/compile/exporters.h"
 #include "core/compile/exportersettings.h"
 #include "core/models/project.h"
@@ -47,6 +48,7 @@ exporterDialog::exporterDialog(QWidget *parent, Project *project)
     top->addWidget(new QLabel(tr("Export to:")));
     m_list = new QComboBox;
     m_list->setObjectName(QStringLiteral("cmbExporters"));
+    m_list->setAccessibleName(tr("Export to:"));
     m_list->setModel(new QStandardItemModel(m_list));
     top->addWidget(m_list);
     m_manage = new QPushButton(QIcon::fromTheme(QStringLiteral("preferences-system")), tr("Manage exporters"));
@@ -105,7 +107,8 @@ void exporterDialog::populateExportList()
             continue;
         }
         for (basicFormat *format : exporter->exportTo()) {
-            if (!format->isValid())
+            // A format that cannot run here, or is not written yet, is not offered.
+            if (!format->isValid() || !format->implemented)
                 continue;
             auto *row = new QStandardItem(QIcon::fromTheme(format->icon), format->displayName());
             row->setData(exporter->name, kDataRole);
@@ -200,6 +203,38 @@ void exporterDialog::updateUi(int row)
     }
 }
 
+QString exporterDialog::suggestedPath(const QString &lastOutput, const QString &projectFile,
+                                      const QString &title, const QString &suffix)
+{
+    // The folder of this format's last export, else the project's, else home.
+    QString folder;
+    if (!lastOutput.isEmpty() && QFileInfo(QFileInfo(lastOutput).absolutePath()).isDir())
+        folder = QFileInfo(lastOutput).absolutePath();
+    else if (!projectFile.isEmpty())
+        folder = QFileInfo(projectFile).absolutePath();
+    else
+        folder = QDir::homePath();
+    // The book's title as a file name: no folder separators, no characters file systems refuse,
+    // not hidden.
+    QString name;
+    for (const QChar c : title.trimmed())
+        name += (c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c)) ? u'_' : c;
+    while (name.startsWith(u'.') || name.startsWith(u' '))
+        name.remove(0, 1);
+    name = name.trimmed();
+    if (name.isEmpty())
+        name = QFileInfo(projectFile).completeBaseName();
+    if (name.isEmpty())
+        name = tr("Untitled");
+    return QDir(folder).filePath(name.left(200) + suffix);
+}
+
+bool exporterDialog::highlightsMarkdown(const basicFormat *format)
+{
+    // Plain text is not Markdown; every other text preview is, or shows it in its first tab.
+    return format && format->exportVarName != u"lastPlainText";
+}
+
 int exporterDialog::outlineDepth() const
 {
     const outlineItem *root = m_project && m_project->mdlOutline() ? m_project->mdlOutline()->rootItem() : nullptr;
@@ -242,14 +277,19 @@ void exporterDialog::doExport()
     if (!exporter || !format || !format->implemented || isRunning())
         return;
     saveSettings();
-    const QString start = m_project && !m_project->path().isEmpty()
-                              ? QFileInfo(m_project->path()).absolutePath()
-                              : QDir::homePath();
-    QString path = dialogProvider().getSaveFileName(this, tr("Export"), start, format->fileFilter);
+    const QString last = m_settingsPanel ? m_settingsPanel->settings().lastOutput(format->exportVarName) : QString();
+    const ProjectFacts facts = ProjectFacts::fromFlatData(m_project ? m_project->mdlFlatData() : nullptr);
+    const QString start = suggestedPath(last, m_project ? m_project->path() : QString(),
+                                        facts.title.value_or(QString()), format->defaultSuffix);
+    QString path = dialogProvider().getSaveFileName(this, tr("Choose output file…"), start, format->fileFilter);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += format->defaultSuffix;
+    if (m_settingsPanel) {
+        m_settingsPanel->setLastOutput(format->exportVarName, path);
+        saveSettings();
+    }
     startJob(true, path);
 }
 
@@ -289,10 +329,19 @@ void exporterDialog::jobFinished(const ExportResult &result)
     } else if (exporting) {
         statusMessage(tr("Exported to %1.").arg(QDir::toNativeSeparators(path)), 5000, 1);
     } else if (m_previewPanel) {
-        if (m_previewPanel->kind() == exportPreviewPanel::Kind::Pdf)
+        if (m_previewPanel->kind() == exportPreviewPanel::Kind::Pdf) {
             m_previewPanel->showPdf(path);
-        else
-            m_previewPanel->showText(result.text);
+        } else {
+            // The preview's font and highlighting are the ones chosen on the "Preview" page.
+            const basicFormat *format = getSelectedExporter().second;
+            const ExporterSettings settings = m_settingsPanel ? m_settingsPanel->settings() : ExporterSettings();
+            m_previewPanel->setPreviewFont(settings.previewFont());
+            m_previewPanel->setHighlighted(settings.markdownHighlighter() && highlightsMarkdown(format));
+            if (m_previewPanel->kind() == exportPreviewPanel::Kind::Html)
+                m_previewPanel->showHtml(result.source, result.text);
+            else
+                m_previewPanel->showText(result.text);
+        }
     }
     if (job)
         job->deleteLater();

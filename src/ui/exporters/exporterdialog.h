@@ -49,6 +49,11 @@ public:
     exportPreviewPanel *previewPanel() const { return m_previewPanel; }
     exportSettingsPanel *settingsPanel() const { return m_settingsPanel; }
 
+    // The file the save dialog offers: the book's title with the format's suffix, in the folder
+    // of that format's last export (else the project's).
+    static QString suggestedPath(const QString &lastOutput, const QString &projectFile,
+                                 const QString &title, const QString &suffix);
+
 Q_SIGNALS:
     // A preview or an export ended (successfully or not).
     void runFinished(bool ok);
@@ -59,6 +64,8 @@ private:
     void jobFinished(const ExportResult &result);
     void saveSettings();
     int outlineDepth() const; // levels below the root of the project's outline
+    // Whether the format's preview shows Markdown (which the highlighter may colour).
+    static bool highlightsMarkdown(const basicFormat *format);
 
     Project *m_project = nullptr;
     QComboBox *m_list = nullptr;

@@ -42,9 +42,18 @@ exportersManager::exportersManager(QWidget *parent) : QWidget(parent, Qt::Window
     descriptionLayout->addWidget(m_description);
     right->addWidget(descriptionGroup);
     auto *formatsGroup = new QGroupBox(tr("Offers export to"));
-    auto *formatsLayout = new QVBoxLayout(formatsGroup);
+    auto *formatsLayout = new QHBoxLayout(formatsGroup);
     m_formats = new QListWidget;
-    formatsLayout->addWidget(m_formats);
+    m_formats->setObjectName(QStringLiteral("lstFormats"));
+    formatsLayout->addWidget(m_formats, 4);
+    m_formatDescription = new QLabel;
+    m_formatDescription->setObjectName(QStringLiteral("lblFormatDescription"));
+    m_formatDescription->setWordWrap(true);
+    m_formatDescription->setTextFormat(Qt::RichText);
+    m_formatDescription->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    m_formatDescription->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    m_formatDescription->setOpenExternalLinks(true);
+    formatsLayout->addWidget(m_formatDescription, 6);
     right->addWidget(formatsGroup, 1);
 
     m_statusGroup = new QGroupBox(tr("Status"));
@@ -67,6 +76,9 @@ exportersManager::exportersManager(QWidget *parent) : QWidget(parent, Qt::Window
     layout->addLayout(right, 1);
 
     connect(m_list, &QListWidget::currentTextChanged, this, &exportersManager::updateUi);
+    connect(m_formats, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
+        updateFormatDescription(item ? item->data(Qt::UserRole).toString() : QString());
+    });
     connect(m_browse, &QPushButton::clicked, this, &exportersManager::setAppPath);
     connect(m_path, &QLineEdit::editingFinished, this, [this] { updateAppPath(); });
     m_list->setCurrentRow(0);
@@ -81,8 +93,12 @@ void exportersManager::updateUi(const QString &name)
     m_title->setText(exporter->name);
     m_description->setText(exporter->description);
     m_formats->clear();
-    for (basicFormat *format : exporter->exportTo())
-        m_formats->addItem(new QListWidgetItem(QIcon::fromTheme(format->icon), format->displayName()));
+    for (basicFormat *format : exporter->exportTo()) {
+        auto *item = new QListWidgetItem(QIcon::fromTheme(format->icon), format->displayName());
+        item->setData(Qt::UserRole, format->name);
+        m_formats->addItem(item);
+    }
+    m_formats->setCurrentRow(0);
     m_statusGroup->setVisible(!exporter->cmd.isEmpty());
     if (exporter->cmd.isEmpty())
         return;
@@ -98,6 +114,23 @@ void exportersManager::updateUi(const QString &name)
     const QString found = exporter->path();
     const QSignalBlocker blocker(m_path);
     m_path->setText(found.isEmpty() ? exporter->customPath() : found);
+}
+
+void exportersManager::updateFormatDescription(const QString &name)
+{
+    basicExporter *exporter = getExporterByName(m_current);
+    const basicFormat *format = exporter && !name.isEmpty() ? exporter->getFormatByName(name) : nullptr;
+    if (!format) {
+        m_formatDescription->clear();
+        return;
+    }
+    // Descriptions written on several lines flow as one text.
+    QString text = QStringLiteral("<b>%1:</b> %2").arg(format->name.toHtmlEscaped(),
+                                                       QString(format->description).replace(u'\n', u' '));
+    if (!format->isValid())
+        text += QStringLiteral("<br><br>") + tr("<b>Status:</b> uninstalled.") + QStringLiteral("<br><br>")
+                + tr("<b>Requires:</b> ") + format->InvalidBecause;
+    m_formatDescription->setText(text);
 }
 
 void exportersManager::setAppPath()

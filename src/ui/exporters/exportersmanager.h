@@ -19,10 +19,14 @@ public:
     void updateUi(const QString &name);
     void setAppPath();
     void updateAppPath(const QString &path = QString());
+    // Shows the named format of the current exporter beside the list (empty for no match).
+    void updateFormatDescription(const QString &name);
 
     QListWidget *exporterList() const { return m_list; }
     QLineEdit *pathField() const { return m_path; }
     QLabel *statusLabel() const { return m_status; }
+    QListWidget *formatList() const { return m_formats; }
+    QLabel *formatDescription() const { return m_formatDescription; }
 
 Q_SIGNALS:
     void exportersMightHaveChanged();
@@ -33,6 +37,7 @@ private:
     QLabel *m_title = nullptr;
     QLabel *m_description = nullptr;
     QListWidget *m_formats = nullptr;
+    QLabel *m_formatDescription = nullptr;
     QGroupBox *m_statusGroup = nullptr;
     QLabel *m_status = nullptr;
     QLabel *m_version = nullptr;

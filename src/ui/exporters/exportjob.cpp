@@ -1,6 +1,7 @@
 #include "ui/exporters/exportjob.h"
 
 #include "core/compile/pandocexporter.h"
+#include "core/compile/pellucidanexporter.h"
 #include "core/models/outlinemodel.h"
 #include "core/models/project.h"
 
@@ -38,6 +39,13 @@ void ExportJob::start()
             result = pandoc->output(m_source, m_settings, m_path);
         else
             result = m_format->output(m_source, m_settings);
+        // An HTML preview shows the Markdown it was made from beside it.
+        if (m_kind == Kind::Preview && result.ok) {
+            if (const auto *html = dynamic_cast<const HTML *>(m_format))
+                result.source = html->markdownSource(m_source, m_settings).text;
+            else if (pandoc && pandoc->previewKind == pandocFormat::PreviewKind::Html)
+                result.source = pandoc->src(m_source, m_settings).text;
+        }
         QMetaObject::invokeMethod(this, [this, result] {
             m_running = false;
             Q_EMIT finished(result);

@@ -2,11 +2,13 @@
 
 #include "core/compile/basicformat.h"
 #include "core/compile/pandocexporter.h"
+#include "ui/highlighters/mmdhighlighter.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QStackedLayout>
+#include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -33,13 +35,30 @@ exportPreviewPanel::exportPreviewPanel(Kind kind, QWidget *parent) : QWidget(par
     m_message->setAlignment(Qt::AlignCenter);
     m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_stack->addWidget(m_message);
+    const auto textView = [] {
+        auto *view = new QPlainTextEdit;
+        view->setReadOnly(true);
+        view->setFrameShape(QFrame::NoFrame);
+        return view;
+    };
     if (kind == Kind::Html) {
+        m_tabs = new QTabWidget;
+        m_tabs->setObjectName(QStringLiteral("tabHtmlPreview"));
+        m_tabs->setDocumentMode(true);
+        m_tabs->setStyleSheet(QStringLiteral(
+            "QTabBar::tab { background: #BBB; padding: 3px 25px; border: none; }"
+            "QTabBar::tab:selected, QTabBar::tab:hover { background: skyblue; }"));
+        m_markdownSource = textView();
+        m_htmlSource = textView();
         m_html = new QTextBrowser;
         m_html->setOpenExternalLinks(true);
-        m_stack->addWidget(m_html);
+        m_tabs->addTab(m_markdownSource, tr("Markdown source"));
+        m_tabs->addTab(m_htmlSource, tr("HTML Source"));
+        m_tabs->addTab(m_html, tr("HTML Output"));
+        m_tabs->setCurrentWidget(m_html);
+        m_stack->addWidget(m_tabs);
     } else if (kind == Kind::Text) {
-        m_text = new QPlainTextEdit;
-        m_text->setReadOnly(true);
+        m_text = textView();
         m_stack->addWidget(m_text);
     } else {
 #ifdef PELLUCIDAN_HAVE_QTPDF
@@ -90,15 +109,61 @@ bool exportPreviewPanel::isBusy() const
     return m_busy->isVisible();
 }
 
+QPlainTextEdit *exportPreviewPanel::markdownView() const
+{
+    return m_markdownSource ? m_markdownSource : m_text;
+}
+
+void exportPreviewPanel::setPreviewFont(const QString &description)
+{
+    QFont font;
+    if (description.isEmpty() || !font.fromString(description))
+        return;
+    for (QPlainTextEdit *view : {m_text, m_markdownSource, m_htmlSource}) {
+        if (view)
+            view->setFont(font);
+    }
+}
+
+void exportPreviewPanel::setHighlighted(bool on)
+{
+    QPlainTextEdit *view = markdownView();
+    if (!view || on == isHighlighted())
+        return;
+    if (on) {
+        m_highlighter = new MMDHighlighter(view, view);
+        m_highlighter->rehighlight();
+    } else {
+        // Taken off the document, the highlighter clears the formats it drew.
+        m_highlighter->setDocument(nullptr);
+        m_highlighter->deleteLater();
+        m_highlighter.clear();
+    }
+}
+
+bool exportPreviewPanel::isHighlighted() const
+{
+    return !m_highlighter.isNull();
+}
+
 void exportPreviewPanel::showText(const QString &text)
 {
-    if (m_html) {
-        m_html->setHtml(text);
-        m_stack->setCurrentWidget(m_html);
+    if (m_tabs) {
+        showHtml(QString(), text);
     } else if (m_text) {
         m_text->setPlainText(text);
         m_stack->setCurrentWidget(m_text);
     }
+}
+
+void exportPreviewPanel::showHtml(const QString &markdown, const QString &html)
+{
+    if (!m_tabs)
+        return showText(html);
+    m_markdownSource->setPlainText(markdown);
+    m_htmlSource->setPlainText(html);
+    m_html->setHtml(html);
+    m_stack->setCurrentWidget(m_tabs);
 }
 
 void exportPreviewPanel::showPdf(const QString &path)
@@ -123,7 +188,7 @@ void exportPreviewPanel::showError(const QString &error)
 QString exportPreviewPanel::shownText() const
 {
     QWidget *current = m_stack->currentWidget();
-    if (current == m_html)
+    if (current == m_tabs)
         return m_html->toPlainText();
     if (current == m_text)
         return m_text->toPlainText();

@@ -20,6 +20,8 @@ public:
                         int depth = 0);
 
     const ExporterSettings &settings() const { return m_settings; }
+    // Remembers the file last exported in a format (the panel writes the whole settings back).
+    void setLastOutput(const QString &exportVarName, const QString &path) { m_settings.setLastOutput(exportVarName, path); }
     QToolBox *toolBox() const { return m_toolBox; }
 
 private:

@@ -8,6 +8,7 @@
 #include "ui/common/cellbinding.h"
 #include "ui/common/changedcells.h"
 #include "ui/common/uifunctions.h"
+#include "ui/editors/findbar.h"
 #include "ui/editors/mdeditview.h"
 #include "ui/fullscreen/locker.h"
 #include "ui/fullscreen/textnavigation.h"
@@ -69,6 +70,7 @@ fullScreenEditor::fullScreenEditor(const QModelIndex &index, QWidget *parent, QS
 
     editor = new MDEditView(this, QModelIndex(), QString(), std::nullopt);
     editor->setObjectName(u"fullScreenText"_s);
+    editor->setAccessibleName(tr("Text"));
     editor->setFrameShape(QFrame::NoFrame);
     editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -97,6 +99,7 @@ fullScreenEditor::fullScreenEditor(const QModelIndex &index, QWidget *parent, QS
     });
 
     buildPanels();
+    createFindBar();
     m_clock = new QTimer(this);
     m_clock->setInterval(1000);
     connect(m_clock, &QTimer::timeout, this, &fullScreenEditor::updateClock);
@@ -130,6 +133,23 @@ fullScreenEditor::~fullScreenEditor()
         m_binding->flush();
 }
 
+void fullScreenEditor::createFindBar()
+{
+    findBar = new FindBar(this);
+    findBar->setAutoFillBackground(true);
+    findBar->setEditor(editor);
+    connect(findBar, &FindBar::shapeChanged, this, &fullScreenEditor::placeFindBar);
+}
+
+void fullScreenEditor::placeFindBar()
+{
+    if (!findBar || findBar->isHidden())
+        return;
+    const int barWidth = std::min(width() * 3 / 5, 760);
+    findBar->setGeometry((width() - barWidth) / 2, 30, barWidth, findBar->sizeHint().height());
+    findBar->raise();
+}
+
 outlineModel *fullScreenEditor::model() const
 {
     return qobject_cast<outlineModel *>(const_cast<QAbstractItemModel *>(m_index.model()));
@@ -155,15 +175,20 @@ void fullScreenEditor::buildPanels()
     top->setContentsMargins(0, 0, 0, 0);
     btnSpellCheck = panelButton(topPanel, u"tools-check-spelling"_s, u"abc"_s);
     btnSpellCheck->setCheckable(true);
+    btnSpellCheck->setToolTip(tr("Check spelling"));
     btnSpellCheck->setChecked(editor->spellcheck());
     btnSpellCheck->setVisible(Spellchecker::isInstalled());
     connect(btnSpellCheck, &QToolButton::toggled, editor, &textEditView::toggleSpellcheck);
     btnPrevious = panelButton(topPanel, u"arrow-left"_s, u"◀"_s);
     btnNext = panelButton(topPanel, u"arrow-right"_s, u"▶"_s);
     btnNew = panelButton(topPanel, u"document-new"_s, u"+"_s);
+    btnPrevious->setToolTip(tr("Previous text"));
+    btnNext->setToolTip(tr("Next text"));
+    btnNew->setToolTip(tr("New text after this one"));
     btnClose = new QToolButton(topPanel);
     btnClose->setAutoRaise(true);
     btnClose->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    btnClose->setToolTip(tr("Leave the distraction-free mode (Esc)"));
     wPath = new QWidget(topPanel);
     new QHBoxLayout(wPath);
     wPath->layout()->setContentsMargins(0, 0, 0, 0);
@@ -193,6 +218,7 @@ void fullScreenEditor::buildPanels()
     lblTheme = new QLabel(tr("Theme:"), bottomPanel);
     cmbThemes = new QComboBox(bottomPanel);
     cmbThemes->setMaximumWidth(300);
+    lblTheme->setBuddy(cmbThemes);
     const QString current = QFileInfo(m_themePath).completeBaseName();
     for (const QString &file : themeFiles()) {
         cmbThemes->addItem(getThemeName(file), QFileInfo(file).completeBaseName());
@@ -498,6 +524,7 @@ void fullScreenEditor::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     updateTheme();
+    placeFindBar();
 }
 
 void fullScreenEditor::mouseMoveEvent(QMouseEvent *event)

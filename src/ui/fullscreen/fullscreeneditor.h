@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class CellBinding;
+class FindBar;
 class MDEditView;
 class QComboBox;
 class QFrame;
@@ -65,6 +66,7 @@ public:
     QLabel *lblWC = nullptr;
     QLabel *lblProgress = nullptr;
     QLabel *lblClock = nullptr;
+    FindBar *findBar = nullptr; // Ctrl+F / Ctrl+H, floating over the top of the text
 
 Q_SIGNALS:
     void exited();
@@ -77,6 +79,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void createFindBar();
+    void placeFindBar();
+
     struct PanelSetting
     {
         QString key;

@@ -32,6 +32,8 @@ locker::locker(QWidget *parent) : QWidget(parent)
     spnTimeTarget->setValue(5);
     spnTimeTarget->setSuffix(tr(" minutes"));
     spnTimeTarget->setVisible(false);
+    spnWordTarget->setAccessibleName(tr("Word target"));
+    spnTimeTarget->setAccessibleName(tr("Time target"));
     btnLock = new QPushButton(tr("Lock !"), this);
     for (QWidget *widget : std::initializer_list<QWidget *>{rbtnWordTarget, spnWordTarget,
                                                              rbtnTimeTarget, spnTimeTarget, btnLock})

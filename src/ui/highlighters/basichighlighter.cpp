@@ -5,6 +5,7 @@
 #include "core/settings/settings.h"
 #include "core/spelling/basicdictionary.h"
 #include "ui/highlighters/highlightereditor.h"
+#include "ui/style/appearance.h"
 #include "ui/style/style.h"
 
 #include <utility>
@@ -130,7 +131,7 @@ void BasicHighlighter::updateColorScheme(bool rehighlightNow)
                       theme.value(QStringLiteral("Foreground/Opacity")).toDouble() / 100.0);
     }
     m_markupColor = mixColors(m_defaultTextColor, m_backgroundColor, 0.3);
-    m_linkColor = QColor(style::link());
+    m_linkColor = appearance::readableOn(QColor(style::link()), m_backgroundColor);
     if (rehighlightNow)
         rehighlight();
 }

@@ -64,7 +64,7 @@ TokenTheme MarkdownHighlighter::defaultTheme() const
     const QColor light = mixColors(T, B, 0.75);
     const QColor markup = mixColors(T, B, 0.5);
     const QColor veryLight = mixColors(T, B, 0.25);
-    const QColor listColor = mixColors(QColor(style::highlight()), B, 0.4);
+    const QColor listColor = appearance::readableOn(mixColors(QColor(style::highlight()), B, 0.4), B);
     const QColor titleMarkup = mixColors(title, B, 0.3);
 
     TokenTheme theme;
@@ -79,7 +79,7 @@ TokenTheme MarkdownHighlighter::defaultTheme() const
     s[TokenAtxHeading1].color = title;
     const double fades[] = {0.9, 0.8, 0.7, 0.6, 0.5};
     for (int level = 2; level <= 6; ++level)
-        s[TokenAtxHeading1 + level - 1].color = mixColors(title, B, fades[level - 2]);
+        s[TokenAtxHeading1 + level - 1].color = appearance::readableOn(mixColors(title, B, fades[level - 2]), B);
     s[TokenSetextHeading1Line1].color = title;
     s[TokenSetextHeading1Line1].monospace = true;
     s[TokenSetextHeading2Line1].color = mixColors(title, B, 0.9);
@@ -103,12 +103,12 @@ TokenTheme MarkdownHighlighter::defaultTheme() const
     s[TokenSuperScript].formatMarkup = true;
     s[TokenSubScript].subScript = true;
     s[TokenSubScript].formatMarkup = true;
-    s[TokenHtmlTag].color = QColor(style::linkVisited());
-    s[TokenHtmlEntity].color = QColor(style::linkVisited());
+    s[TokenHtmlTag].color = appearance::readableOn(QColor(style::linkVisited()), B);
+    s[TokenHtmlEntity].color = appearance::readableOn(QColor(style::linkVisited()), B);
     for (int type : {TokenAutomaticLink, TokenInlineLink, TokenReferenceLink,
                      TokenReferenceDefinition})
         s[type].color = link;
-    s[TokenImage].color = QColor(style::highlightedTextDark());
+    s[TokenImage].color = appearance::readableOn(QColor(style::highlightedTextDark()), B);
     s[TokenHtmlComment].color = markup;
     for (int type : {TokenNumberedList, TokenBulletPointList}) {
         s[type].markupColor = listColor;

@@ -77,6 +77,7 @@ generalSettings::generalSettings(QWidget *parent, outlineModel *outline, const Q
     m_split->setObjectName(QStringLiteral("chkSplitScenes"));
     m_splitMark = new QLineEdit;
     m_splitMark->setObjectName(QStringLiteral("txtSplitScenes"));
+    m_splitMark->setAccessibleName(tr("Split scenes at:"));
     m_splitMark->setPlaceholderText(QStringLiteral("\\n---\\n"));
     m_splitMark->setStyleSheet(style::lineEditSS());
     splitRow->addWidget(m_split);

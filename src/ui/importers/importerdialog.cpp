@@ -10,6 +10,7 @@
 #include "ui/common/uifunctions.h"
 #include "ui/editors/mdeditview.h"
 #include "ui/importers/generalsettings.h"
+#include "ui/maineditor/editorwidget.h"
 #include "ui/style/style.h"
 #include "ui/common/dialogprovider.h"
 
@@ -97,25 +98,42 @@ importerDialog::importerDialog(QWidget *parent, Project *project, const QModelIn
     m_settingsGroup->setLayout(new QVBoxLayout);
     m_previewGroup = new QGroupBox(tr("Preview"));
     auto *previewLayout = new QVBoxLayout(m_previewGroup);
-    auto *previewSplitter = new QSplitter(Qt::Horizontal);
+    m_previewSplitter = new QSplitter(Qt::Horizontal);
+    m_previewSplitter->setChildrenCollapsible(false);
     m_tree = new QTreeView;
     m_tree->setObjectName(QStringLiteral("treePreview"));
+    m_tree->setAccessibleName(tr("Items to import"));
     m_tree->setHeaderHidden(true);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tree->setStyleSheet(QStringLiteral("QTreeView { background: transparent; }"));
-    m_editor = new MDEditView(nullptr, QModelIndex(), QString(), false);
-    m_editor->setStyleSheet(QStringLiteral("background: transparent;"));
-    previewSplitter->addWidget(m_tree);
-    previewSplitter->addWidget(m_editor);
-    previewSplitter->setStretchFactor(0, 10);
-    previewSplitter->setStretchFactor(1, 40);
-    previewLayout->addWidget(previewSplitter);
+    // Titles stay readable: the tree keeps room for them however the window is sized.
+    m_tree->setMinimumWidth(160);
+    // The previewed item as the main editor shows it: a text to read, a folder's cards.
+    m_editor = new editorWidget(nullptr, nullptr);
+    m_editor->setObjectName(QStringLiteral("previewEditor"));
+    m_editor->setAccessibleName(tr("Text of the chosen item"));
+    m_editor->toggleSpellcheck(false);
+    m_editor->txtRedacText->setStyleSheet(QStringLiteral("background: transparent;"));
+    m_previewSplitter->addWidget(m_tree);
+    m_previewSplitter->addWidget(m_editor);
+    m_previewSplitter->setStretchFactor(0, 10);
+    m_previewSplitter->setStretchFactor(1, 40);
+    previewLayout->addWidget(m_previewSplitter);
     splitter->addWidget(m_settingsGroup);
     splitter->addWidget(m_previewGroup);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 5);
     layout->addWidget(splitter, 1);
     splitter->setSizes({320, 547});
+    m_previewSplitter->setSizes({200, 347});
+
+    m_status = new QLabel;
+    m_status->setObjectName(QStringLiteral("lblImportStatus"));
+    m_status->setWordWrap(true);
+    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_status->setStyleSheet(QStringLiteral("color: #a00;"));
+    m_status->hide();
+    layout->addWidget(m_status);
 
     connect(m_format, &QComboBox::currentIndexChanged, this, &importerDialog::updateSettings);
     connect(m_choose, &QPushButton::clicked, this, &importerDialog::selectFile);
@@ -195,6 +213,7 @@ void importerDialog::updateSettings()
     m_settingsGroup->setMinimumWidth(200);
     setGroupWidget(m_settingsGroup, panel);
     m_settings = panel;
+    showStatus(QString());
     setFileName(QString());
 }
 
@@ -250,7 +269,7 @@ void importerDialog::setFileName(const QString &path)
     m_import->setEnabled(chosen);
 }
 
-bool importerDialog::startImport(outlineModel *model)
+bool importerDialog::startImport(outlineModel *model, bool previewing)
 {
     if (!m_importer || !m_settings || m_path.isEmpty())
         return false;
@@ -261,37 +280,48 @@ bool importerDialog::startImport(outlineModel *model)
     if (!result.ok) {
         qCWarning(lcImporterDialog).noquote() << result.error << result.detail;
         dialogProvider().critical(m_settings, result.errorTitle, result.error);
+        // The message box goes; the window keeps saying what happened.
+        const QString name = QFileInfo(m_path).fileName();
+        showStatus((previewing ? tr("Nothing to preview from %1: %2") : tr("Nothing was imported from %1: %2"))
+                       .arg(name, result.error));
         return false;
     }
+    showStatus(QString());
     return true;
+}
+
+void importerDialog::showStatus(const QString &text)
+{
+    m_status->setText(text);
+    m_status->setVisible(!text.isEmpty());
 }
 
 void importerDialog::preview()
 {
     if (m_path.isEmpty())
         return;
+    if (!m_previewModel) {
+        m_previewModel = new outlineModel(this);
+        m_tree->setModel(m_previewModel);
+        connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [this](const QModelIndex &index) { showPreviewItem(index); });
+    }
     // A full copy of the outline with the same IDs: what the user sees is what the import does.
-    auto copy = std::make_unique<outlineModel>();
+    m_editor->unbind();
     const OutlineXmlResult xml = m_project->mdlOutline()->saveToXML();
     if (xml.ok)
-        copy->loadFromXML(xml.data);
-    startImport(copy.get());
-    m_editor->setCurrentModelIndex(QModelIndex());
-    m_tree->setModel(copy.get());
-    for (int column = 1; column < copy->columnCount(); ++column)
+        m_previewModel->loadFromXML(xml.data);
+    startImport(m_previewModel, true);
+    for (int column = 1; column < m_previewModel->columnCount(); ++column)
         m_tree->hideColumn(column);
     m_tree->expandAll();
-    connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &index) { showPreviewItem(index); });
-    m_previewModel = std::move(copy);
 }
 
 void importerDialog::showPreviewItem(const QModelIndex &index)
 {
     if (!m_previewModel)
         return;
-    const outlineItem *item = m_previewModel->itemFromIndex(index);
-    m_editor->setCurrentModelIndex(item && item->isText() ? index.siblingAtColumn(0) : QModelIndex());
+    m_editor->setCurrentModelIndex(index.isValid() ? index.siblingAtColumn(0) : QModelIndex());
 }
 
 void importerDialog::doImport()
@@ -299,7 +329,7 @@ void importerDialog::doImport()
     if (m_path.isEmpty())
         return;
     outlineModel *model = m_project->mdlOutline();
-    if (!startImport(model))
+    if (!startImport(model, false))
         return;
     Q_EMIT model->layoutAboutToBeChanged();
     Q_EMIT model->layoutChanged();

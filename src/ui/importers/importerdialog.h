@@ -7,7 +7,7 @@
 
 class abstractImporter;
 class generalSettings;
-class MDEditView;
+class editorWidget;
 class outlineModel;
 class Project;
 class QComboBox;
@@ -38,28 +38,33 @@ public:
 
     QString fileName() const { return m_path; }
     generalSettings *settingsPanel() const { return m_settings; }
-    outlineModel *previewModel() const { return m_previewModel.get(); }
+    outlineModel *previewModel() const { return m_previewModel; }
     QComboBox *formatList() const { return m_format; }
     QPushButton *chooseButton() const { return m_choose; }
     QPushButton *clearButton() const { return m_clear; }
     QPushButton *previewButton() const { return m_preview; }
     QPushButton *importButton() const { return m_import; }
     QTreeView *previewTree() const { return m_tree; }
-    MDEditView *previewEditor() const { return m_editor; }
+    editorWidget *previewEditor() const { return m_editor; }
+    QSplitter *previewSplitter() const { return m_previewSplitter; }
+    // What the last preview or import came to, when it went wrong.
+    QLabel *statusLabel() const { return m_status; }
 
     // Where pandoc is installed from, offered when it is missing.
     static QString pandocInstallURL() { return QStringLiteral("https://pandoc.org/installing.html"); }
 
 private:
     // Runs the import into `model`; false (after telling the user) when the input was refused.
-    bool startImport(outlineModel *model);
+    bool startImport(outlineModel *model, bool previewing);
+    void showStatus(const QString &text);
     void setGroupWidget(QGroupBox *group, QWidget *widget);
     void showPreviewItem(const QModelIndex &index);
 
     Project *m_project = nullptr;
     QPersistentModelIndex m_current;
     std::unique_ptr<abstractImporter> m_importer;
-    std::unique_ptr<outlineModel> m_previewModel;
+    // Made at the first preview, after every widget, so it outlives the views that show it.
+    outlineModel *m_previewModel = nullptr;
     generalSettings *m_settings = nullptr;
     QString m_path;
     int m_lastRow = -1;
@@ -73,6 +78,8 @@ private:
     QPushButton *m_import = nullptr;
     QGroupBox *m_settingsGroup = nullptr;
     QGroupBox *m_previewGroup = nullptr;
+    QSplitter *m_previewSplitter = nullptr;
     QTreeView *m_tree = nullptr;
-    MDEditView *m_editor = nullptr;
+    editorWidget *m_editor = nullptr;
+    QLabel *m_status = nullptr;
 };

@@ -5,11 +5,13 @@
 #include "core/models/enums.h"
 #include "core/models/outlineitem.h"
 #include "core/models/outlinemodel.h"
+#include "core/models/outlineundo.h"
 #include "core/settings/settings.h"
 #include "ui/common/cellbinding.h"
 #include "ui/common/changedcells.h"
 #include "ui/common/splitdialog.h"
-#include "ui/editors/mdeditview.h"
+#include "ui/editors/findbar.h"
+#include "ui/editors/mdeditcompleter.h"
 #include "ui/maineditor/foldertextview.h"
 #include "ui/maineditor/maineditor.h"
 #include "ui/views/corkview.h"
@@ -39,8 +41,12 @@ editorWidget::editorWidget(mainEditor *main, outlineModel *model, QWidget *paren
     stack = new QStackedWidget(this);
     layout->addWidget(stack);
 
-    txtRedacText = new MDEditView(stack, QModelIndex(), QString(), m_spellcheck, m_dict);
+    // References are typed here as in the small fields (Ctrl+Space, "Insert reference"); the
+    // text itself keeps focus mode.
+    txtRedacText = new MDEditCompleter(stack, QModelIndex(), QString(), m_spellcheck, m_dict);
+    txtRedacText->setRefusesFocusMode(false);
     txtRedacText->setObjectName(u"txtRedacText"_s);
+    txtRedacText->setAccessibleName(tr("Text"));
     txtRedacText->setFrameShape(QFrame::NoFrame);
     txtRedacText->setTabChangesFocus(false);
     m_text = new CellBinding(txtRedacText, this);
@@ -54,15 +60,35 @@ editorWidget::editorWidget(mainEditor *main, outlineModel *model, QWidget *paren
     m_textScrollBar->hide();
 
     folderText = new folderTextView(stack);
+    folderText->setAccessibleName(tr("Texts of the folder"));
     connect(folderText, &folderTextView::editorCreated, this, &editorWidget::connectEditor);
     stack->addWidget(folderText);
     corkRedac = new corkView(stack);
+    corkRedac->setAccessibleName(tr("Index cards"));
     corkRedac->setObjectName(u"corkRedac"_s);
     stack->addWidget(corkRedac);
     outlineRedac = new outlineView(stack);
+    outlineRedac->setAccessibleName(tr("Outline of the folder"));
     outlineRedac->setObjectName(u"outlineRedac"_s);
     stack->addWidget(outlineRedac);
     connect(stack, &QStackedWidget::currentChanged, this, &editorWidget::placeScrollBar);
+    createFindBar();
+}
+
+void editorWidget::createFindBar()
+{
+    findBar = new FindBar(this);
+    findBar->setEditor(txtRedacText);
+    layout()->addWidget(findBar);
+    // Only a text has the bar; a folder's views have their own ways.
+    connect(stack, &QStackedWidget::currentChanged, findBar, [this] {
+        if (stack->currentWidget() != txtRedacText)
+            findBar->dismiss();
+    });
+    // The text's scroll bar stands beside the text only, once the layout has made room.
+    connect(findBar, &FindBar::shapeChanged, this, [this] {
+        QMetaObject::invokeMethod(this, &editorWidget::placeScrollBar, Qt::QueuedConnection);
+    });
 }
 
 editorWidget::~editorWidget()
@@ -151,9 +177,17 @@ void editorWidget::setView()
             stack->setCurrentWidget(folderText);
         } else {
             folderText->clear();
+            // The metadata panel follows the selection of the card or outline view.
+            const auto reportSelection = [this](QAbstractItemView *view) {
+                if (m_main && view->selectionModel())
+                    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, m_main,
+                            [main = m_main, view] { main->folderViewSelectionChanged(view->selectionModel()); });
+            };
             if (m_folderView == u"cork") {
-                if (corkRedac->model() != m_model)
+                if (corkRedac->model() != m_model) {
                     corkRedac->setModel(m_model);
+                    reportSelection(corkRedac);
+                }
                 corkRedac->setCorkSizeFactor(settings().value(u"corkSizeFactor"_s).toInt());
                 corkRedac->updateBackground();
                 corkRedac->setRootIndex(m_currentIndex);
@@ -164,11 +198,13 @@ void editorWidget::setView()
                     outlineRedac->setModelLabels(m_model->labelLookup());
                     outlineRedac->setModelStatus(m_model->statusLookup());
                     outlineRedac->setModel(m_model);
+                    reportSelection(outlineRedac);
                 }
                 outlineRedac->setRootIndex(m_currentIndex);
                 stack->setCurrentWidget(outlineRedac);
             }
-            if (!m_viewsConnected) {
+            // Without a main editor (the import preview) cards and rows only show.
+            if (!m_viewsConnected && m_main) {
                 m_viewsConnected = true;
                 for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(corkRedac),
                                                 static_cast<QAbstractItemView *>(outlineRedac)})
@@ -316,7 +352,7 @@ void editorWidget::resizeEvent(QResizeEvent *event)
 void editorWidget::placeScrollBar()
 {
     const bool text = stack->currentWidget() == txtRedacText;
-    m_textScrollBar->setGeometry(width() - 10, 0, 10, height());
+    m_textScrollBar->setGeometry(width() - 10, 0, 10, stack->height());
     m_textScrollBar->setVisible(text);
     if (text)
         m_textScrollBar->raise();
@@ -401,7 +437,7 @@ void editorWidget::splitCursor()
     const int start = cursor.selectionStart();
     const int length = cursor.selectionEnd() - start;
     if (outlineItem *item = m_model->itemFromIndex(m_currentIndex))
-        item->splitAt(start, length);
+        outlineUndo::shape(m_model, tr("Split at cursor"), {item->ID()}, [&] { item->splitAt(start, length); });
 }
 
 void editorWidget::merge()

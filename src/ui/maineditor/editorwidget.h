@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class CellBinding;
+class FindBar;
 class MDEditView;
 class QScrollBar;
 class QStackedWidget;
@@ -58,6 +59,7 @@ public:
     folderTextView *folderText = nullptr;
     corkView *corkRedac = nullptr;
     outlineView *outlineRedac = nullptr;
+    FindBar *findBar = nullptr; // under the text: Ctrl+F finds, Ctrl+H replaces in it
 
     // Document operations of the Edit and Organize menus, given to the current view.
     void copy();
@@ -88,6 +90,7 @@ private:
     void keepPlace();
     void returnToPlace();
     void connectEditor(MDEditView *editor);
+    void createFindBar();
 
     mainEditor *m_main = nullptr;
     outlineModel *m_model = nullptr; // the project's, which outlives every tab

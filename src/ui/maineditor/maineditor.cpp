@@ -101,6 +101,7 @@ void mainEditor::buildBottomBar()
     }
     btnRedacFolderCork->setChecked(true);
     sldCorkSizeFactor = new QSlider(Qt::Horizontal, this);
+    sldCorkSizeFactor->setAccessibleName(tr("Size of the index cards"));
     sldCorkSizeFactor->setObjectName(u"sldCorkSizeFactor"_s);
     sldCorkSizeFactor->setRange(50, 200);
     sldCorkSizeFactor->setValue(100);
@@ -116,7 +117,7 @@ void mainEditor::buildBottomBar()
     lblRedacProgress->setMinimumSize(100, 6);
     lblRedacProgress->setMaximumSize(200, 14);
     bar->addWidget(lblRedacProgress);
-    btnRedacFullscreen = flatButton(this, u"btnRedacFullscreen"_s, QIcon::fromTheme(u"view-fullscreen"_s), QString());
+    btnRedacFullscreen = flatButton(this, u"btnRedacFullscreen"_s, QIcon::fromTheme(u"view-fullscreen"_s), tr("Distraction-free mode (F11)"));
     btnRedacFullscreen->setShortcut(QKeySequence(Qt::Key_F11));
     signIfNoIcon(btnRedacFullscreen, u"↗"_s);
     bar->addWidget(btnRedacFullscreen);
@@ -223,8 +224,15 @@ void mainEditor::selectInTree(const QModelIndex &index)
 {
     if (!m_tree || !index.isValid())
         return;
+    const QModelIndex item = index.siblingAtColumn(0);
+    QItemSelectionModel *selection = m_tree->selectionModel();
     m_updating = true;
-    m_tree->setCurrentIndex(index.siblingAtColumn(0));
+    // An item already among several selected ones becomes current without losing the others:
+    // that is how Ctrl+click, Shift+click and Shift+Down build a selection.
+    if (selection && selection->isSelected(item))
+        selection->setCurrentIndex(item, QItemSelectionModel::NoUpdate);
+    else
+        m_tree->setCurrentIndex(item);
     m_updating = false;
 }
 
@@ -237,6 +245,11 @@ void mainEditor::tabChanged()
     selectInTree(index);
     updateStats();
     updateThingsVisible(index);
+}
+
+void mainEditor::folderViewSelectionChanged(QItemSelectionModel *selection)
+{
+    Q_EMIT itemSelectionChanged(selection);
 }
 
 void mainEditor::updateTargets(const QModelIndex &index)

@@ -10,6 +10,7 @@
 
 class Project;
 class QButtonGroup;
+class QItemSelectionModel;
 class QLabel;
 class QSlider;
 class QTabWidget;
@@ -42,6 +43,8 @@ public:
     void selectionChanged();
     void tabChanged();
     void updateTargets(const QModelIndex &index);
+    // A tab's card or outline view reports its selection, for the metadata panel.
+    void folderViewSelectionChanged(QItemSelectionModel *selection);
 
     QTabWidget *currentTabWidget() const;
     editorWidget *currentEditor(QTabWidget *tabWidget = nullptr) const;
@@ -93,6 +96,10 @@ public:
     QLabel *lblRedacWC = nullptr;
     QLabel *lblRedacProgress = nullptr;
     QToolButton *btnRedacFullscreen = nullptr;
+
+Q_SIGNALS:
+    // The selection of a card or outline view inside a tab changed.
+    void itemSelectionChanged(QItemSelectionModel *selection);
 
 private:
     void buildBottomBar();

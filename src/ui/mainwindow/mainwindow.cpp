@@ -12,6 +12,9 @@
 #include "ui/mainwindow/listdialog.h"
 #include "ui/maineditor/maineditor.h"
 #include "ui/common/uifunctions.h"
+#include "ui/style/accessiblenames.h"
+#include "ui/style/appearance.h"
+#include "ui/style/appearancewatcher.h"
 #include "ui/style/statuslabel.h"
 #include "ui/style/style.h"
 #include "ui/common/dialogprovider.h"
@@ -30,6 +33,7 @@
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -59,6 +63,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Pellucidan"));
     resize(1112, 808);
+    resize(size().boundedTo(screen()->availableGeometry().size())); // a 768-pixel screen shows it whole
 
     theMainWindow() = this;
     createSession();
@@ -67,6 +72,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     readSettings();
     createDockToolbar();
     style::styleMainWindow(this, lstTabs, projectTree());
+    connect(appearance::watcher(), &AppearanceWatcher::changed, this, &MainWindow::applyAppearanceToViews);
+    AccessibleNames::install();
 
     m_statusLabel = new ::statusLabel(this);
     m_statusLabel->setMargin(4);
@@ -203,6 +210,7 @@ bool MainWindow::loadProject(const QString &project, bool loadFromFile)
             settings().reset();
             return false;
         }
+        appearance::adaptEditorColors(settings());
     } else if (m_session->takeLock(path) == ProjectSession::LockOutcome::Cancelled) {
         return false;
     }
@@ -233,6 +241,7 @@ bool MainWindow::loadProject(const QString &project, bool loadFromFile)
     applicationSettings().setValue(QStringLiteral("lastProject"), path);
 
     m_sessionStartWordCount = mdlOutline()->rootItem() ? mdlOutline()->rootItem()->wordCount() : 0;
+    startWritingHistory();
 
     setProjectTitle(isReadOnly() ? tr("%1 (read-only)").arg(projectName()) : projectName());
     m_history.reset();
@@ -252,9 +261,17 @@ bool MainWindow::saveDatas(const QString &projectName)
 {
     if (projectName.isEmpty() || projectName == currentProject())
         return m_session->save();
+    const bool copyOfReadOnly = isReadOnly();
     if (!m_session->saveAs(projectName))
         return false;
     applicationSettings().setValue(QStringLiteral("lastProject"), projectName);
+    if (copyOfReadOnly) {
+        // The copy is the writer's own: work goes on there, saved as usual.
+        setProjectActionsEnabled(true);
+        statusMessage(tr("A copy of the project was saved as %1; you are now working on the copy.")
+                          .arg(QFileInfo(projectName).fileName()),
+                      8000, 1);
+    }
     return true;
 }
 
@@ -453,9 +470,9 @@ void MainWindow::setProjectActionsEnabled(bool enabled)
     m_menuRecents->menuAction()->setEnabled(!enabled);
     for (QAction *action : {actSave, actSaveAs, actCloseProject, actImport, actCompile, actSettings})
         action->setEnabled(enabled);
-    // Nothing of a read-only project is written, not even under another name.
+    // Nothing of a read-only project is written in its place; a copy elsewhere may be.
     actSave->setEnabled(enabled && !isReadOnly());
-    actSaveAs->setEnabled(enabled && !isReadOnly());
+    actSaveAs->setText(enabled && isReadOnly() ? tr("Save a &copy as...") : tr("Sa&ve as..."));
     for (QMenu *menu : {menuEdit, menuView, menuNavigate, menuTools, menuHelp})
         menu->menuAction()->setEnabled(enabled);
     updateTabDependentActions(tabMain->currentIndex());

@@ -26,6 +26,7 @@ class QStackedWidget;
 class QStandardItemModel;
 class QTabWidget;
 class QTimer;
+class QUndoGroup;
 class Project;
 class ProjectSession;
 class ProjectWatcher;
@@ -42,6 +43,7 @@ class ProjectPage;
 class SearchPanel;
 class cheatSheet;
 class TargetsDialog;
+class StatisticsWindow;
 class frequencyAnalyzer;
 class welcome;
 class settingsWindow;
@@ -245,10 +247,14 @@ public:
     QAction *actSpellcheck = nullptr;
     QAction *actToolFrequency = nullptr;
     QAction *actToolTargets = nullptr;
+    QAction *actToolStatistics = nullptr;
     QAction *actShowHelp = nullptr;
     QAction *actSupport = nullptr;
     QAction *actLocateLog = nullptr;
     QAction *actAbout = nullptr;
+    // Edit › Undo and Redo of the project's outline history (createUndoActions).
+    QAction *actUndo = nullptr;
+    QAction *actRedo = nullptr;
 
 Q_SIGNALS:
     // After every successful save, with the marker file's path.
@@ -277,12 +283,19 @@ private:
     void updateTabDependentActions(int index);
     // Commands (mainwindowcommands.cpp).
     void connectActions();
+    // Edit › Undo and Redo over the open project's undo history; a text editor with the
+    // focus keeps Ctrl+Z for its own typing.
+    void createUndoActions();
+    void bindUndoActions(Project *project);
     void focusChanged(QWidget *old, QWidget *now);
     void showSearch();
     // The Tools menu's windows (mainwindowtools.cpp).
     void connectTools();
     void showFrequencyAnalyzer();
     void showTargets();
+    void showStatistics();
+    // Edits of the open project count as writing time in its history.
+    void startWritingHistory();
     void closeToolWindows();
     void toggleSpellcheck(bool enabled);
     void locateLogFile();
@@ -338,6 +351,7 @@ private:
     cheatSheet *m_cheatSheet = nullptr;
     QPointer<frequencyAnalyzer> m_frequencyAnalyzer;
     QPointer<TargetsDialog> m_targets;
+    QPointer<StatisticsWindow> m_statistics;
     QActionGroup *m_modeGroup = nullptr;
     QHash<QString, bool> m_dockVisibility;
     QList<QVariant> m_storedToolbarState;
@@ -345,6 +359,7 @@ private:
     QActionGroup *m_dictGroup = nullptr;
     bool m_spellingMenusBuilt = false;
     QPointer<QWidget> m_lastFocusedOutlineView;
+    QUndoGroup *m_undoGroup = nullptr;
     QPointer<QWidget> m_lastFocusedMarkdownEditor;
     // Remembered from the application settings and written back on quit, also while the
     // widgets that use them do not exist.

@@ -4,6 +4,7 @@
 #include "core/storage/projectsession.h"
 
 #include "core/app/logging.h"
+#include "core/models/project.h"
 #include "core/settings/settings.h"
 #include "ui/common/formatcommands.h"
 #include "ui/common/outlinecommands.h"
@@ -26,7 +27,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLoggingCategory>
+#include <QMenu>
 #include <QTabWidget>
+#include <QUndoGroup>
+#include <QUndoStack>
 
 Q_LOGGING_CATEGORY(lcCommands, "pellucidan.mainwindow.commands")
 
@@ -104,6 +108,9 @@ void MainWindow::connectActions()
     for (const auto &[action, command] : outlineCommands) {
         const auto call = command;
         connect(action, &QAction::triggered, this, [this, call] {
+            // Typing not yet written back goes to the model before the command reads it.
+            if (m_projectPage)
+                m_projectPage->commitPendingEdits();
             if (OutlineCommands *view = lastFocusedOutlineView())
                 (view->*call)();
         });
@@ -134,6 +141,56 @@ void MainWindow::connectActions()
     format(actFormatClear, [](FormatCommands &e) { e.clearFormat(); });
 
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::focusChanged);
+}
+
+void MainWindow::createUndoActions()
+{
+    m_undoGroup = new QUndoGroup(this);
+    const auto make = [this](const QString &name, const QString &icon, const QList<QKeySequence> &keys) {
+        auto *action = new QAction(QIcon::fromTheme(icon), QString(), this);
+        action->setObjectName(name);
+        action->setShortcuts(keys);
+        action->setEnabled(false);
+        return action;
+    };
+    // Ctrl+Shift+Z redoes whatever the platform's own redo keys are.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    const QKeySequence ctrlShiftZ(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    if (!redoKeys.contains(ctrlShiftZ))
+        redoKeys.prepend(ctrlShiftZ);
+    actUndo = make(u"actUndo"_qs, u"edit-undo"_qs, QKeySequence::keyBindings(QKeySequence::Undo));
+    actRedo = make(u"actRedo"_qs, u"edit-redo"_qs, redoKeys);
+    const auto label = [](QAction *action, const QString &plain, const QString &named) {
+        return [action, plain, named](const QString &step) {
+            action->setText(step.isEmpty() ? plain : QString(named).arg(step));
+        };
+    };
+    label(actUndo, tr("&Undo"), tr("&Undo %1"))(QString());
+    label(actRedo, tr("&Redo"), tr("&Redo %1"))(QString());
+    connect(m_undoGroup, &QUndoGroup::canUndoChanged, actUndo, &QAction::setEnabled);
+    connect(m_undoGroup, &QUndoGroup::canRedoChanged, actRedo, &QAction::setEnabled);
+    connect(m_undoGroup, &QUndoGroup::undoTextChanged, actUndo, label(actUndo, tr("&Undo"), tr("&Undo %1")));
+    connect(m_undoGroup, &QUndoGroup::redoTextChanged, actRedo, label(actRedo, tr("&Redo"), tr("&Redo %1")));
+    // Typing still waiting to be written back belongs in the model before a step is undone.
+    connect(actUndo, &QAction::triggered, this, [this] {
+        m_session->commitPendingEdits();
+        m_undoGroup->undo();
+    });
+    connect(actRedo, &QAction::triggered, this, [this] {
+        m_session->commitPendingEdits();
+        m_undoGroup->redo();
+    });
+    QAction *first = menuEdit->actions().value(0);
+    menuEdit->insertActions(first, {actUndo, actRedo});
+    menuEdit->insertSeparator(first);
+}
+
+void MainWindow::bindUndoActions(Project *project)
+{
+    QUndoStack *stack = project ? project->undoStack() : nullptr;
+    if (stack && !m_undoGroup->stacks().contains(stack))
+        m_undoGroup->addStack(stack);
+    m_undoGroup->setActiveStack(stack);
 }
 
 void MainWindow::focusChanged(QWidget *old, QWidget *now)

@@ -7,6 +7,10 @@
 #include "core/settings/settings.h"
 #include "ui/mainwindow/collapsibledockwidgets.h"
 #include "ui/mainwindow/projectpage.h"
+#include "ui/mainwindow/tabs/editortab.h"
+#include "ui/mainwindow/tabs/outlinetab.h"
+#include "ui/metadata/basicitemview.h"
+#include "ui/metadata/metadataview.h"
 #include "ui/search/searchpanel.h"
 #include "ui/tools/cheatsheet.h"
 #include "ui/style/aboutdialog.h"
@@ -32,6 +36,7 @@ void MainWindow::setupUi()
 {
     createActions();
     createMenus();
+    createUndoActions();
 
     stack = new QStackedWidget(this);
     stack->setObjectName(QStringLiteral("stack"));
@@ -60,24 +65,26 @@ void MainWindow::createDocks()
     dckNavigation->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
     dckNavigation->setTitleBarWidget(new QWidget(dckNavigation));
     lstTabs = new QListWidget(dckNavigation);
+    lstTabs->setAccessibleName(tr("Parts of the project"));
     lstTabs->setObjectName(QStringLiteral("lstTabs"));
     lstTabs->setIconSize(QSize(48, 48));
     lstTabs->setFrameShape(QFrame::NoFrame);
-    lstTabs->setFocusPolicy(Qt::NoFocus);
+    lstTabs->setFocusPolicy(Qt::TabFocus); // reachable from the keyboard; a click leaves the focus in the page
     // Icon above its title, so no title is cut short in the narrow column.
     lstTabs->setViewMode(QListView::IconMode);
     lstTabs->setFlow(QListView::TopToBottom);
     lstTabs->setMovement(QListView::Static);
     lstTabs->setWrapping(false);
     lstTabs->setFixedWidth(100);
-    for (int i = 0; i < tabMain->count(); ++i) {
+    // The Debug tab is a developer's aid, not offered in the navigation: it is the last tab, so
+    // leaving it out keeps rows and tabs in step (a hidden row would still be reached by End).
+    static_assert(MainWindow::TabDebug == 7);
+    for (int i = 0; i < tabMain->count() && i != TabDebug; ++i) {
         auto *item = new QListWidgetItem(tabMain->tabIcon(i), tabMain->tabText(i), lstTabs);
         item->setSizeHint(QSize(96, 72));
         item->setTextAlignment(Qt::AlignCenter);
         item->setToolTip(tabMain->tabText(i));
     }
-    // The Debug tab is a developer's aid, not offered in the navigation.
-    lstTabs->item(TabDebug)->setHidden(true);
     tabMain->setTabEnabled(TabDebug, false);
     dckNavigation->setWidget(lstTabs);
     addDockWidget(Qt::LeftDockWidgetArea, dckNavigation);
@@ -122,6 +129,13 @@ void MainWindow::createProjectPage()
     // Texts the main editor builds later take the current spelling choice.
     connect(this, &MainWindow::spellcheckChanged, m_projectPage->redacEditor, &mainEditor::toggleSpellcheck);
     connect(this, &MainWindow::dictionaryChanged, m_projectPage->redacEditor, &mainEditor::setDict);
+    // The summary and notes fields of the metadata panels follow the same choice.
+    metadataView *metadata = m_projectPage->editorTab->redacMetadata;
+    connect(this, &MainWindow::spellcheckChanged, metadata, &metadataView::toggleSpellcheck);
+    connect(this, &MainWindow::dictionaryChanged, metadata, &metadataView::setDict);
+    basicItemView *details = m_projectPage->outlineTab->outlineItemEditor;
+    connect(this, &MainWindow::spellcheckChanged, details, &basicItemView::toggleSpellcheck);
+    connect(this, &MainWindow::dictionaryChanged, details, &basicItemView::setDict);
 }
 
 void MainWindow::setMode(bool simple)

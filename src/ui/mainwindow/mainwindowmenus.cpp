@@ -47,7 +47,9 @@ void MainWindow::createActions()
     actCopy = makeAction(this, u"actCopy"_qs, tr("&Copy"), QKeySequence(u"Ctrl+C"_qs), u"edit-copy"_qs);
     actPaste = makeAction(this, u"actPaste"_qs, tr("&Paste"), QKeySequence(u"Ctrl+V"_qs), u"edit-paste"_qs);
     actDelete = makeAction(this, u"actDelete"_qs, tr("&Delete"), QKeySequence(u"Del"_qs), u"edit-delete"_qs);
-    actSearch = makeAction(this, u"actSearch"_qs, tr("Search"), QKeySequence(u"Ctrl+F"_qs), u"edit-find"_qs);
+    actSearch = makeAction(this, u"actSearch"_qs, tr("Search"), QKeySequence(u"Ctrl+Shift+F"_qs), u"edit-find"_qs);
+    // In a text Ctrl+F opens the text's own find bar, which takes the key first.
+    actSearch->setShortcuts({QKeySequence(u"Ctrl+Shift+F"_qs), QKeySequence(u"Ctrl+F"_qs)});
     actRename = makeAction(this, u"actRename"_qs, tr("&Rename"), QKeySequence(u"F2"_qs), u"edit-rename"_qs);
     actLabels = makeAction(this, u"actLabels"_qs, tr("&Labels..."), {}, u"folder_color_picker"_qs);
     actStatus = makeAction(this, u"actStatus"_qs, tr("&Status..."), {}, u"applications-development"_qs);
@@ -110,6 +112,8 @@ void MainWindow::createActions()
     actToolFrequency = makeAction(this, u"actToolFrequency"_qs, tr("&Frequency Analyzer"));
     actToolTargets = makeAction(this, u"actToolTargets"_qs, tr("&Targets"), QKeySequence(u"Ctrl+,"_qs));
     actToolTargets->setToolTip(tr("Draft and session word count targets"));
+    actToolStatistics = makeAction(this, u"actToolStatistics"_qs, tr("S&tatistics"), {}, u"office-chart-bar"_qs);
+    actToolStatistics->setToolTip(tr("Words written per day, streaks and the daily goal"));
 
     actShowHelp = makeAction(this, u"actShowHelp"_qs, tr("&Show help texts"), QKeySequence(u"Ctrl+Shift+B"_qs),
                              u"system-help"_qs);
@@ -185,7 +189,7 @@ void MainWindow::createMenus()
 
     menuTools = bar->addMenu(tr("&Tools"));
     menuTools->setObjectName(QStringLiteral("menuTools"));
-    menuTools->addActions({actSpellcheck, actToolFrequency, actToolTargets});
+    menuTools->addActions({actSpellcheck, actToolFrequency, actToolTargets, actToolStatistics});
 
     menuHelp = bar->addMenu(tr("&Help"));
     menuHelp->setObjectName(QStringLiteral("menuHelp"));

@@ -1,8 +1,10 @@
 // Binding the project page to the open project and moving back and forth between places.
 #include "ui/mainwindow/mainwindow.h"
 
+#include "core/models/outlinemodel.h"
 #include "core/models/project.h"
 #include "ui/mainwindow/projectpage.h"
+#include "ui/mainwindow/tabs/editortab.h"
 #include "ui/search/searchpanel.h"
 #include "ui/tools/cheatsheet.h"
 
@@ -26,6 +28,7 @@ void MainWindow::makeConnections()
 {
     breakConnections();
     m_projectPage->bind(project());
+    bindUndoActions(project());
     m_cheatSheet->setModels(project());
     m_projectConnections.append(connect(m_projectPage, &ProjectPage::selectionChanged, this,
                                         [this](const QString &kind, const QVariant &id) {
@@ -152,8 +155,15 @@ bool MainWindow::showWorldElement(const QString &id)
 
 bool MainWindow::openText(const QString &id)
 {
-    // Selecting the text in the writing tab's tree opens it in the main editor's current tab.
-    return showReferenceTarget(u"redac"_qs, id);
+    // A reference opens its text in a tab of its own: the text being written stays in its tab.
+    Project *project = m_projectPage->project();
+    if (!project || !m_projectPage->editorTab->openInNewTabs({project->mdlOutline()->getIndexByID(id)}))
+        return false;
+    const int tab = ProjectPage::tabForKind(u"redac"_qs);
+    if (tabMain->currentIndex() != tab)
+        tabMain->setCurrentIndex(tab);
+    pushHistory(u"redac"_qs, id, false);
+    return true;
 }
 
 bool MainWindow::showReferenceTarget(const QString &kind, const QString &id)

@@ -99,7 +99,7 @@ QWidget *MainWindow::searchResultField(Enums::Model::Type type, const QString &i
             return nullptr;
         EditorTab *tab = m_projectPage->editorTab;
         if (field == QLatin1String("txtRedacText")) {
-            // Selecting the text in the tree opened it in the main editor's current tab.
+            // The text opened in a tab of its own, which is now the current one.
             editorWidget *editor = tab->redacEditor->currentEditor();
             widget = editor ? editor->txtRedacText : nullptr;
             break;

@@ -47,7 +47,6 @@ settingsWindow *MainWindow::showSettings(int tab)
                                settings().autoSaveNoChangesDelay());
     });
     connect(window, &settingsWindow::editorsChanged, this, &MainWindow::reloadEditorSettings);
-    connect(window, &settingsWindow::appearanceChanged, this, &MainWindow::applyAppearanceToViews);
 
     centerChildWindow(window);
     window->show();

@@ -5,8 +5,10 @@
 
 #include "core/models/outlinemodel.h"
 #include "core/models/project.h"
+#include "core/stats/projecthistory.h"
 #include "ui/mainwindow/projectpage.h"
 #include "ui/tools/frequencyanalyzer.h"
+#include "ui/tools/statisticswindow.h"
 #include "ui/tools/targetsdialog.h"
 
 #include <QAction>
@@ -15,6 +17,7 @@ void MainWindow::connectTools()
 {
     connect(actToolFrequency, &QAction::triggered, this, &MainWindow::showFrequencyAnalyzer);
     connect(actToolTargets, &QAction::triggered, this, &MainWindow::showTargets);
+    connect(actToolStatistics, &QAction::triggered, this, &MainWindow::showStatistics);
 }
 
 void MainWindow::showFrequencyAnalyzer()
@@ -45,10 +48,33 @@ void MainWindow::showTargets()
     m_targets = window;
 }
 
+void MainWindow::showStatistics()
+{
+    StatisticsWindow::Source source;
+    source.project = [this]() -> Project * { return m_projectOpen ? project() : nullptr; };
+    source.commitPendingEdits = [this] { m_session->commitPendingEdits(); };
+    auto *window = new StatisticsWindow(std::move(source), this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    centerChildWindow(window);
+    window->show();
+    m_statistics = window;
+}
+
+void MainWindow::startWritingHistory()
+{
+    Project *project = this->project();
+    projectHistory::start(*project);
+    // A change reaches the models at each pause in typing: storing its time is all it costs.
+    m_projectConnections.append(
+        connect(project, &Project::modified, this, [project] { project->writingTracker().noteActivity(); }));
+}
+
 void MainWindow::closeToolWindows()
 {
     if (m_frequencyAnalyzer)
         m_frequencyAnalyzer->close();
     if (m_targets)
         m_targets->close();
+    if (m_statistics)
+        m_statistics->close();
 }

@@ -97,9 +97,14 @@ ProjectPage::ProjectPage(QWidget *parent) : QWidget(parent)
     connect(editorTab, &EditorTab::selectionChanged, this,
             [this](const QVariant &id) { Q_EMIT selectionChanged(kRedac, id); });
     // An item opened from the table is written in the Editor tab.
-    connect(outlineTab, &OutlineTab::openRequested, this, [this](const QModelIndex &index) {
+    connect(outlineTab, &OutlineTab::openRequested, this, [this](const QModelIndexList &indexes, bool newTabs) {
+        if (indexes.isEmpty())
+            return;
         m_tabMain->setCurrentWidget(editorTab);
-        editorTab->openIndex(index);
+        if (newTabs)
+            editorTab->openInNewTabs(indexes);
+        else
+            editorTab->openIndex(indexes.first());
     });
 
     m_panels.append({tr("Book summary"), plotsTab->grpPlotSummary, 3, false});
@@ -178,10 +183,10 @@ void ProjectPage::setFictionMode(bool fiction)
 
 void ProjectPage::updateViews(const QString &view)
 {
+    // The Outline settings paint the Outline tab's table and the outline views of the editor.
     if (view == u"Outline")
         outlineTab->treeOutlineOutline->updateFromSettings();
-    else
-        editorTab->updateViews(view);
+    editorTab->updateViews(view);
 }
 
 void ProjectPage::makeConnections(Project *project)

@@ -9,6 +9,9 @@ verticalButton::verticalButton(QWidget *parent) : QToolButton(parent)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
     setStyleSheet(style::verticalToolButtonSS());
+    // Like a tool bar's own buttons: the keyboard reaches these panels through the View menu,
+    // and Tab goes on to the page rather than through every toggle.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 QSize verticalButton::sizeHint() const

@@ -21,12 +21,14 @@ basicItemView::basicItemView(QWidget *parent) : QWidget(parent)
     lblPOV = new QLabel(tr("POV:"), this);
     cmbPOV = new cmbOutlineCharacterChoser(this);
     cmbPOV->setObjectName(u"cmbOutlinePOV"_qs);
+    lblPOV->setBuddy(cmbPOV);
     txtGoal = new lineEditView(this);
     txtGoal->setObjectName(u"txtOutlineGoal"_qs);
     txtGoal->setColumn(Outline::setGoal);
     txtGoal->setValidator(new QIntValidator(0, 9999999, txtGoal));
     txtGoal->setMaxLength(7);
     txtGoal->setPlaceholderText(tr("Word count"));
+    txtGoal->setAccessibleName(tr("Goal:"));
     txtGoal->setStyleSheet(u"QLineEdit { border-radius: 6px; }"_qs);
     row->addWidget(lblPOV);
     row->addWidget(cmbPOV, 1);
@@ -37,10 +39,12 @@ basicItemView::basicItemView(QWidget *parent) : QWidget(parent)
     txtSummarySentence->setObjectName(u"txtOutlineSummarySentence"_qs);
     txtSummarySentence->setColumn(Outline::summarySentence);
     txtSummarySentence->setPlaceholderText(tr("One line summary"));
+    txtSummarySentence->setAccessibleName(tr("One line summary"));
     layout->addWidget(txtSummarySentence);
     layout->addWidget(new QLabel(tr("Few sentences summary:"), this));
     txtSummaryFull = new MDEditCompleter(this);
     txtSummaryFull->setObjectName(u"txtOutlineSummaryFull"_qs);
+    txtSummaryFull->setAccessibleName(tr("Few sentences summary:"));
     txtSummaryFull->setColumn(Outline::summaryFull);
     txtSummaryFull->setTabChangesFocus(true);
     layout->addWidget(txtSummaryFull, 1);

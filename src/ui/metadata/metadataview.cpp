@@ -57,17 +57,20 @@ metadataView::metadataView(QWidget *parent) : QWidget(parent)
     txtSummarySentence->setObjectName(u"txtRedacSummarySentence"_qs);
     txtSummarySentence->setColumn(Outline::summarySentence);
     txtSummarySentence->setPlaceholderText(tr("One line summary"));
+    txtSummarySentence->setAccessibleName(tr("One line summary"));
     txtSummarySentence->setStyleSheet(style::lineEditSS());
     auto *line = new QFrame(summary);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     txtSummaryFull = textField(u"txtRedacSummaryFull"_qs, tr("Full summary"), Outline::summaryFull, summary);
+    txtSummaryFull->setAccessibleName(tr("Full summary"));
     summaryLayout->addWidget(txtSummarySentence);
     summaryLayout->addWidget(line);
     summaryLayout->addWidget(txtSummaryFull, 1);
     grpSummary = group(tr("Summary"), summary, this);
 
     txtNotes = textField(u"txtRedacNotes"_qs, tr("Notes / References"), Outline::notes, this);
+    txtNotes->setAccessibleName(tr("Notes / References"));
     grpNotes = group(tr("Notes / References"), txtNotes, this);
 
     revisionsView = new revisions(this);

@@ -62,6 +62,13 @@ propertiesView::propertiesView(QWidget *parent) : QWidget(parent)
     txtGoal->setFixedWidth(90);
     txtGoal->setPlaceholderText(tr("Word count"));
     txtGoal->setStyleSheet(u"QLineEdit { border-radius: 6px; }"_qs);
+    // Named outright: screen readers do not always follow a form's labels.
+    txtTitle->setAccessibleName(tr("Title"));
+    cmbPOV->setAccessibleName(tr("POV"));
+    cmbStatus->setAccessibleName(tr("Status"));
+    cmbLabel->setAccessibleName(tr("Label"));
+    chkCompile->setAccessibleName(tr("Compile"));
+    txtGoal->setAccessibleName(tr("Goal"));
     form->addRow(lblPOV, cmbPOV);
     form->addRow(lblStatus, cmbStatus);
     form->addRow(lblLabel, cmbLabel);

@@ -3,6 +3,7 @@
 #include "core/models/enums.h"
 #include "core/models/outlineitem.h"
 #include "core/models/outlinemodel.h"
+#include "core/settings/settings.h"
 #include "core/tools/textdiff.h"
 #include "ui/common/changedcells.h"
 
@@ -54,15 +55,28 @@ QString plainToRich(const QString &text)
 {
     return text.toHtmlEscaped().replace(u'\n', u"<br>"_qs);
 }
+
+// Qt picks the plural form from a translation; the built-in English text has none loaded, so
+// its "(s)" is settled here.
+QString englishPlural(QString text, qint64 n)
+{
+    return text.replace(u"(s)"_qs, n == 1 ? QString() : u"s"_qs);
+}
 }
 
 revisions::revisions(QWidget *parent) : QWidget(parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *splitter = new QSplitter(Qt::Vertical, this);
+    lblRevisionsOff = new QLabel(tr("Revisions are off. Turn them on in Settings › Revisions."), this);
+    lblRevisionsOff->setObjectName(u"lblRevisionsOff"_qs);
+    lblRevisionsOff->setWordWrap(true);
+    lblRevisionsOff->setVisible(false);
+    layout->addWidget(lblRevisionsOff);
+    splitter = new QSplitter(Qt::Vertical, this);
     list = new QListWidget(splitter);
     list->setObjectName(u"list"_qs);
+    list->setAccessibleName(tr("Revisions"));
     list->setFrameShape(QFrame::NoFrame);
     list->setItemDelegate(new RevisionDelegate(list));
     list->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -77,6 +91,8 @@ revisions::revisions(QWidget *parent) : QWidget(parent)
     scroll->setWidget(view);
     splitter->setStretchFactor(0, 5);
     splitter->setStretchFactor(1, 70);
+    // The comparison is what is read: it gets two thirds from the start, the list the rest.
+    splitter->setSizes({100, 200});
     layout->addWidget(splitter, 1);
 
     menu = new QMenu(this);
@@ -121,6 +137,8 @@ revisions::revisions(QWidget *parent) : QWidget(parent)
     m_timer->setSingleShot(true);
     m_timer->setInterval(500);
     connect(m_timer, &QTimer::timeout, this, qOverload<>(&revisions::update));
+    m_ageTimer = new QTimer(this);
+    connect(m_ageTimer, &QTimer::timeout, this, &revisions::refreshAges);
     connect(list, &QListWidget::itemClicked, this, &revisions::showDiff);
     connect(list, &QListWidget::customContextMenuRequested, this, &revisions::contextMenu);
     connect(btnRestore, &QToolButton::clicked, this, &revisions::restore);
@@ -155,18 +173,72 @@ void revisions::setCurrentModelIndex(const QModelIndex &index)
 void revisions::update()
 {
     list->clear();
+    lblRevisionsOff->setVisible(!settings().revisionsKeep());
     const outlineItem *item = m_model && m_index.isValid() ? m_model->itemFromIndex(m_index) : nullptr;
     if (!item)
         return;
     QList<outlineItem::Revision> all = item->revisions();
     std::stable_sort(all.begin(), all.end(), [](const auto &a, const auto &b) { return a.timestamp > b.timestamp; });
     for (const outlineItem::Revision &revision : std::as_const(all)) {
-        auto *entry = new QListWidgetItem(readableDelta(revision.timestamp), list);
+        auto *entry = new QListWidgetItem(readableDelta(revision.timestamp, now()), list);
         entry->setData(TimestampRole, revision.timestamp);
         entry->setData(DateRole, QDateTime::fromSecsSinceEpoch(revision.timestamp)
                                      .toLocalTime()
                                      .toString(u"yyyy-MM-dd HH:mm:ss"_qs));
     }
+    // A new revision ticks by the second from now on, an old list by the half minute.
+    refreshAges();
+}
+
+void revisions::setClock(std::function<qint64()> clock)
+{
+    m_clock = std::move(clock);
+    refreshAges();
+}
+
+qint64 revisions::now() const
+{
+    return m_clock ? m_clock() : QDateTime::currentSecsSinceEpoch();
+}
+
+bool revisions::refreshesAges() const
+{
+    return m_ageTimer->isActive();
+}
+
+void revisions::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    lblRevisionsOff->setVisible(!settings().revisionsKeep());
+    refreshAges();
+}
+
+void revisions::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_ageTimer->stop();
+}
+
+void revisions::refreshAges()
+{
+    const qint64 current = now();
+    qint64 newest = -1;
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem *entry = list->item(row);
+        const qint64 timestamp = entry->data(TimestampRole).toLongLong();
+        newest = qMax(newest, timestamp);
+        const QString age = readableDelta(timestamp, current);
+        if (entry->text() != age)
+            entry->setText(age);
+    }
+    if (!isVisible()) {
+        m_ageTimer->stop();
+        return;
+    }
+    // Within the hour the age of the newest entry turns every second or minute; older ages
+    // change seldom. Only changed texts are repainted.
+    const qint64 youngest = newest < 0 ? -1 : current - newest;
+    m_ageTimer->start(youngest >= 0 && youngest < 3600 ? 1000 : 30000);
 }
 
 QString revisions::readableDelta(qint64 timestamp)
@@ -179,20 +251,25 @@ QString revisions::readableDelta(qint64 timestamp, qint64 now)
     const qint64 elapsed = qMax<qint64>(0, now - timestamp);
     const qint64 days = elapsed / 86400;
     const qint64 seconds = elapsed % 86400;
-    const auto fill = [](const QString &text, qint64 n) { return QString(text).replace(u"{}"_qs, QString::number(n)); };
-    if (days > 365)
-        return fill(tr("{} years ago"), days / 365);
-    if (days > 30)
-        return fill(tr("{} months ago"), qint64(days / 30.5));
-    if (days == 1)
-        return tr("1 day ago");
-    if (days > 1)
-        return fill(tr("{} days ago"), days);
-    if (seconds > 3600)
-        return fill(tr("{} hours ago"), seconds / 3600);
-    if (seconds > 60)
-        return fill(tr("{} minutes ago"), seconds / 60);
-    return fill(tr("{} seconds ago"), seconds);
+    if (days > 365) {
+        const qint64 years = days / 365;
+        return englishPlural(tr("%n year(s) ago", nullptr, int(years)), years);
+    }
+    if (days > 30) {
+        const qint64 months = qint64(days / 30.5);
+        return englishPlural(tr("%n month(s) ago", nullptr, int(months)), months);
+    }
+    if (days >= 1)
+        return englishPlural(tr("%n day(s) ago", nullptr, int(days)), days);
+    if (seconds > 3600) {
+        const qint64 hours = seconds / 3600;
+        return englishPlural(tr("%n hour(s) ago", nullptr, int(hours)), hours);
+    }
+    if (seconds > 60) {
+        const qint64 minutes = seconds / 60;
+        return englishPlural(tr("%n minute(s) ago", nullptr, int(minutes)), minutes);
+    }
+    return englishPlural(tr("%n second(s) ago", nullptr, int(seconds)), seconds);
 }
 
 qint64 revisions::selectedTimestamp() const

@@ -5,11 +5,14 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QAbstractItemModel;
 class QAction;
 class QLabel;
 class QListWidget;
 class QMenu;
+class QSplitter;
 class QTimer;
 class QToolButton;
 class outlineModel;
@@ -38,6 +41,11 @@ public:
     QList<bool> saveState() const;
     void restoreState(const QList<bool> &state);
 
+    // The clock the ages are told from (seconds since the epoch); the system's by default.
+    void setClock(std::function<qint64()> clock);
+    // Whether the ages are being kept current (only while the panel is shown).
+    bool refreshesAges() const;
+
     QListWidget *list = nullptr;
     QLabel *view = nullptr;
     QToolButton *btnOptions = nullptr;
@@ -48,6 +56,12 @@ public:
     QAction *actShowVersion = nullptr;
     QAction *actShowSpaces = nullptr;
     QAction *actDiffOnly = nullptr;
+    QSplitter *splitter = nullptr;
+    QLabel *lblRevisionsOff = nullptr; // says why the list stays empty
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void modelChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
@@ -55,9 +69,13 @@ private:
     qint64 selectedTimestamp() const;
     bool revisionText(qint64 timestamp, QString *text) const;
     void setButtonsEnabled(bool enabled);
+    void refreshAges();
+    qint64 now() const;
 
     QPointer<outlineModel> m_model;
     QPersistentModelIndex m_index;
     QMetaObject::Connection m_dataChanged;
     QTimer *m_timer = nullptr;
+    QTimer *m_ageTimer = nullptr;
+    std::function<qint64()> m_clock;
 };

@@ -1,5 +1,7 @@
 #include "ui/search/searchmenu.h"
 
+#include "core/search/findoptions.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -7,6 +9,9 @@
 
 searchMenu::searchMenu(QWidget *parent) : QMenu(parent)
 {
+    // The panel starts with the default options; the find bars of the editors share them.
+    FindOptions &shared = FindOptions::shared();
+    shared.reset();
     addAction(tr("Search in:"))->setEnabled(false);
     for (Enums::Model::Type type : SearchOptions::searchOrder()) {
         const searchFilter filter = m_options.filter(type);
@@ -33,11 +38,22 @@ searchMenu::searchMenu(QWidget *parent) : QMenu(parent)
         const auto set = setter;
         connect(action, &QAction::toggled, this, [this, set](bool checked) {
             (m_options.*set)(checked);
+            FindOptions &common = FindOptions::shared();
+            common.setCaseSensitive(m_options.caseSensitive());
+            common.setMatchWords(m_options.matchWords());
+            common.setRegex(m_options.regex());
             Q_EMIT optionsChanged();
         });
         m_optionActions.insert(key, action);
     }
     addSeparator();
+    // A find bar changed an option: the entries follow (their toggles do the rest).
+    connect(&shared, &FindOptions::changed, this, [this] {
+        const FindOptions &common = FindOptions::shared();
+        m_optionActions.value(QStringLiteral("CS"))->setChecked(common.caseSensitive());
+        m_optionActions.value(QStringLiteral("MatchWords"))->setChecked(common.matchWords());
+        m_optionActions.value(QStringLiteral("Regex"))->setChecked(common.regex());
+    });
 }
 
 QAction *searchMenu::filterAction(Enums::Model::Type model) const

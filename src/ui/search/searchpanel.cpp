@@ -46,6 +46,7 @@ SearchPanel::SearchPanel(ProjectSource project, SearchResultTarget *target, QWid
 {
     setObjectName(QStringLiteral("search"));
     searchTextInput = new QLineEdit(this);
+    searchTextInput->setAccessibleName(tr("Search for"));
     searchTextInput->setObjectName(QStringLiteral("searchTextInput"));
     searchTextInput->setFrame(false);
     searchTextInput->setClearButtonEnabled(true);
@@ -61,6 +62,7 @@ SearchPanel::SearchPanel(ProjectSource project, SearchResultTarget *target, QWid
     btnOptions->setMenu(menu);
 
     result = new QListWidget(this);
+    result->setAccessibleName(tr("Search results"));
     result->setObjectName(QStringLiteral("result"));
     result->setFrameShape(QFrame::NoFrame);
     result->setItemDelegate(new searchResultDelegate(result));
@@ -83,6 +85,7 @@ SearchPanel::SearchPanel(ProjectSource project, SearchResultTarget *target, QWid
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(row);
+    createReplaceRow();
     layout->addLayout(stack);
 
     connect(searchTextInput, &QLineEdit::returnPressed, this, &SearchPanel::search);

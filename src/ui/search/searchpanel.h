@@ -3,18 +3,22 @@
 #include "core/models/searchresult.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 
 class Project;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QRegularExpression;
+class QToolButton;
+class ReplacePreviewDialog;
 class SearchResultTarget;
 class searchMenu;
 class searchResultHighlighter;
@@ -51,15 +55,33 @@ public:
     QListWidget *result = nullptr;
     QLabel *lblNoResults = nullptr;
 
+    // Replacing across the project (searchpanelreplace.cpp): the matches of the search text
+    // under the same options, shown in a preview first; what it applies is one undo step.
+    void replaceAll();
+    // The open preview of "Replace all…", if any.
+    ReplacePreviewDialog *previewDialog() const;
+    QLineEdit *replaceTextInput = nullptr;
+    QToolButton *btnReplaceOptions = nullptr;
+    QAction *actPreserveCase = nullptr;
+    QAction *actInReferences = nullptr;
+    QPushButton *btnReplaceAll = nullptr;
+
+Q_SIGNALS:
+    // A replacement was made: how many matches in how many fields.
+    void replaced(int matches, int fields);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
 private:
     void step(int delta);
+    void createReplaceRow();
+    void applyReplacement();
 
     ProjectSource m_project;
     std::unique_ptr<searchResultHighlighter> m_highlighter;
     QList<searchResultModel> m_results;
     int m_tooltipRow = -1;
+    QPointer<ReplacePreviewDialog> m_preview;
 };

@@ -53,6 +53,7 @@ FullscreenPage::FullscreenPage(QWidget *parent) : QWidget(parent)
     auto *listPage = new QWidget(stkThemes);
     auto *listLayout = new QVBoxLayout(listPage);
     lstThemes = new QListWidget(listPage);
+    lstThemes->setAccessibleName(tr("Themes"));
     lstThemes->setViewMode(QListView::IconMode);
     lstThemes->setIconSize(QSize(200, 120));
     lstThemes->setResizeMode(QListView::Adjust);

@@ -1,5 +1,6 @@
 #include "ui/settings/generalpage.h"
 
+#include "core/settings/appsettings.h"
 #include "core/settings/settings.h"
 #include "ui/settings/settingspage.h"
 #include "ui/style/appearance.h"
@@ -118,7 +119,7 @@ GeneralPage::GeneralPage(QWidget *parent) : QWidget(parent)
     spnGeneralFontSize->setValue(qMax(1, QApplication::font().pointSize()));
     form->addRow(tr("Font size:"), spnGeneralFontSize);
 
-    chkProgressChars = new QCheckBox(tr("Show progress in chars next\n to words"), this);
+    chkProgressChars = new QCheckBox(tr("Show progress in chars next to words"), this);
     chkProgressChars->setChecked(s.value(QStringLiteral("progressChars")).toBool());
     form->addRow(chkProgressChars);
 
@@ -158,12 +159,30 @@ GeneralPage::GeneralPage(QWidget *parent) : QWidget(parent)
         + tr("If this is unchecked, your project will be saved as a folder containing many small files."));
     chkSaveToZip->setChecked(s.saveToZip());
     form->addRow(chkSaveToZip);
+
+    // Backups, for every project: the application's settings.
+    form = settingsPage::addFormGroup(this, tr("Backups"));
+    chkBackupOnClose = new QCheckBox(tr("Make a backup when a project closes"), this);
+    chkBackupOnClose->setToolTip(tr("A copy of the project goes to the backups folder of Pellucidan's data "
+                                    "folder when you close it, if it changed since the last backup."));
+    chkBackupOnClose->setChecked(appSettings::backupOnClose());
+    form->addRow(chkBackupOnClose);
+    spnBackupCount = new QSpinBox(this);
+    spnBackupCount->setRange(1, 1000);
+    spnBackupCount->setValue(appSettings::backupCount());
+    spnBackupCount->setEnabled(chkBackupOnClose->isChecked());
+    form->addRow(tr("Backups kept per project:"), spnBackupCount);
     layout->addStretch();
 
     connect(cmbStyle, &QComboBox::currentTextChanged, this, &GeneralPage::styleChosen);
     connect(cmbAppearance, &QComboBox::currentIndexChanged, this, &GeneralPage::appearanceChosen);
     connect(cmbTranslation, &QComboBox::currentIndexChanged, this, &GeneralPage::translationChosen);
     connect(spnGeneralFontSize, &QSpinBox::valueChanged, this, &GeneralPage::fontSizeChosen);
+    connect(chkBackupOnClose, &QCheckBox::toggled, this, [this](bool on) {
+        appSettings::setBackupOnClose(on);
+        spnBackupCount->setEnabled(on);
+    });
+    connect(spnBackupCount, &QSpinBox::valueChanged, this, [](int count) { appSettings::setBackupCount(count); });
     connect(chkProgressChars, &QCheckBox::toggled, this, [this](bool on) {
         settings().setValue(QStringLiteral("progressChars"), on);
         Q_EMIT statisticsChanged();

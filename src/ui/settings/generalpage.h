@@ -8,7 +8,7 @@ class QLineEdit;
 class QSpinBox;
 
 // The "General" page: the application's style, appearance, language, font size and loading,
-// and the project's saving options.
+// the project's saving options and the backups made when a project closes.
 class GeneralPage : public QWidget
 {
     Q_OBJECT
@@ -30,6 +30,8 @@ public:
     QLineEdit *txtAutoSaveNoChanges = nullptr;
     QCheckBox *chkSaveOnQuit = nullptr;
     QCheckBox *chkSaveToZip = nullptr;
+    QCheckBox *chkBackupOnClose = nullptr;
+    QSpinBox *spnBackupCount = nullptr;
 
 Q_SIGNALS:
     void fontSizeChanged(int points);

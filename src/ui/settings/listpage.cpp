@@ -29,9 +29,12 @@ ListPage::ListPage(Kind kind, QStandardItemModel *model, QWidget *parent)
                           | QAbstractItemView::SelectedClicked);
     row->addWidget(list);
     auto *buttons = new QVBoxLayout;
-    btnAdd = new QPushButton(QIcon::fromTheme(QStringLiteral("list-add")), QString(), this);
+    list->setAccessibleName(kind == Kind::Labels ? tr("Labels") : tr("Statuses"));
+    // Words beside the icons: a theme without these icons would leave the buttons blank.
+    btnAdd = new QPushButton(QIcon::fromTheme(QStringLiteral("list-add")), tr("&Add"), this);
     btnAdd->setToolTip(kind == Kind::Labels ? tr("New label") : tr("New status"));
-    btnRemove = new QPushButton(QIcon::fromTheme(QStringLiteral("list-remove")), QString(), this);
+    btnRemove = new QPushButton(QIcon::fromTheme(QStringLiteral("list-remove")), tr("&Remove"), this);
+    btnRemove->setToolTip(kind == Kind::Labels ? tr("Remove the selected labels") : tr("Remove the selected statuses"));
     buttons->addWidget(btnAdd);
     buttons->addWidget(btnRemove);
     if (kind == Kind::Labels) {
@@ -39,6 +42,8 @@ ListPage::ListPage(Kind kind, QStandardItemModel *model, QWidget *parent)
         btnColor->setFixedSize(64, 64);
         btnColor->setEnabled(false);
         btnColor->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+        btnColor->setAccessibleName(tr("Colour of the label"));
+        btnColor->setToolTip(tr("Choose the colour of the selected label (Ctrl+S)"));
         buttons->addWidget(btnColor);
         connect(btnColor, &QPushButton::clicked, this, &ListPage::chooseColor);
         connect(list, &QListView::clicked, this, &ListPage::itemClicked);

@@ -9,9 +9,11 @@
 #include "ui/settings/viewspage.h"
 
 #include <QHBoxLayout>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 
@@ -36,6 +38,7 @@ settingsWindow::settingsWindow(const Context &context, QWidget *parent) : QWidge
 
     auto *layout = new QHBoxLayout(this);
     lstMenu = new QListWidget(this);
+    lstMenu->setAccessibleName(tr("Pages of the settings"));
     lstMenu->setFixedWidth(140);
     lstMenu->setWordWrap(true);
     lstMenu->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -60,7 +63,7 @@ settingsWindow::settingsWindow(const Context &context, QWidget *parent) : QWidge
     viewsPage = new ViewsPage(context.simpleMode, this);
     stack->addWidget(scrolled(generalPage, stack));
     stack->addWidget(scrolled(revisionsPage, stack));
-    stack->addWidget(viewsPage);
+    stack->addWidget(scrolled(viewsPage, stack));
     if (context.labels) {
         labelsPage = new ListPage(ListPage::Kind::Labels, context.labels, this);
         stack->addWidget(labelsPage);
@@ -74,7 +77,7 @@ settingsWindow::settingsWindow(const Context &context, QWidget *parent) : QWidge
         stack->addWidget(new QWidget(stack));
     }
     fullscreenPage = new FullscreenPage(this);
-    stack->addWidget(fullscreenPage);
+    stack->addWidget(scrolled(fullscreenPage, stack));
     connect(fullscreenPage, &FullscreenPage::changed, this, &settingsWindow::projectSettingsChanged);
     connect(lstMenu, &QListWidget::currentRowChanged, stack, &QStackedWidget::setCurrentIndex);
 
@@ -95,6 +98,11 @@ settingsWindow::settingsWindow(const Context &context, QWidget *parent) : QWidge
     connect(viewsPage->textEditor, &TextEditorPage::editorsChanged, this, &settingsWindow::projectSettingsChanged);
 
     setTab(0);
+    // Never larger than the screen's free area (a laptop's 768 pixels, say): the pages scroll.
+    if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableGeometry().size() - QSize(24, 48);
+        resize(size().boundedTo(room));
+    }
 }
 
 void settingsWindow::setTab(int row)

@@ -1,9 +1,13 @@
 #include "ui/style/appearance.h"
 
+#include "core/app/functions.h"
+#include "core/settings/settings.h"
+#include "ui/style/appearancewatcher.h"
 #include "ui/style/style.h"
 
 #include <QApplication>
 #include <QColor>
+#include <QIcon>
 #include <QPalette>
 #include <QSettings>
 #include <QStyle>
@@ -22,6 +26,29 @@ QSettings appStore()
 }
 
 bool s_dark = false;
+std::function<QPalette()> s_probe;
+
+QPalette &rememberedDesktop()
+{
+    static QPalette palette = QGuiApplication::palette();
+    return palette;
+}
+
+// The desktop's palette now. Before any palette of ours it is the application's; afterwards the
+// application's palette is reset for a moment to the one Qt takes from the platform.
+void readDesktopPalette()
+{
+    static bool first = true;
+    if (s_probe) {
+        rememberedDesktop() = s_probe();
+    } else if (first) {
+        rememberedDesktop();
+    } else {
+        QApplication::setPalette(QPalette());
+        rememberedDesktop() = QGuiApplication::palette();
+    }
+    first = false;
+}
 
 double luminance(const QColor &color)
 {
@@ -53,11 +80,11 @@ double contrastRatio(const QColor &a, const QColor &b)
     return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
-QColor readableOn(const QColor &color, const QColor &background)
+QColor readableOn(const QColor &color, const QColor &background, double ratio)
 {
     const QColor target = luminance(background) < 0.18 ? QColor(Qt::white) : QColor(Qt::black);
     QColor result = color;
-    for (int step = 1; step <= 10 && contrastRatio(result, background) < 4.5; ++step) {
+    for (int step = 1; step <= 10 && contrastRatio(result, background) < ratio; ++step) {
         const double f = 1.0 - step / 10.0;
         result = QColor(int(color.red() * f + target.red() * (1 - f)), int(color.green() * f + target.green() * (1 - f)),
                         int(color.blue() * f + target.blue() * (1 - f)));
@@ -117,8 +144,12 @@ QPalette darkPalette()
 
 const QPalette &desktopPalette()
 {
-    static const QPalette palette = QGuiApplication::palette();
-    return palette;
+    return rememberedDesktop();
+}
+
+void setDesktopPaletteProbe(std::function<QPalette()> probe)
+{
+    s_probe = std::move(probe);
 }
 
 bool desktopPrefersDark()
@@ -141,7 +172,12 @@ bool desktopPrefersDark()
 
 void apply(Mode mode)
 {
-    desktopPalette(); // remembered before the first change
+    AppearanceWatcher *notifier = watcher();
+    notifier->setApplying(true);
+    if (mode == Mode::Desktop || s_probe)
+        readDesktopPalette();
+    else
+        rememberedDesktop(); // remembered before the first change
     const bool dark = mode == Mode::Dark || (mode == Mode::Desktop && desktopPrefersDark());
     if (dark && QApplication::style()->name().compare(u"fusion", Qt::CaseInsensitive) != 0)
         QApplication::setStyle(QStringLiteral("Fusion"));
@@ -152,6 +188,67 @@ void apply(Mode mode)
     const style::Colors old = style::colors();
     style::refreshColors();
     style::restyleWidgets(old);
+    // The bundled icons come in a light and a dark shade; a theme of the desktop stays.
+    if (QIcon::themeName().startsWith(u"NumixPlq"))
+        useIconTheme();
+    notifier->setApplying(false);
+    if (old.base != style::base() || old.text != style::text() || old.window != style::window())
+        Q_EMIT notifier->changed(old.base, old.text);
+}
+
+AppearanceWatcher *watcher()
+{
+    static AppearanceWatcher *instance = [] {
+        auto *created = new AppearanceWatcher(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(created);
+        return created;
+    }();
+    return instance;
+}
+
+bool adaptEditorColors(ProjectSettings &settings)
+{
+    const QPalette other = s_dark ? lightPalette() : darkPalette();
+    const QPalette now = s_dark ? darkPalette() : lightPalette();
+    bool changed = false;
+    const auto follow = [&](const QString &key, QPalette::ColorRole role) {
+        const QColor stored(settings.textEditorSetting(key));
+        if (stored.isValid() && stored == other.color(role)) {
+            settings.setSubValue(QStringLiteral("textEditor"), key, now.color(role).name());
+            changed = true;
+        }
+    };
+    follow(QStringLiteral("background"), QPalette::Base);
+    follow(QStringLiteral("fontColor"), QPalette::Text);
+    return changed;
+}
+
+QColor cardPaper()
+{
+    return s_dark ? QColor(0x3a, 0x3a, 0x3f) : QColor(Qt::white);
+}
+
+QColor cardInk()
+{
+    return s_dark ? QColor(0xe6, 0xe6, 0xe6) : QColor(Qt::black);
+}
+
+QColor cardRule()
+{
+    return s_dark ? QColor(0x4c, 0x4c, 0x52) : QColor(0xee, 0xee, 0xee);
+}
+
+QColor cardStamp(const QColor &tint, const QColor &paper)
+{
+    // Large bold letters read at 3:1; paler, the stamp stays behind the summaries written over it.
+    return readableOn(tint, paper, 3.0);
+}
+
+QColor cardHeader(bool folder)
+{
+    if (s_dark)
+        return folder ? QColor(0x2f, 0x5d, 0x3a) : QColor(0x2d, 0x4a, 0x6e);
+    return folder ? QColor(Qt::darkGreen) : QColor(Qt::blue).lighter(175);
 }
 
 bool isDark()

@@ -134,7 +134,8 @@ QString mainWindowSS()
             border-radius: 3px;
             background: %2;
         }
-    )").arg(mid(), highlightLight());
+        QPushButton:flat:focus, QToolButton:focus { border: 1px solid %3; border-radius: 3px; }
+    )").arg(mid(), highlightLight(), highlight());
 }
 
 QString navigationListSS()
@@ -146,8 +147,9 @@ QString navigationListSS()
             background-color: transparent;
         }
         QListView::item:selected { background: %1; color: %2; }
-        QListView::item:hover { background: %3; }
-    )").arg(highlightLight(), text(), highlight());
+        QListView::item:hover { background: %3; color: %4; }
+        QListView::item:focus { border: 1px dotted %2; }
+    )").arg(highlightLight(), text(), highlight(), highlightedText());
 }
 
 QString projectTreeSS()

@@ -61,6 +61,7 @@ cheatSheet::cheatSheet(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("cheatSheet"));
     txtFilter = new QLineEdit(this);
+    txtFilter->setAccessibleName(tr("Filter"));
     txtFilter->setObjectName(QStringLiteral("txtFilter"));
     txtFilter->setFrame(false);
     txtFilter->setClearButtonEnabled(true);

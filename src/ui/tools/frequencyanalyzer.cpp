@@ -79,6 +79,7 @@ frequencyAnalyzer::frequencyAnalyzer(OutlineSource outline, QWidget *parent)
     leftLayout->addWidget(settingsBox);
     leftLayout->addWidget(btnAnalyzeWord);
     tblWord = table(m_wordModel, splitter);
+    tblWord->setAccessibleName(tr("Word"));
     splitter->addWidget(left);
     splitter->addWidget(tblWord);
     splitter->setStretchFactor(1, 1);
@@ -100,6 +101,7 @@ frequencyAnalyzer::frequencyAnalyzer(OutlineSource outline, QWidget *parent)
     row->addWidget(btnAnalyzePhrase);
     phraseLayout->addLayout(row);
     tblPhrase = table(m_phraseModel, phrasePage);
+    tblPhrase->setAccessibleName(tr("Phrases"));
     phraseLayout->addWidget(tblPhrase);
     tabs->addTab(phrasePage, tr("Phrase frequency"));
 

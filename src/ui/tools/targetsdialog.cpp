@@ -84,6 +84,7 @@ TargetsDialog::TargetsDialog(Source source, QWidget *parent)
     // A double spin box: an int one could not go up to the fourteen nines the target allows.
     spnSessionTarget = new QDoubleSpinBox(this);
     spnSessionTarget->setDecimals(0);
+    spnSessionTarget->setAccessibleName(tr("Words to write in this session"));
     spnSessionTarget->setRange(0, 99999999999999.0);
     spnSessionTarget->setSingleStep(50);
     spnSessionTarget->setValue(500);

@@ -6,6 +6,7 @@
 #include "core/models/outlinemodel.h"
 #include "core/settings/settings.h"
 #include "ui/common/uifunctions.h"
+#include "ui/style/appearance.h"
 #include "ui/views/outlineitemcolors.h"
 
 #include <QAbstractItemView>
@@ -174,8 +175,8 @@ QWidget *corkDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
     else
         m_field = Field::Full;
 
-    const QColor background = m_cardColors.value(item, QColor(Qt::white));
-    const QString sheet = QStringLiteral("background: %1; color: black;").arg(background.name());
+    const QColor background = m_cardColors.value(item, appearance::cardPaper());
+    const QString sheet = QStringLiteral("background: %1; color: %2;").arg(background.name(), appearance::readableOn(appearance::cardInk(), background).name());
     const bool isNew = newStyle();
     if (m_field == Field::Full) {
         auto *edit = new QPlainTextEdit(parent);
@@ -297,7 +298,7 @@ void corkDelegate::paintStamp(QPainter *painter, const QStyleOptionViewItem &opt
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() + 12);
     painter->setFont(font);
-    painter->setPen(QColor(Qt::red).lighter(lighter));
+    painter->setPen(appearance::cardStamp(QColor(Qt::red).lighter(lighter), m_cardColors.value(item, appearance::cardPaper())));
     painter->setClipRect(area);
     const QPointF center = QRectF(area).center();
     painter->translate(center);
@@ -322,9 +323,9 @@ void corkDelegate::paintNew(QPainter *painter, const QStyleOptionViewItem &optio
         painter->drawRect(option.rect);
     }
 
-    QColor cardColor(Qt::white);
+    QColor cardColor = appearance::cardPaper();
     if (backgroundSetting != u"Nothing")
-        cardColor = mixColors(opaqueOrWhite(colors.value(backgroundSetting)), QColor(Qt::white), 0.2);
+        cardColor = mixColors(isTransparent(colors.value(backgroundSetting)) ? cardColor : colors.value(backgroundSetting), cardColor, 0.2);
     m_cardColors.insert(item, cardColor);
     painter->setPen(Qt::NoPen);
     painter->setBrush(cardColor);
@@ -355,13 +356,14 @@ void corkDelegate::paintNew(QPainter *painter, const QStyleOptionViewItem &optio
 
     paintIcon(painter, option, item, g.icon, setting("Icon"));
 
-    QColor textColor(Qt::black);
+    QColor textColor = appearance::cardInk();
     if (textSetting != u"Nothing") {
         if (textSetting == u"Compile")
-            textColor = item->compile() ? QColor(Qt::black) : mixColors(QColor(Qt::black), cardColor, 0.5);
+            textColor = item->compile() ? appearance::cardInk() : mixColors(appearance::cardInk(), cardColor, 0.5);
         else if (const QColor color = colors.value(textSetting); !isTransparent(color))
             textColor = color;
     }
+    textColor = appearance::readableOn(textColor, cardColor);
     if (!item->title().isEmpty()) {
         QFont font = option.font;
         font.setPointSizeF(font.pointSizeF() + 4);
@@ -418,14 +420,14 @@ void corkDelegate::paintOld(QPainter *painter, const QStyleOptionViewItem &optio
     const QPen defaultPen(option.palette.color(QPalette::WindowText), 2);
     if (item->isFolder() && item->childCount() > 0) {
         painter->setPen(defaultPen);
-        painter->setBrush(Qt::white);
+        painter->setBrush(appearance::cardPaper());
         for (int i = 2; i >= 0; --i)
             painter->drawRoundedRect(g.item.adjusted(2 * i, 2 * i, -2 * i, 2 * i), 10, 10);
     }
 
-    QColor cardColor(Qt::white);
+    QColor cardColor = appearance::cardPaper();
     if (backgroundSetting != u"Nothing")
-        cardColor = mixColors(opaqueOrWhite(colors.value(backgroundSetting)), QColor(Qt::white), 0.2);
+        cardColor = mixColors(isTransparent(colors.value(backgroundSetting)) ? cardColor : colors.value(backgroundSetting), cardColor, 0.2);
     m_cardColors.insert(item, cardColor);
     QPainterPath shape;
     shape.addRoundedRect(g.item, 10, 10);
@@ -435,7 +437,7 @@ void corkDelegate::paintOld(QPainter *painter, const QStyleOptionViewItem &optio
 
     painter->save();
     painter->setClipRect(g.top);
-    painter->fillPath(shape, item->isFolder() ? QColor(Qt::darkGreen) : QColor(Qt::blue).lighter(175));
+    painter->fillPath(shape, appearance::cardHeader(item->isFolder()));
     painter->restore();
 
     const QColor cornerColor = cornerSetting != u"Nothing" ? colors.value(cornerSetting) : QColor(Qt::transparent);
@@ -454,14 +456,14 @@ void corkDelegate::paintOld(QPainter *painter, const QStyleOptionViewItem &optio
     const QString full = item->data(Outline::summaryFull).toString();
     if (!sentence.isEmpty() || full.isEmpty()) {
         painter->setPen(Qt::NoPen);
-        painter->setBrush(QColor(QStringLiteral("#EEE")));
+        painter->setBrush(appearance::cardRule());
         painter->drawRect(g.oneLine.adjusted(-m, -m, m, m / 2));
     }
 
     QPen border = defaultPen;
     if (borderSetting != u"Nothing") {
         const QColor color = colors.value(borderSetting);
-        border = QPen(isTransparent(color) ? QColor(Qt::black) : color, 2);
+        border = QPen(isTransparent(color) ? appearance::cardInk() : color, 2);
     }
     painter->setPen(border);
     painter->setBrush(Qt::NoBrush);
@@ -469,11 +471,12 @@ void corkDelegate::paintOld(QPainter *painter, const QStyleOptionViewItem &optio
 
     paintIcon(painter, option, item, g.icon, setting("Icon"));
 
-    QColor textColor(Qt::black);
+    QColor textColor = appearance::cardInk();
     if (textSetting != u"Nothing") {
         const QColor color = colors.value(textSetting);
-        textColor = isTransparent(color) ? QColor(Qt::black) : color;
+        textColor = isTransparent(color) ? appearance::cardInk() : color;
     }
+    textColor = appearance::readableOn(textColor, appearance::cardHeader(item->isFolder()));
     if (!item->title().isEmpty()) {
         QFont font = option.font;
         font.setBold(true);
@@ -485,14 +488,14 @@ void corkDelegate::paintOld(QPainter *painter, const QStyleOptionViewItem &optio
 
     painter->setPen(defaultPen);
     painter->drawLine(g.bottom.topLeft(), g.bottom.topRight());
-    painter->setPen(QColor(QStringLiteral("#EEE")));
+    painter->setPen(appearance::cardRule());
     const int h = option.fontMetrics.lineSpacing();
     for (int y = g.full.top() + h; h > 0 && y < g.full.bottom(); y += h)
         painter->drawLine(g.full.left(), y, g.full.right(), y);
 
     paintStamp(painter, option, item, g.main, 175);
 
-    painter->setPen(Qt::black);
+    painter->setPen(appearance::readableOn(appearance::cardInk(), cardColor));
     if (!sentence.isEmpty()) {
         QFont font = option.font;
         font.setItalic(true);

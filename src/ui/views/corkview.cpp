@@ -10,6 +10,8 @@
 #include <QJsonObject>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 corkView::corkView(QWidget *parent) : QListView(parent), outlineBasics(this)
 {
     dndView::setup(this);
@@ -88,5 +90,32 @@ void corkView::dragMoveEvent(QDragMoveEvent *event)
 void corkView::dropEvent(QDropEvent *event)
 {
     dndView::chooseDropAction(event);
-    QListView::dropEvent(event);
+    recordDrop([&] { QListView::dropEvent(event); });
+}
+
+void corkView::startDrag(Qt::DropActions supportedActions)
+{
+    recordDrag([&] { QListView::startDrag(supportedActions); });
+}
+
+void corkView::commitData(QWidget *editor)
+{
+    recordInPlaceEdit(currentIndex(), [&] { QListView::commitData(editor); });
+}
+
+void corkView::setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command)
+{
+    // A Shift-click or Shift+arrow passes the anchor card and the reached card as the two
+    // corners of the rectangle: the cards between them in the outline's order are meant.
+    if (command.testFlag(QItemSelectionModel::Current) && model() && selectionModel()) {
+        const QModelIndex anchor = indexAt(rect.topLeft());
+        const QModelIndex end = indexAt(rect.bottomRight());
+        if (anchor.isValid() && end.isValid() && anchor.parent() == end.parent()) {
+            const QModelIndex first = model()->index(std::min(anchor.row(), end.row()), 0, anchor.parent());
+            const QModelIndex last = model()->index(std::max(anchor.row(), end.row()), 0, anchor.parent());
+            selectionModel()->select(QItemSelection(first, last), command);
+            return;
+        }
+    }
+    QListView::setSelection(rect, command);
 }

@@ -30,6 +30,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void commitData(QWidget *editor) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    // Shift extends the selection along the outline's order, not across a rectangle.
+    void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) override;
 
 private:
     corkDelegate *m_delegate = nullptr;

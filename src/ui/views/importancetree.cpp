@@ -69,6 +69,7 @@ void importanceTree::updateItems()
         header->setForeground(0, foreground);
         header->setData(0, ImportanceRole, 2 - i);
         addEntries(header, 2 - i);
+        header->setHidden(header->childCount() == 0); // no pile of empty headers
     }
     expandAll();
     if (QTreeWidgetItem *item = currentID.isEmpty() ? nullptr : getItemByID(currentID)) {

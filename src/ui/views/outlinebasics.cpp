@@ -1,8 +1,10 @@
 #include "ui/views/outlinebasics.h"
+#include "ui/views/contextmenukey.h"
 
 #include "core/models/enums.h"
 #include "core/models/outlineitem.h"
 #include "core/models/outlinemodel.h"
+#include "core/models/outlineundo.h"
 #include "core/settings/settings.h"
 #include "ui/common/splitdialog.h"
 #include "ui/common/uifunctions.h"
@@ -13,6 +15,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
+#include <QListView>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -21,7 +24,19 @@
 #include <algorithm>
 #include <map>
 
-outlineBasics::outlineBasics(QAbstractItemView *view) : m_view(view) {}
+namespace {
+
+QString undoText(const char *text)
+{
+    return QCoreApplication::translate("outlineBasics", text);
+}
+
+} // namespace
+
+outlineBasics::outlineBasics(QAbstractItemView *view) : m_view(view)
+{
+    new ContextMenuKey(view, [this](const QPoint &pos) { return makePopupMenu(pos); });
+}
 
 outlineBasics::~outlineBasics() = default;
 
@@ -58,7 +73,9 @@ void outlineBasics::addItem(bool folder)
     const QModelIndex parent = hasSelection && current.isValid() ? current.siblingAtColumn(0) : m_view->rootIndex();
     auto item = std::make_unique<outlineItem>(nullptr, QCoreApplication::translate("outlineBasics", "New"),
                                               folder ? QStringLiteral("folder") : settings().defaultTextType());
-    model->appendItem(std::move(item), parent);
+    outlineUndo::shape(model, folder ? undoText(QT_TRANSLATE_NOOP("outlineBasics", "New Folder"))
+                                     : undoText(QT_TRANSLATE_NOOP("outlineBasics", "New Text")),
+                       {}, [&] { model->appendItem(std::move(item), parent); });
 }
 
 void outlineBasics::addFolder()
@@ -101,7 +118,8 @@ void outlineBasics::paste(const QMimeData *data)
     const QModelIndex current = m_view->currentIndex();
     const bool hasSelection = m_view->selectionModel() && m_view->selectionModel()->hasSelection();
     const QModelIndex parent = hasSelection && current.isValid() ? current.siblingAtColumn(0) : m_view->rootIndex();
-    model->dropMimeData(data, Qt::CopyAction, -1, 0, parent);
+    outlineUndo::shape(model, undoText(QT_TRANSLATE_NOOP("outlineBasics", "Paste")), {},
+                       [&] { model->dropMimeData(data, Qt::CopyAction, -1, 0, parent); });
 }
 
 void outlineBasics::duplicate()
@@ -111,7 +129,8 @@ void outlineBasics::duplicate()
     if (!model || selection.isEmpty())
         return;
     std::unique_ptr<QMimeData> data(model->mimeData(selection));
-    paste(data.get());
+    outlineUndo::shape(model, undoText(QT_TRANSLATE_NOOP("outlineBasics", "Duplicate")), {},
+                       [&] { paste(data.get()); });
 }
 
 bool outlineBasics::askDelete(const QModelIndexList &selection) const
@@ -141,7 +160,18 @@ void outlineBasics::deleteItems()
     const QModelIndexList selection = getSelection();
     if (!model || selection.isEmpty() || !askDelete(selection))
         return;
-    model->removeIndexes(selection);
+    outlineUndo::shape(model, undoText(QT_TRANSLATE_NOOP("outlineBasics", "Delete")), idsOf(selection),
+                       [&] { model->removeIndexes(selection); });
+}
+
+QStringList outlineBasics::idsOf(const QModelIndexList &indexes) const
+{
+    QStringList ids;
+    if (outlineModel *model = outlineModelOf()) {
+        for (const QModelIndex &index : indexes)
+            ids.append(model->ID(index));
+    }
+    return ids;
 }
 
 void outlineBasics::rename()
@@ -177,23 +207,33 @@ void outlineBasics::moveBy(int direction)
         rowsByParent[item->parent()].push_back(item->row());
     }
 
+    QStringList parentIDs;
+    for (const auto &entry : rowsByParent)
+        parentIDs.append(entry.first->ID());
+    const auto move = [&] {
+        for (auto &[parent, rows] : rowsByParent) {
+            std::sort(rows.begin(), rows.end());
+            if (direction > 0)
+                std::reverse(rows.begin(), rows.end());
+            const QModelIndex parentIndex = model->indexFromItem(parent);
+            // An item stopped at the edge stops the selected neighbours packed against it too.
+            int edge = direction < 0 ? 0 : parent->childCount() - 1;
+            for (int row : rows) {
+                if (row == edge) {
+                    edge -= direction;
+                    continue;
+                }
+                model->moveRows(parentIndex, row, 1, parentIndex, direction < 0 ? row - 1 : row + 2);
+            }
+        }
+    };
+
     QSignalBlocker viewBlocker(m_view);
     QSignalBlocker selectionBlocker(m_view->selectionModel());
-    for (auto &[parent, rows] : rowsByParent) {
-        std::sort(rows.begin(), rows.end());
-        if (direction > 0)
-            std::reverse(rows.begin(), rows.end());
-        const QModelIndex parentIndex = model->indexFromItem(parent);
-        // An item stopped at the edge stops the selected neighbours packed against it too.
-        int edge = direction < 0 ? 0 : parent->childCount() - 1;
-        for (int row : rows) {
-            if (row == edge) {
-                edge -= direction;
-                continue;
-            }
-            model->moveRows(parentIndex, row, 1, parentIndex, direction < 0 ? row - 1 : row + 2);
-        }
-    }
+    outlineUndo::order(model,
+                       undoText(direction < 0 ? QT_TRANSLATE_NOOP("outlineBasics", "Move Up")
+                                              : QT_TRANSLATE_NOOP("outlineBasics", "Move Down")),
+                       parentIDs, move);
 
     m_view->selectionModel()->clearSelection();
     for (const QString &id : std::as_const(selectedIDs)) {
@@ -241,8 +281,12 @@ void outlineBasics::merge()
         }
     }
     std::sort(items.begin(), items.end(), [](const outlineItem *a, const outlineItem *b) { return a->row() < b->row(); });
+    QStringList ids;
+    for (const outlineItem *item : std::as_const(items))
+        ids.append(item->ID());
     outlineItem *first = items.takeFirst();
-    first->mergeWith(items);
+    outlineUndo::shape(model, undoText(QT_TRANSLATE_NOOP("outlineBasics", "Merge")), ids,
+                       [&] { first->mergeWith(items); });
 }
 
 void outlineBasics::setColumn(int column, const QString &value)
@@ -250,8 +294,15 @@ void outlineBasics::setColumn(int column, const QString &value)
     outlineModel *model = outlineModelOf();
     if (!model)
         return;
-    for (const QModelIndex &index : getSelection())
-        model->setData(index.siblingAtColumn(column), value);
+    const QModelIndexList selection = getSelection();
+    const char *text = column == Enums::Outline::POV      ? QT_TRANSLATE_NOOP("outlineBasics", "Set POV")
+                       : column == Enums::Outline::status ? QT_TRANSLATE_NOOP("outlineBasics", "Set Status")
+                       : column == Enums::Outline::label  ? QT_TRANSLATE_NOOP("outlineBasics", "Set Label")
+                                                          : QT_TRANSLATE_NOOP("outlineBasics", "Set Custom Icon");
+    outlineUndo::values(model, undoText(text), idsOf(selection), {column}, [&] {
+        for (const QModelIndex &index : selection)
+            model->setData(index.siblingAtColumn(column), value);
+    });
 }
 
 void outlineBasics::setPOV(const QString &id)
@@ -271,12 +322,49 @@ void outlineBasics::setLabel(int row)
 
 void outlineBasics::setCustomIcon(const QString &name)
 {
+    // Through the model, so the change is announced, undoable and the project marked modified.
+    setColumn(Enums::Outline::customIcon, name);
+}
+
+void outlineBasics::recordInPlaceEdit(const QModelIndex &index, const std::function<void()> &commit)
+{
     outlineModel *model = outlineModelOf();
-    if (!model)
+    if (!model || !index.isValid()) {
+        commit();
         return;
-    // Through the model, so the change is announced and the project marked modified.
-    for (const QModelIndex &index : getSelection())
-        model->setData(index.siblingAtColumn(Enums::Outline::customIcon), name);
+    }
+    using namespace Enums;
+    // The fields an editor of a cell or a card can write; setGoal rather than the goal the
+    // table shows, which a folder computes.
+    const QList<int> columns{Outline::title, Outline::summarySentence, Outline::summaryFull,
+                             Outline::POV,   Outline::status,          Outline::label,
+                             Outline::setGoal, Outline::notes};
+    const char *text = index.column() == Outline::title && !qobject_cast<QListView *>(m_view)
+                           ? QT_TRANSLATE_NOOP("outlineBasics", "Rename")
+                           : QT_TRANSLATE_NOOP("outlineBasics", "Edit");
+    outlineUndo::values(model, undoText(text), {model->ID(index)}, columns, commit);
+}
+
+void outlineBasics::recordDrag(const std::function<void()> &drag)
+{
+    outlineModel *model = outlineModelOf();
+    if (!model) {
+        drag();
+        return;
+    }
+    outlineUndo::shape(model, undoText(QT_TRANSLATE_NOOP("outlineBasics", "Drag and Drop")),
+                       idsOf(getSelection()), drag);
+}
+
+void outlineBasics::recordDrop(const std::function<void()> &drop)
+{
+    outlineModel *model = outlineModelOf();
+    if (!model) {
+        drop();
+        return;
+    }
+    // A drop of a drag started in one of our views is already part of that drag's step.
+    outlineUndo::shape(model, undoText(QT_TRANSLATE_NOOP("outlineBasics", "Drop")), {}, drop);
 }
 
 QModelIndexList outlineBasics::menuIndexes() const

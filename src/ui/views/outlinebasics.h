@@ -5,6 +5,9 @@
 #include <QModelIndexList>
 #include <QPersistentModelIndex>
 #include <QPointer>
+#include <QStringList>
+
+#include <functional>
 
 class QAbstractItemView;
 #include <QMenu>
@@ -63,6 +66,12 @@ protected:
     // Items under the pointer, or the target over empty space (invalid for the outline root).
     QModelIndex menuTarget(const QPoint &pos) const;
     QAbstractItemView *view() const { return m_view; }
+    QStringList idsOf(const QModelIndexList &indexes) const;
+    // Edits made in place (a title, a summary on a card, a cell) become one undoable step.
+    void recordInPlaceEdit(const QModelIndex &index, const std::function<void()> &commit);
+    // A drag started here, with its drop wherever it lands, becomes one undoable step.
+    void recordDrag(const std::function<void()> &drag);
+    void recordDrop(const std::function<void()> &drop);
 
 private:
     void addItem(bool folder);

@@ -6,6 +6,7 @@
 #include "core/models/outlinemodel.h"
 #include "core/settings/settings.h"
 #include "ui/common/uifunctions.h"
+#include "ui/style/appearance.h"
 #include "ui/style/style.h"
 #include "ui/views/outlineitemcolors.h"
 
@@ -126,7 +127,7 @@ void outlineTitleDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
             QFont normal = opt.font;
             normal.setBold(false);
             painter->setFont(normal);
-            painter->setPen(QColor(selected ? style::highlightedTextLight() : style::textLight()));
+            painter->setPen(appearance::readableOn(QColor(selected ? style::highlightedTextLight() : style::textLight()), selected ? opt.palette.color(QPalette::Highlight) : opt.palette.color(QPalette::Base)));
             painter->drawText(rest, int(Qt::AlignLeft | Qt::AlignVCenter),
                               QFontMetrics(normal).elidedText(extra, Qt::ElideRight, rest.width()));
         }

@@ -139,5 +139,15 @@ void outlineView::dragMoveEvent(QDragMoveEvent *event)
 void outlineView::dropEvent(QDropEvent *event)
 {
     dndView::chooseDropAction(event);
-    QTreeView::dropEvent(event);
+    recordDrop([&] { QTreeView::dropEvent(event); });
+}
+
+void outlineView::startDrag(Qt::DropActions supportedActions)
+{
+    recordDrag([&] { QTreeView::startDrag(supportedActions); });
+}
+
+void outlineView::commitData(QWidget *editor)
+{
+    recordInPlaceEdit(currentIndex(), [&] { QTreeView::commitData(editor); });
 }

@@ -38,6 +38,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void commitData(QWidget *editor) override;
+    void startDrag(Qt::DropActions supportedActions) override;
 
 private:
     void installDelegates();

@@ -25,6 +25,7 @@ sldImportance::sldImportance(QWidget *parent) : QWidget(parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_slider = new QSlider(Qt::Horizontal, this);
+    m_slider->setAccessibleName(tr("Importance"));
     m_slider->setRange(0, 2);
     m_slider->setPageStep(1);
     m_slider->setSingleStep(1);

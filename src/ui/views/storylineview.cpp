@@ -178,9 +178,11 @@ storylineView::storylineView(QWidget *parent) : QWidget(parent)
     sldTxtSize->setObjectName(u"sldTxtSize"_qs);
     sldTxtSize->setRange(1, 100);
     sldTxtSize->setValue(20);
+    sldTxtSize->setAccessibleName(tr("Size of the text"));
     btnSettings = flat(u"preferences-system"_qs);
     btnSettings->setObjectName(u"btnSettings"_qs);
     btnSettings->setPopupMode(QToolButton::InstantPopup);
+    btnSettings->setToolTip(tr("What the story line shows"));
     auto *menu = new QMenu(btnSettings);
     actPlots = menu->addAction(themeIcon(u"plots"_qs), tr("Show Plots"));
     actPlots->setCheckable(true);
@@ -219,12 +221,30 @@ void storylineView::setModels(Project *project)
     m_scene->clear();
     if (!project)
         return;
+    // The chart draws the titles, the points of view and the references in notes; typing in a
+    // text redraws nothing.
     m_connections << connect(project->mdlOutline(), &QAbstractItemModel::dataChanged, this,
                              [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
-                                 if (changeReachesColumn(topLeft, bottomRight, Outline::notes))
-                                     reschedule();
+                                 for (int column : {Outline::notes, Outline::POV, Outline::title, Outline::type}) {
+                                     if (changeReachesColumn(topLeft, bottomRight, column)) {
+                                         reschedule();
+                                         return;
+                                     }
+                                 }
                              });
+    // New, removed and moved texts change the columns; characters and plots the rows.
+    for (QAbstractItemModel *model : {static_cast<QAbstractItemModel *>(project->mdlOutline()),
+                                      static_cast<QAbstractItemModel *>(project->mdlCharacter()),
+                                      static_cast<QAbstractItemModel *>(project->mdlPlots())}) {
+        m_connections << connect(model, &QAbstractItemModel::rowsInserted, this, &storylineView::reschedule);
+        m_connections << connect(model, &QAbstractItemModel::rowsRemoved, this, &storylineView::reschedule);
+        m_connections << connect(model, &QAbstractItemModel::rowsMoved, this, &storylineView::reschedule);
+        m_connections << connect(model, &QAbstractItemModel::modelReset, this, &storylineView::reschedule);
+        m_connections << connect(model, &QAbstractItemModel::layoutChanged, this, &storylineView::reschedule);
+    }
     m_connections << connect(project->mdlCharacter(), &QAbstractItemModel::dataChanged, this,
+                             &storylineView::reschedule);
+    m_connections << connect(project->mdlPlots(), &QAbstractItemModel::dataChanged, this,
                              &storylineView::reschedule);
     reschedule();
 }

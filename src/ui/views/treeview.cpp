@@ -114,5 +114,15 @@ void treeView::dragMoveEvent(QDragMoveEvent *event)
 void treeView::dropEvent(QDropEvent *event)
 {
     dndView::chooseDropAction(event);
-    QTreeView::dropEvent(event);
+    recordDrop([&] { QTreeView::dropEvent(event); });
+}
+
+void treeView::startDrag(Qt::DropActions supportedActions)
+{
+    recordDrag([&] { QTreeView::startDrag(supportedActions); });
+}
+
+void treeView::commitData(QWidget *editor)
+{
+    recordInPlaceEdit(currentIndex(), [&] { QTreeView::commitData(editor); });
 }

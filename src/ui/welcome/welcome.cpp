@@ -7,6 +7,7 @@
 #include "core/storage/loadsave.h"
 #include "core/storage/projectbackup.h"
 #include "core/templates/templates.h"
+#include "ui/style/appearance.h"
 #include "ui/style/style.h"
 #include "ui/common/dialogprovider.h"
 #include "ui/welcome/shippedprojects.h"
@@ -108,6 +109,7 @@ void welcome::setupUi()
 
     tree = new QTreeWidget(m_frame);
     tree->setObjectName(QStringLiteral("tree"));
+    tree->setAccessibleName(tr("Templates and demo projects"));
     tree->setMaximumWidth(150);
     tree->setHeaderHidden(true);
     tree->setRootIsDecorated(false);
@@ -120,7 +122,7 @@ void welcome::setupUi()
                            "or open a demo project to look around."), m_frame);
     m_hint->setObjectName(QStringLiteral("lblHint"));
     m_hint->setWordWrap(true);
-    m_hint->setStyleSheet(QStringLiteral("color: %1;").arg(style::textLight()));
+    m_hint->setStyleSheet(QStringLiteral("color: %1;").arg(appearance::readableOn(QColor(style::textLight()), QColor(style::window())).name()));
     right->addWidget(m_hint);
     templateLayout = new QGridLayout;
     templateLayout->setColumnStretch(2, 1);
@@ -169,6 +171,7 @@ void welcome::setupUi()
     frameLayout->addLayout(buttons);
 
     connect(tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { itemClicked(item); });
+    connect(tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) { if (item && item->data(0, TemplateIndexRole).isValid()) itemClicked(item); }); // arrow keys choose templates too
     connect(btnAddLevel, &QPushButton::clicked, this, &welcome::addLevel);
     connect(btnAddWC, &QPushButton::clicked, this, &welcome::addWordCount);
     connect(btnOpen, &QPushButton::clicked, this, &welcome::openFile);

@@ -5,6 +5,7 @@
 #include "core/compile/markdowntohtml.h"
 #include "core/compile/pandocexporter.h"
 #include "core/compile/pellucidanexporter.h"
+#include "core/storage/ziparchive.h"
 #include "outlinebuilder.h"
 
 #include <QDir>
@@ -248,16 +249,60 @@ private Q_SLOTS:
         QCOMPARE(pandocArguments(settings, target, PandocVersion{2, 19}), expected);
     }
 
+    void metadataFromTheProjectFacts_data()
+    {
+        QTest::addColumn<bool>("hasTitle");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("author");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("a project without a title item is Untitled")
+            << false << QString() << QString() << QString() << QString() << QStringList{"--metadata=title:Untitled"};
+        QTest::newRow("an empty title stays empty")
+            << true << QString() << QString() << QString() << QString() << QStringList{"--metadata=title:"};
+        QTest::newRow("the author is metadata too, both trimmed")
+            << true << " Book " << "Me " << QString() << QString()
+            << QStringList{"--variable=title:Book", "--variable=author:Me", "--metadata=title:Book",
+                           "--metadata=author:Me"};
+        QTest::newRow("date and language follow")
+            << true << "Book" << "A. Writer" << "2024-05-01" << "fr-FR"
+            << QStringList{"--variable=title:Book", "--variable=author:A. Writer", "--metadata=title:Book",
+                           "--metadata=author:A. Writer", "--metadata=date:2024-05-01", "--metadata=lang:fr-FR"};
+    }
     void metadataFromTheProjectFacts()
     {
+        QFETCH(bool, hasTitle);
+        QFETCH(QString, title);
+        QFETCH(QString, author);
+        QFETCH(QString, date);
+        QFETCH(QString, language);
+        QFETCH(QStringList, expected);
         ProjectFacts facts;
-        QCOMPARE(pandocMetadataArguments(facts), QStringList{"--metadata=title:Untitled"});
-        facts.title = QString();
-        QCOMPARE(pandocMetadataArguments(facts), QStringList{"--metadata=title:"});
-        facts.title = QStringLiteral(" Book ");
-        facts.author = QStringLiteral("Me ");
-        QCOMPARE(pandocMetadataArguments(facts),
-                 (QStringList{"--variable=title:Book", "--variable=author:Me", "--metadata=title:Book"}));
+        if (hasTitle)
+            facts.title = title;
+        facts.author = author;
+        facts.date = date;
+        facts.language = language;
+        QCOMPARE(pandocMetadataArguments(facts), expected);
+    }
+
+    void bookLanguageComesFromTheDictionaryNeverTheCLocale_data()
+    {
+        QTest::addColumn<QString>("dictionary");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("an Enchant dictionary") << "enchant:fr_FR" << "fr-FR";
+        QTest::newRow("a language alone") << "wordfreq:de" << "de";
+        QTest::newRow("a dictionary with a variant") << "enchant:de_DE_frami" << "de-DE";
+        // The tests run in the C locale with no translation: the interface speaks U.S. English.
+        QTest::newRow("no dictionary: the interface's language") << "" << "en-US";
+        QTest::newRow("a dictionary named after the C locale") << "enchant:C" << "en-US";
+    }
+    void bookLanguageComesFromTheDictionaryNeverTheCLocale()
+    {
+        QFETCH(QString, dictionary);
+        QFETCH(QString, language);
+        QCOMPARE(ProjectFacts::languageOf(dictionary), language);
     }
 
     // Running pandoc ------------------------------------------------------------------------
@@ -365,6 +410,59 @@ private Q_SLOTS:
         const QString text = pandocReads(path, from);
         QVERIFY2(text.contains(QStringLiteral("The lighthouse keeper waited.")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Nobody came ashore.")));
+    }
+
+    // What a reader's library shows: the book's title, author and language.
+    void realPandocCarriesTheBookFacts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("DocX core properties") << "DocX" << "docProps/core.xml"
+            << QStringList{"<dc:title>The Keeper</dc:title>", "<dc:creator>A. Writer</dc:creator>",
+                           "<dc:language>fr-FR</dc:language>"};
+        QTest::newRow("ePub package document") << "ePub" << "EPUB/content.opf"
+            << QStringList{">The Keeper</dc:title>", ">A. Writer</dc:creator>",
+                           "<dc:language>fr-FR</dc:language>", ">2024-05-01</dc:date>"};
+        QTest::newRow("PDF document information") << "PDF" << QString()
+            << QStringList{"Title:           The Keeper", "Author:          A. Writer"};
+    }
+    void realPandocCarriesTheBookFacts()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pandoc")).isEmpty())
+            QSKIP("pandoc is not installed");
+        QFETCH(QString, name);
+        QFETCH(QString, member);
+        QFETCH(QStringList, expected);
+        if (!format(name)->isValid())
+            QSKIP("No PDF engine is installed");
+        CompileSource source = m_source;
+        source.facts.language = QStringLiteral("fr-FR");
+        source.facts.date = QStringLiteral("2024-05-01");
+        const QString path = m_dir.filePath(QStringLiteral("facts") + format(name)->defaultSuffix);
+        const ExportResult result = format(name)->exportTo(source, ExporterSettings(), path);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QString shown;
+        if (member.isEmpty()) {
+            if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+                QSKIP("pdfinfo is not installed (scripts/setup installs poppler-utils)");
+            QProcess info;
+            info.start(QStringLiteral("pdfinfo"), {path});
+            QVERIFY(info.waitForFinished(60000));
+            shown = QString::fromUtf8(info.readAllStandardOutput());
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const ZipReadResult zip = readZipArchive(file.readAll());
+            QVERIFY2(zip.ok, qPrintable(zip.error));
+            for (const auto &[entry, bytes] : zip.entries) {
+                if (entry == member)
+                    shown = QString::fromUtf8(bytes);
+            }
+        }
+        for (const QString &text : expected)
+            QVERIFY2(shown.contains(text), qPrintable(text + QStringLiteral(" not in:\n") + shown));
+        QVERIFY2(!shown.contains(QStringLiteral(">C<")), qPrintable(shown));
     }
 
     void realPandocTextFormats()

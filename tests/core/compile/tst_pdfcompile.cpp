@@ -126,7 +126,10 @@ private Q_SLOTS:
         QVERIFY2(style.contains(QStringLiteral("size: A5;")), qPrintable(style));
         QVERIFY2(style.contains(QStringLiteral("font-size: 11pt;")), qPrintable(style));
         QVERIFY2(style.contains(QStringLiteral("line-height: 1.8;")), qPrintable(style));
-        QVERIFY(args.contains(QStringLiteral("--variable=lang:") + QLocale::system().bcp47Name()));
+        // The language comes with the project's metadata; a variable would override it with
+        // the locale's, which may be "C".
+        for (const QString &argument : args)
+            QVERIFY2(!argument.startsWith(QLatin1String("--variable=lang:")), qPrintable(argument));
     }
 };
 

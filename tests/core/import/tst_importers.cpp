@@ -115,16 +115,53 @@ private Q_SLOTS:
         QCOMPARE(outlineShape(target.book), shape);
     }
 
-    void shouldKeepTheTextBetweenHeadingsUnchanged()
+    void shouldKeepTheTextBetweenHeadingsWithoutTheBlankLinesAroundIt_data()
     {
-        QVERIFY(writeFile(path(QStringLiteral("text.md")), "# A\n\nFirst *line*.\n  Second.\n# B\n"));
+        QTest::addColumn<QByteArray>("markdown");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("an empty line after the heading")
+            << QByteArray("# A\n\nFirst *line*.\n  Second.\n# B\n") << QStringLiteral("First *line*.\n  Second.");
+        QTest::newRow("empty lines before the next heading")
+            << QByteArray("# A\nOne.\n\nTwo.\n\n\n# B\n") << QStringLiteral("One.\n\nTwo.");
+        QTest::newRow("a hard line break inside stays")
+            << QByteArray("# A\n\nOne.  \nTwo.\n") << QStringLiteral("One.  \nTwo.");
+    }
+    void shouldKeepTheTextBetweenHeadingsWithoutTheBlankLinesAroundIt()
+    {
+        QFETCH(QByteArray, markdown);
+        QFETCH(QString, text);
+        QVERIFY(writeFile(path(QStringLiteral("text.md")), markdown));
         Target target;
         markdownImporter importer;
         const ImportRunResult result = importFile(target.model, importer, path(QStringLiteral("text.md")), target.under());
         QVERIFY(result.ok);
-        QCOMPARE(result.items.size(), 2);
-        QCOMPARE(result.items.at(0)->text(), QStringLiteral("\nFirst *line*.\n  Second.\n"));
         QVERIFY(result.items.at(0)->isText());
+        QCOMPARE(result.items.at(0)->text(), text);
+    }
+
+    void shouldNameTheTextBeforeTheFirstHeadingAfterWhereItLands_data()
+    {
+        QTest::addColumn<bool>("underBook");
+        QTest::addColumn<bool>("topFolder");
+        QTest::addColumn<QString>("shape");
+        QTest::newRow("under a chosen folder: its title") << true << false << QStringLiteral("Book/[Book* A*]");
+        QTest::newRow("in a new top folder: the folder's title")
+            << false << true << QStringLiteral("Book/[] intro.md/[intro.md* A*]");
+        QTest::newRow("under the outline's root: the file's name") << false << false << QStringLiteral("Book/[] intro* A*");
+    }
+    void shouldNameTheTextBeforeTheFirstHeadingAfterWhereItLands()
+    {
+        QFETCH(bool, underBook);
+        QFETCH(bool, topFolder);
+        QFETCH(QString, shape);
+        QVERIFY(writeFile(path(QStringLiteral("intro.md")), "Opening words.\n\n# A\ntext\n"));
+        Target target;
+        GeneralImportSettings settings = underBook ? target.under() : GeneralImportSettings();
+        settings.topLevelFolder = topFolder;
+        markdownImporter importer;
+        const ImportRunResult result = importFile(target.model, importer, path(QStringLiteral("intro.md")), settings);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(outlineShape(target.model.rootItem()), shape);
     }
 
     void shouldImportAFolderTree_data()
@@ -251,7 +288,7 @@ private Q_SLOTS:
         QCOMPARE(result.items.size(), 5);
         const outlineItem *chapter = target.book->child(0);
         QCOMPARE(chapter->child(1)->text(), QStringLiteral("scene one"));
-        QCOMPARE(chapter->child(3)->text(), QStringLiteral("scene three\n\n"));
+        QCOMPARE(chapter->child(3)->text(), QStringLiteral("scene three"));
     }
 
     void shouldReadTheSplitMarkField_data()

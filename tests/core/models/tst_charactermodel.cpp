@@ -2,6 +2,7 @@
 #include "core/models/charactermodel.h"
 #include "core/models/characterpovmodel.h"
 #include "core/models/enums.h"
+#include "core/settings/settings.h"
 
 #include <QAbstractItemModelTester>
 #include <QRegularExpression>
@@ -15,7 +16,9 @@ class tst_characterModel : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void shouldReuseFreedIDs()
+    void init() { settings().reset(); }
+
+    void shouldNeverGiveAnIDTwice()
     {
         characterModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -26,15 +29,23 @@ private Q_SLOTS:
         QCOMPARE(a->name(), QStringLiteral("New character"));
         QCOMPARE(a->importance(), QStringLiteral("0"));
         QVERIFY(a->pov());
+        // A removed ID stays taken: a reference to it must not name the newcomer.
         model.removeCharacter(QStringLiteral("0"));
         Character *c = model.addCharacter();
-        QCOMPARE(c->ID(), QStringLiteral("0"));
+        QCOMPARE(c->ID(), QStringLiteral("2"));
         QCOMPARE(model.getCharacterByID(QStringLiteral("1")), b);
         QVERIFY(!model.getCharacterByID(QString()));
         QCOMPARE(model.getCharactersByImportance().first().first(), b);
+        // Also when the removed one held the highest ID, and for a model filled again later
+        // (the project remembers the highest).
+        model.removeCharacter(QStringLiteral("2"));
         model.removeCharacter(QStringLiteral("1"));
-        model.removeCharacter(QStringLiteral("0"));
         QCOMPARE(model.rowCount(), 0);
+        characterModel reopened;
+        QCOMPARE(reopened.addCharacter()->ID(), QStringLiteral("3"));
+        // IDs read from a project count as used.
+        reopened.addCharacter()->setData(CC::ID, QStringLiteral("9"));
+        QCOMPARE(reopened.addCharacter()->ID(), QStringLiteral("10"));
     }
 
     void shouldStoreOnlyChangedValues()

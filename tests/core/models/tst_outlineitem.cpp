@@ -271,6 +271,53 @@ private Q_SLOTS:
         QCOMPARE(model.rootItem()->child(2)->title(), QStringLiteral("TITLE_2"));
     }
 
+    void theCutOfASplitOrAMergeHoldsNoBlankLines_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("mark");     // empty: split at the cursor
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("merged");
+        QTest::newRow("the cursor before the second paragraph")
+            << u"First para.\n\nSecond para."_qs << QString() << 13 << 0 << u"First para."_qs
+            << u"Second para."_qs << u"First para.\n\nSecond para."_qs;
+        QTest::newRow("a selected heading becomes the title")
+            << u"Intro\n\nChapter\n\n\nBody\n"_qs << QString() << 7 << 7 << u"Intro"_qs << u"Body\n"_qs
+            << u"Intro\n\nBody\n"_qs;
+        QTest::newRow("a mark on a line of its own")
+            << u"A line\n***\nB line"_qs << u"***"_qs << 0 << 0 << u"A line"_qs << u"B line"_qs
+            << u"A line\n\nB line"_qs;
+        QTest::newRow("blank lines with spaces, and the first line's indentation")
+            << u"A\n  \r\n    code"_qs << QString() << 6 << 0 << u"A"_qs << u"    code"_qs << u"A\n\n    code"_qs;
+        QTest::newRow("spaces without a line break stay") << u"one two"_qs << QString() << 4 << 0
+                                                          << u"one "_qs << u"two"_qs << u"one \n\ntwo"_qs;
+    }
+
+    void theCutOfASplitOrAMergeHoldsNoBlankLines()
+    {
+        QFETCH(QString, body);
+        QFETCH(QString, mark);
+        QFETCH(int, position);
+        QFETCH(int, length);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, merged);
+        outlineModel model;
+        auto *t = model.appendItem(text(QStringLiteral("T"), body));
+        if (mark.isEmpty())
+            t->splitAt(position, length);
+        else
+            QVERIFY(t->split(mark));
+        QCOMPARE(model.rootItem()->childCount(), 2);
+        QCOMPARE(t->text(), first);
+        QCOMPARE(model.rootItem()->child(1)->text(), second);
+        // Merged back, the two parts are joined by the separator alone.
+        t->mergeWith({model.rootItem()->child(1)});
+        QCOMPARE(t->text(), merged);
+    }
+
     void shouldMergeTextsAndRemoveMergedItems()
     {
         outlineModel model;

@@ -26,6 +26,7 @@ private Q_SLOTS:
     void cursorBlinkingFollowsTheEditorSetting();
     void initDefaultValuesFillsOnlyEmptyColours();
     void unknownKeysAreNeitherLoadedNorSet();
+    void theHighestCharacterIDIsKeptOnlyOnceSet();
     void autoSaveDelaysAreHeldToSaneRanges_data();
     void autoSaveDelaysAreHeldToSaneRanges();
 };
@@ -213,6 +214,20 @@ void tst_Settings::unknownKeysAreNeitherLoadedNorSet()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Unknown project setting")));
     settings().setValue(QStringLiteral("stranger"), 2);
     QVERIFY(settings().value(QStringLiteral("stranger")).isUndefined());
+}
+
+void tst_Settings::theHighestCharacterIDIsKeptOnlyOnceSet()
+{
+    const QString key = QStringLiteral("highestCharacterID");
+    // A project that never removed a character keeps the settings text it always had.
+    QVERIFY(!settings().save().contains(key));
+    settings().setValue(key, 7);
+    const QString saved = settings().save();
+    QVERIFY(saved.contains(QStringLiteral("\"highestCharacterID\": 7")));
+    settings().reset();
+    QVERIFY(settings().value(key).isUndefined());
+    QVERIFY(settings().load(saved).ok);
+    QCOMPARE(settings().value(key).toInt(), 7);
 }
 
 QTEST_MAIN(tst_Settings)

@@ -40,6 +40,10 @@ private Q_SLOTS:
     void grammarReportIsParsed();
     void enchantChecksWithHunspell();
     void enchantCustomWordsSurviveARestart();
+    void enchantDefaultIsTheBestInstalledDictionary_data();
+    void enchantDefaultIsTheBestInstalledDictionary();
+    void enchantDefaultUnderTheCLocaleIsInstalled();
+    void builtInCorrectorsWithoutWordListsAreInstalledWithoutDictionaries();
 
 private:
     QString folder(const QString &name) const { return m_dir.filePath(name); }
@@ -305,6 +309,65 @@ void tst_Spellchecker::grammarReportIsParsed()
     QCOMPARE(matches.at(1).locqualityissuetype, u"typographical"_qs);
     QCOMPARE(matches.at(1).msg, u"Start with a capital."_qs);
     QVERIFY(GrammarBackend::parseReport("garbage").isEmpty());
+}
+
+void tst_Spellchecker::enchantDefaultIsTheBestInstalledDictionary_data()
+{
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("systemLocale");
+    QTest::addColumn<QString>("uiLanguage");
+    QTest::addColumn<QString>("chosen");
+    const QStringList some{u"de_AT"_qs, u"de_DE"_qs, u"en_US"_qs, u"fr"_qs};
+    QTest::newRow("the system locale's own dictionary") << some << u"de_DE"_qs << u"en_US"_qs << u"de_DE"_qs;
+    QTest::newRow("another one of the system locale's language")
+        << some << u"de_CH"_qs << u"en_US"_qs << u"de_AT"_qs;
+    QTest::newRow("a C locale: the interface's language") << some << u"C"_qs << u"fr_FR"_qs << u"fr"_qs;
+    QTest::newRow("a POSIX locale and an interface without a dictionary: U.S. English")
+        << some << u"POSIX"_qs << u"nl_NL"_qs << u"en_US"_qs;
+    QTest::newRow("English of another region stands for U.S. English")
+        << QStringList{u"de_DE"_qs, u"en_GB"_qs} << u"C"_qs << u"en_US"_qs << u"en_GB"_qs;
+    QTest::newRow("no language matches: the first installed")
+        << QStringList{u"nl"_qs, u"pt_BR"_qs} << u"C"_qs << u"en_US"_qs << u"nl"_qs;
+    QTest::newRow("nothing installed: none") << QStringList() << u"C"_qs << u"en_US"_qs << QString();
+}
+
+void tst_Spellchecker::enchantDefaultIsTheBestInstalledDictionary()
+{
+    QFETCH(QStringList, installed);
+    QFETCH(QString, systemLocale);
+    QFETCH(QString, uiLanguage);
+    QFETCH(QString, chosen);
+    QCOMPARE(EnchantBackend::chooseDefault(installed, systemLocale, uiLanguage), chosen);
+}
+
+void tst_Spellchecker::enchantDefaultUnderTheCLocaleIsInstalled()
+{
+    // The tests run under the C locale, which names no language.
+    EnchantBackend probe(folder(u"enchant"_qs));
+    if (!probe.dictionaries().contains(u"en_US"_qs))
+        QSKIP("No en_US dictionary for Enchant (install hunspell-en-us)");
+    QVERIFY(probe.dictionaries().contains(probe.defaultDictionary()));
+    QCOMPARE(Spellchecker::getDefaultDictionary(), u"enchant:"_qs + probe.defaultDictionary());
+    QVERIFY(Spellchecker::getDictionary());
+    // A project that stored the locale's name still gets a dictionary.
+    QVERIFY(Spellchecker::getDictionary(u"enchant:C"_qs));
+}
+
+void tst_Spellchecker::builtInCorrectorsWithoutWordListsAreInstalledWithoutDictionaries()
+{
+    const QString empty = folder(u"nowordlists"_qs);
+    QVERIFY(QDir().mkpath(empty));
+    Spellchecker::clearImplementations();
+    Spellchecker::registerImplementation(std::make_unique<SymDeleteBackend>(QStringList{empty}, QStringList{empty}));
+    Spellchecker::registerImplementation(std::make_unique<WordFrequencyBackend>(QStringList{empty}));
+    // Our own code is always there: the dictionary menu says it has no dictionaries rather than
+    // calling it "not installed".
+    QCOMPARE(Spellchecker::availableLibraries(), (QStringList{u"symdelete"_qs, u"wordfreq"_qs}));
+    for (const auto &[library, names] : Spellchecker::availableDictionaries())
+        QVERIFY2(names.isEmpty(), qPrintable(library));
+    // A default that cannot be opened is no default.
+    QCOMPARE(Spellchecker::getDefaultDictionary(), QString());
+    QVERIFY(!Spellchecker::getDictionary());
 }
 
 void tst_Spellchecker::enchantChecksWithHunspell()

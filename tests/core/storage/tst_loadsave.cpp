@@ -277,7 +277,8 @@ private Q_SLOTS:
         QVERIFY(saveProject(project, false).ok);
         after = snapshot(dir.path());
         QCOMPARE(changedFiles(before, after),
-                 (QStringList{"S.plq", "S/outline/0-Part_One/0-Opening.md", "S/outline/0-Part_One/folder.txt"}));
+                 (QStringList{"S.plq", "S/outline/0-Part_One/0-Opening.md", "S/outline/0-Part_One/folder.txt",
+                              "S/writing-history.txt"})); // the day's words changed
 
         before = after;
         QVERIFY(saveProject(project, false).ok);

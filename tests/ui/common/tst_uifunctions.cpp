@@ -1,5 +1,6 @@
 #include "ui/common/uifunctions.h"
 #include "ui/style/statuslabel.h"
+#include "ui/style/appearance.h"
 #include "ui/style/style.h"
 
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -63,22 +65,28 @@ void tst_UiFunctions::statusMessageShowsThenHides()
 void tst_UiFunctions::statusMessageStylesByImportance_data()
 {
     QTest::addColumn<int>("importance");
-    QTest::addColumn<QString>("colour");
     QTest::addColumn<bool>("bold");
-    QTest::newRow("low") << 0 << style::textLighter() << false;
-    QTest::newRow("normal") << 1 << style::textLight() << false;
-    QTest::newRow("important") << 2 << style::text() << true;
-    QTest::newRow("critical") << 3 << QStringLiteral("red") << true;
+    QTest::addColumn<bool>("red");
+    QTest::newRow("low") << 0 << false << false;
+    QTest::newRow("normal") << 1 << false << false;
+    QTest::newRow("important") << 2 << true << false;
+    QTest::newRow("critical") << 3 << true << true;
 }
 
 void tst_UiFunctions::statusMessageStylesByImportance()
 {
     QFETCH(int, importance);
-    QFETCH(QString, colour);
     QFETCH(bool, bold);
+    QFETCH(bool, red);
     Window w;
     statusMessage(QStringLiteral("x"), 1000, importance);
-    QVERIFY(w.label->styleSheet().contains(QStringLiteral("color: ") + colour));
+    // Paler for the less important messages, yet every one readable on the window.
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("color: (#[0-9a-fA-F]{6})")).match(w.label->styleSheet());
+    QVERIFY2(match.hasMatch(), qPrintable(w.label->styleSheet()));
+    const QColor colour(match.captured(1));
+    QVERIFY2(appearance::contrastRatio(colour, QColor(style::window())) >= 4.5, qPrintable(colour.name()));
+    QCOMPARE(colour.red() > 2 * colour.green(), red);
     QCOMPARE(w.label->styleSheet().contains(QStringLiteral("bold")), bold);
     // An unknown importance keeps the previous look.
     const QString previous = w.label->styleSheet();

@@ -5,6 +5,9 @@
 #include "core/models/outlineitem.h"
 #include "core/models/outlinemodel.h"
 #include "core/models/project.h"
+#include "core/settings/settings.h"
+#include "core/spelling/spellchecker.h"
+#include "ui/editors/completer.h"
 #include "ui/editors/mdeditcompleter.h"
 #include "ui/editors/mdeditview.h"
 #include "ui/highlighters/basichighlighter.h"
@@ -12,9 +15,15 @@
 #include "ui/maineditor/maineditor.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/mainwindow/projectpage.h"
+#include "ui/mainwindow/tabs/editortab.h"
+#include "ui/metadata/metadataview.h"
 #include <QTreeView>
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QDirIterator>
 #include <QStandardItemModel>
 #include <QStandardPaths>
@@ -51,6 +60,44 @@ outlineItem *firstText(outlineItem *item)
             return text;
     }
     return nullptr;
+}
+
+// Opens a copy of the demo project in the window and shows its first text in the main editor.
+MDEditView *openFirstText(MainWindow &window, QTemporaryDir &dir, outlineItem **opened = nullptr)
+{
+    const QString shipped = QStringLiteral(PELLUCIDAN_TEST_DATA "/../../resources/sample-projects/");
+    if (!copyTree(shipped + demo, dir.filePath(demo))
+        || !QFile::copy(shipped + demo + u".plq"_s, dir.filePath(demo + u".plq"_s)))
+        return nullptr;
+    window.resize(1200, 800);
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window) || !window.loadProject(dir.filePath(demo + u".plq"_s)))
+        return nullptr;
+    window.tabMain->setCurrentIndex(MainWindow::TabRedac);
+    outlineModel *outline = window.project()->mdlOutline();
+    outlineItem *item = firstText(outline->rootItem());
+    QTreeView *tree = window.projectPage()->treeRedacOutline;
+    tree->expandAll();
+    const QModelIndex index = outline->indexFromItem(item);
+    tree->scrollTo(index);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
+    if (opened)
+        *opened = item;
+    MDEditView *text = window.projectPage()->redacEditor->currentEditor()->txtRedacText;
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    return text;
+}
+
+bool underlinedAt(const QTextBlock &block, int position)
+{
+    for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
+        if (range.start <= position && position < range.start + range.length
+            && range.format.underlineStyle() == QTextCharFormat::WaveUnderline)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -181,6 +228,105 @@ private Q_SLOTS:
         QTest::keyClicks(text, u"second"_s, {}, 60);
         QCOMPARE(text->toPlainText(), before + u"\n\n- first thing\n- second"_s);
         QTRY_COMPARE(item->data(Enums::Outline::text).toString(), before + u"\n\n- first thing\n- second"_s);
+        window.closeProject();
+    }
+
+    // The tests run in the C locale, which names no language: spelling still finds English.
+    void shouldUnderlineMisspellingsAsSoonAsF9SwitchesSpellingOn()
+    {
+        QTemporaryDir dir;
+        testhelpers::isolateUserSettings(dir);
+        MainWindow window;
+        MDEditView *text = openFirstText(window, dir);
+        QVERIFY(text);
+        if (!window.menuDict)
+            QSKIP("No spell-checking back end");
+        QAction *english = nullptr;
+        for (QAction *action : window.menuDict->actions()) {
+            if (action->text().remove(u'&') == u"en_US"_s && action->data().toString() == u"enchant"_s)
+                english = action;
+        }
+        if (!english)
+            QSKIP("Enchant has no en_US dictionary (scripts/setup installs hunspell-en-us)");
+        // GIVEN a project that never chose a dictionary: the best installed one is taken
+        QVERIFY(english->isChecked());
+        QCOMPARE(settings().value(u"dict"_s).toString(), u"enchant:en_US"_s);
+        // Built-in correctors are there even without word lists; never "not installed".
+        for (QAction *action : window.menuDict->actions()) {
+            const bool builtIn = action->text().startsWith(Spellchecker::SymDeleteId)
+                                 || action->text().startsWith(Spellchecker::WordFreqId);
+            QVERIFY2(!builtIn || !action->text().contains(u"not installed"_s), qPrintable(action->text()));
+        }
+
+        QTest::keyClick(text, Qt::Key_Return);
+        QTest::keyClicks(text, u"The frozne harbour waited."_s);
+        const QTextBlock last = text->document()->lastBlock();
+        const int typo = last.text().indexOf(u"frozne"_s);
+        const bool startedOn = window.actSpellcheck->isChecked();
+        if (startedOn) {
+            QTest::keyClick(text, Qt::Key_F9);
+            QVERIFY(!window.actSpellcheck->isChecked());
+        }
+        QVERIFY(!underlinedAt(last, typo));
+
+        // WHEN F9 switches spelling on, THEN the misspelling is underlined at once
+        QTest::keyClick(text, Qt::Key_F9);
+        QVERIFY(window.actSpellcheck->isChecked());
+        QVERIFY(text->spellcheck());
+        QCOMPARE(text->dictionaryName(), u"enchant:en_US"_s);
+        QVERIFY(underlinedAt(last, typo));
+        QVERIFY(!underlinedAt(last, last.text().indexOf(u"waited"_s)));
+        // AND the metadata panel's fields follow
+        metadataView *metadata = window.projectPage()->editorTab->redacMetadata;
+        QVERIFY(metadata->txtNotes->spellcheck());
+
+        // F9 again takes the underline away; choosing the dictionary in the menu brings it back
+        // only while spelling is on.
+        QTest::keyClick(text, Qt::Key_F9);
+        QVERIFY(!underlinedAt(last, typo));
+        QVERIFY(!metadata->txtNotes->spellcheck());
+        QTest::keyClick(text, Qt::Key_F9);
+        english->trigger();
+        QVERIFY(underlinedAt(last, typo));
+        window.closeProject();
+    }
+
+    void shouldInsertAReferenceInASceneWithControlSpace()
+    {
+        QTemporaryDir dir;
+        testhelpers::isolateUserSettings(dir);
+        MainWindow window;
+        outlineItem *item = nullptr;
+        MDEditView *text = openFirstText(window, dir, &item);
+        QVERIFY(text);
+        const QString before = text->toPlainText();
+        // GIVEN the first letters of a character's name typed in the scene
+        QTest::keyClicks(text, u" Asked Mar"_s);
+        // WHEN Ctrl+Space opens the chooser and Return takes the first candidate
+        QTest::keyClick(text, Qt::Key_Space, Qt::ControlModifier);
+        auto *editor = qobject_cast<MDEditCompleter *>(text);
+        QVERIFY(editor);
+        completer *chooser = editor->currentCompleter();
+        QVERIFY(chooser);
+        QTRY_VERIFY(chooser->isVisible());
+        QCOMPARE(chooser->text->text(), u"Mar"_s);
+        QTest::keyClick(chooser->text, Qt::Key_Return);
+        // THEN the letters become the character's reference, written into the scene
+        QVERIFY(!chooser->isVisible());
+        QCOMPARE(text->toPlainText(), before + u" Asked {C:0:Maren Holt}"_s);
+        QTRY_COMPARE(item->data(Enums::Outline::text).toString(), before + u" Asked {C:0:Maren Holt}"_s);
+
+        // The context menu offers the same chooser first.
+        QContextMenuEvent event(QContextMenuEvent::Mouse, text->cursorRect().center(),
+                                text->viewport()->mapToGlobal(text->cursorRect().center()));
+        QApplication::sendEvent(text->viewport(), &event);
+        QMenu *menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+        QCOMPARE(menu->actions().value(0)->text(), u"Insert reference"_s);
+        menu->actions().value(0)->trigger();
+        menu->close();
+        QTRY_VERIFY(chooser->isVisible());
+        QTest::keyClick(chooser->text, Qt::Key_Escape);
         window.closeProject();
     }
 

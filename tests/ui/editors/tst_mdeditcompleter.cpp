@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStandardItem>
 #include <QStandardPaths>
@@ -51,6 +52,8 @@ private Q_SLOTS:
     void shouldInsertNothingWithoutACandidate();
     void shouldDescribeAndOpenReferencesAfterScrolling();
     void shouldStayDisabledWithoutCompleterWhenUnbound();
+    void shouldKeepTheChooserOnScreen_data();
+    void shouldKeepTheChooserOnScreen();
 
 private:
     void type(const QString &text);
@@ -187,6 +190,45 @@ void tst_MDEditCompleter::shouldStayDisabledWithoutCompleterWhenUnbound()
     QVERIFY(!unbound.isEnabled());
     QVERIFY(!unbound.currentCompleter());
     QVERIFY(unbound.refusesFocusMode());
+}
+
+void tst_MDEditCompleter::shouldKeepTheChooserOnScreen_data()
+{
+    QTest::addColumn<Qt::Alignment>("corner");
+    QTest::newRow("a field at the right edge of the screen") << Qt::Alignment(Qt::AlignRight | Qt::AlignTop);
+    QTest::newRow("a field at the bottom of the screen") << Qt::Alignment(Qt::AlignLeft | Qt::AlignBottom);
+    QTest::newRow("a field in the bottom right corner") << Qt::Alignment(Qt::AlignRight | Qt::AlignBottom);
+}
+
+void tst_MDEditCompleter::shouldKeepTheChooserOnScreen()
+{
+    QFETCH(Qt::Alignment, corner);
+    const QRect screen = edit->screen()->availableGeometry();
+    QRect placed(QPoint(), edit->frameGeometry().size());
+    placed.moveTopLeft(screen.topLeft());
+    if (corner & Qt::AlignRight)
+        placed.moveRight(screen.right());
+    if (corner & Qt::AlignBottom)
+        placed.moveBottom(screen.bottom());
+    edit->move(placed.topLeft());
+    QTRY_COMPARE(edit->frameGeometry().topLeft(), placed.topLeft());
+    // A line that reaches the field's right edge, the cursor at its end.
+    type(u"The hero seeks his long lost revenge"_s);
+    if (corner & Qt::AlignBottom) {
+        for (int i = 0; i < 12; ++i)
+            QTest::keyClick(edit.get(), Qt::Key_Return);
+        type(u"rev"_s);
+    }
+    QTest::keyClick(edit.get(), Qt::Key_Space, Qt::ControlModifier);
+    completer *chooser = edit->currentCompleter();
+    QTRY_VERIFY(chooser->isVisible());
+    QVERIFY2(screen.contains(chooser->frameGeometry()),
+             qPrintable(u"%1,%2 %3x%4 outside %5,%6 %7x%8"_s.arg(chooser->x()).arg(chooser->y())
+                            .arg(chooser->width()).arg(chooser->height()).arg(screen.x())
+                            .arg(screen.y()).arg(screen.width()).arg(screen.height())));
+    // It still lists the candidates for the word under the cursor.
+    QCOMPARE(chooser->text->text(), corner & Qt::AlignBottom ? u"rev"_s : u"revenge"_s);
+    QTest::keyClick(chooser->text, Qt::Key_Escape);
 }
 
 QTEST_MAIN(tst_MDEditCompleter)

@@ -5,6 +5,8 @@
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QImage>
+#include <QJsonValue>
+#include <QTextLayout>
 #include <QSignalSpy>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -119,6 +121,8 @@ private Q_SLOTS:
     void shouldShowNothingForRemoteFailures_data();
     void shouldShowNothingForRemoteFailures();
     void typewriterModeCentresTheCursor();
+    void focusModeFollowsTheCursor_data();
+    void focusModeFollowsTheCursor();
 
 private:
     QPoint pointAt(int position) const;
@@ -171,8 +175,12 @@ void tst_MDEditView::returnContinuesMarkdown_data()
         << u"- one\n- |"_s << none << u"- one\n\n|"_s;
     QTest::newRow("a blockquote repeats its markers")
         << u"> > quoted|"_s << none << u"> > quoted\n> > |"_s;
-    QTest::newRow("an opening code fence closes")
-        << u"```python|"_s << none << u"```python\n|\n```python"_s;
+    QTest::newRow("an opening code fence closes with its bare backticks")
+        << u"```python|"_s << none << u"```python\n|\n```"_s;
+    QTest::newRow("a fence of four backticks closes with four")
+        << u"````|"_s << none << u"````\n|\n````"_s;
+    QTest::newRow("a tilde fence with attributes closes with its tildes")
+        << u"~~~ {.python}|"_s << none << u"~~~ {.python}\n|\n~~~"_s;
     QTest::newRow("inside a line the indentation stays")
         << u"    ab|cd"_s << none << u"    ab\n    |cd"_s;
     QTest::newRow("inside the indentation it is cut to the cursor")
@@ -437,6 +445,48 @@ void tst_MDEditView::typewriterModeCentresTheCursor()
     QTest::keyClick(edit.get(), Qt::Key_Down);
     QVERIFY2(qAbs(edit->cursorRect().center().y() - middle) <= 2,
              qPrintable(QString::number(edit->cursorRect().center().y())));
+}
+
+void tst_MDEditView::focusModeFollowsTheCursor_data()
+{
+    QTest::addColumn<QJsonValue>("mode");
+    QTest::addColumn<bool>("dims");
+    QTest::newRow("sentence: the paragraph left behind is dimmed") << QJsonValue(u"sentence"_s) << true;
+    QTest::newRow("line: the paragraph left behind is dimmed") << QJsonValue(u"line"_s) << true;
+    QTest::newRow("paragraph: the paragraph left behind is dimmed") << QJsonValue(u"paragraph"_s) << true;
+    QTest::newRow("off: nothing is dimmed") << QJsonValue(false) << false;
+}
+
+void tst_MDEditView::focusModeFollowsTheCursor()
+{
+    QFETCH(QJsonValue, mode);
+    QFETCH(bool, dims);
+    // The alpha of the text colour at a position of a block (opaque where nothing is set).
+    const auto alphaAt = [](const QTextBlock &block, int position) {
+        for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
+            if (range.start <= position && position < range.start + range.length
+                && range.format.hasProperty(QTextFormat::ForegroundBrush))
+                return range.format.foreground().color().alpha();
+        }
+        return 255;
+    };
+    settings().setSubValue(u"textEditor"_s, u"focusMode"_s, mode);
+    setMarkedText(*edit, u"Fi|rst words here.\n\nOther paragraph."_s);
+    const QTextBlock first = edit->document()->firstBlock();
+    const QTextBlock last = edit->document()->lastBlock();
+    QCOMPARE(alphaAt(first, 1), 255);
+
+    edit->setFocus();
+    QTest::keyClick(edit.get(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(edit.get(), Qt::Key_Home);
+    QCOMPARE(edit->textCursor().block(), last);
+    QVERIFY2((alphaAt(first, 1) < 255) == dims, qPrintable(QString::number(alphaAt(first, 1))));
+    QCOMPARE(alphaAt(last, 1), 255);
+
+    // And back: the paragraph the cursor returns to is in focus again.
+    QTest::keyClick(edit.get(), Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(alphaAt(first, 1), 255);
+    QVERIFY((alphaAt(last, 1) < 255) == dims);
 }
 
 QTEST_MAIN(tst_MDEditView)

@@ -21,6 +21,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <tuple>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -502,14 +504,31 @@ void tst_TextEditView::shouldApplyTextEditorSettingsToOutlineTextsOnly()
     s.setSubValue(u"textEditor"_s, u"textAlignment"_s, 3);
     s.setSubValue(u"textEditor"_s, u"marginsTB"_s, 7);
     textEditView text(nullptr, QModelIndex(), QString(), false, true);
+    text.resize(1000, 400);
+    text.show();
     text.setCurrentModelIndex(outline.indexFromItem(item));
-    QVERIFY(text.styleSheet().contains(u"margin: 7px"_s));
-    QVERIFY(!text.styleSheet().contains(u"max-width"_s));
+    // The text column and the page on its left and on its right.
+    const auto column = [&text] {
+        const QRect area = text.viewport()->geometry();
+        return std::tuple(area.left(), area.width(), text.width() - area.right() - 1);
+    };
+    // Without a width limit the text fills the page, never touching its edges.
+    auto [left, width, right] = column();
+    QCOMPARE(left, right);
+    QCOMPARE(left - text.frameWidth(), 16);
+    QCOMPARE(text.viewport()->y() - text.frameWidth(), 7);
     QCOMPARE(text.document()->firstBlock().blockFormat().alignment(), Qt::AlignJustify);
 
+    // With one, the column sits in the middle of the page, the page colour on both sides.
     s.setSubValue(u"textEditor"_s, u"maxWidth"_s, 600);
     text.loadFontSettings();
-    QVERIFY(text.styleSheet().contains(u"max-width: 600px"_s));
+    std::tie(left, width, right) = column();
+    QCOMPARE(width, 600);
+    QCOMPARE(left, right);
+    text.resize(1200, 400);
+    std::tie(left, width, right) = column();
+    QCOMPARE(width, 600);
+    QCOMPARE(left, right);
 
     textEditView summary;
     summary.setColumn(Enums::Outline::summaryFull);

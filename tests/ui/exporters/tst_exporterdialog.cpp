@@ -11,7 +11,15 @@
 #include "ui/exporters/exportsettingspanel.h"
 #include "common/scripteddialogprovider.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QToolBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -78,7 +86,8 @@ private Q_SLOTS:
         QCOMPARE(list->itemText(0), QStringLiteral("Pellucidan"));
         QCOMPARE(list->currentIndex(), 1);
         QCOMPARE(list->currentText(), QStringLiteral("Plain text"));
-        QVERIFY(list->findText(QStringLiteral("OPML (not implemented yet)")) > 0);
+        // A format that is not written yet is not offered.
+        QVERIFY(list->findText(QStringLiteral("not implemented"), Qt::MatchContains) < 0);
         if (hasPandoc()) {
             QVERIFY(list->findText(QStringLiteral("Pandoc")) > 0);
             QVERIFY(list->findText(QStringLiteral("DocX")) > 0);
@@ -87,14 +96,14 @@ private Q_SLOTS:
         }
     }
 
-    void shouldDisableTheGroupsForAFormatNotImplemented()
+    void shouldDisableTheGroupsOnAHeader()
     {
         Fixture f;
         exporterDialog dialog(nullptr, &f.project);
         QVERIFY(select(dialog, QStringLiteral("Pellucidan"), QStringLiteral("Markdown")));
         QVERIFY(dialog.settingsGroup()->isEnabled());
         exportSettingsPanel *panel = dialog.settingsPanel();
-        QVERIFY(select(dialog, QStringLiteral("Pellucidan"), QStringLiteral("OPML (not implemented yet)")));
+        dialog.formatList()->setCurrentIndex(0);
         QVERIFY(!dialog.settingsGroup()->isEnabled());
         QVERIFY(!dialog.previewGroup()->isEnabled());
         QCOMPARE(dialog.settingsPanel(), panel);
@@ -130,6 +139,168 @@ private Q_SLOTS:
         QVERIFY2(dialog.previewPanel()->shownText().contains(QStringLiteral("The lamp was lit at dusk.")),
                  qPrintable(dialog.previewPanel()->shownText()));
         QVERIFY(!dialog.previewPanel()->isBusy());
+    }
+
+    void shouldShowAnHtmlPreviewInThreeTabs_data()
+    {
+        QTest::addColumn<QString>("exporter");
+        QTest::addColumn<bool>("needsPandoc");
+        QTest::newRow("built-in HTML") << "Pellucidan" << false;
+        QTest::newRow("pandoc HTML") << "Pandoc" << true;
+    }
+    void shouldShowAnHtmlPreviewInThreeTabs()
+    {
+        QFETCH(QString, exporter);
+        QFETCH(bool, needsPandoc);
+        if (needsPandoc && !hasPandoc())
+            QSKIP("pandoc is not installed");
+        Fixture f;
+        exporterDialog dialog(nullptr, &f.project);
+        dialog.show();
+        if (!select(dialog, exporter, QStringLiteral("HTML")))
+            QSKIP("No Markdown-to-HTML converter in this build");
+        QSignalSpy finished(&dialog, &exporterDialog::runFinished);
+        QTest::mouseClick(dialog.previewButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+        QVERIFY(finished.first().first().toBool());
+        exportPreviewPanel *panel = dialog.previewPanel();
+        QTabWidget *tabs = panel->htmlTabs();
+        QVERIFY(tabs);
+        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Markdown source"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("HTML Source"));
+        QCOMPARE(tabs->tabText(2), QStringLiteral("HTML Output"));
+        QCOMPARE(tabs->currentIndex(), 2);
+        const QString markdown = panel->markdownSourceView()->toPlainText();
+        QVERIFY2(markdown.contains(QStringLiteral("# Part One")) && markdown.contains(QStringLiteral("The lamp was lit at dusk.")),
+                 qPrintable(markdown));
+        QVERIFY2(panel->htmlSourceView()->toPlainText().contains(QStringLiteral("<p>The lamp was lit at dusk.</p>")),
+                 qPrintable(panel->htmlSourceView()->toPlainText()));
+        QVERIFY(panel->shownText().contains(QStringLiteral("The lamp was lit at dusk.")));
+        // A click on a tab shows the source.
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
+        QCOMPARE(tabs->currentWidget(), panel->markdownSourceView());
+    }
+
+    void shouldPreviewWithTheChosenFontAndHighlighter()
+    {
+        Fixture f;
+        exporterDialog dialog(nullptr, &f.project);
+        dialog.show();
+        QVERIFY(select(dialog, QStringLiteral("Pellucidan"), QStringLiteral("Markdown")));
+        exportSettingsPanel *settings = dialog.settingsPanel();
+        QWidget *page = settings->findChild<QWidget *>(QStringLiteral("pagePreview"));
+        QVERIFY(page);
+        // Each page of the tool box sits in a scroll area of its own.
+        for (int i = 0; i < settings->toolBox()->count(); ++i)
+            if (settings->toolBox()->widget(i)->isAncestorOf(page))
+                settings->toolBox()->setCurrentIndex(i);
+        auto *size = page->findChild<QSpinBox *>(QStringLiteral("spnPreviewFontSize"));
+        auto *highlight = page->findChild<QCheckBox *>(QStringLiteral("chkMarkdownHighlighter"));
+        QVERIFY(size && highlight);
+        QTRY_VERIFY(highlight->isVisible());
+        if (highlight->isChecked())
+            QTest::mouseClick(highlight, Qt::LeftButton, {}, QPoint(8, highlight->height() / 2));
+        size->selectAll();
+        QTest::keyClicks(size, QStringLiteral("17"));
+        QTest::keyClick(size, Qt::Key_Tab);
+        QTest::mouseClick(highlight, Qt::LeftButton, {}, QPoint(8, highlight->height() / 2));
+        QVERIFY(highlight->isChecked());
+
+        QSignalSpy finished(&dialog, &exporterDialog::runFinished);
+        QTest::mouseClick(dialog.previewButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+        QPlainTextEdit *view = dialog.previewPanel()->textView();
+        QCOMPARE(view->font().pointSize(), 17);
+        QVERIFY(dialog.previewPanel()->isHighlighted());
+        // The title line is drawn by the highlighter.
+        const QTextBlock title = view->document()->firstBlock();
+        QVERIFY2(title.text().startsWith(u'#'), qPrintable(title.text()));
+        QVERIFY(!title.layout()->formats().isEmpty());
+
+        // Unticked, the next preview is plain.
+        QTest::mouseClick(highlight, Qt::LeftButton, {}, QPoint(8, highlight->height() / 2));
+        QTest::mouseClick(dialog.previewButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 60000);
+        QVERIFY(!dialog.previewPanel()->isHighlighted());
+        QVERIFY(view->document()->firstBlock().layout()->formats().isEmpty());
+    }
+
+    void shouldDescribeEachFormatAndWhatItRequires()
+    {
+        // Without any program on the search path the PDF format cannot run.
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(m_dir.path()));
+        Fixture f;
+        exporterDialog dialog(nullptr, &f.project);
+        QTest::mouseClick(dialog.manageButton(), Qt::LeftButton);
+        exportersManager *manager = dialog.manager();
+        QVERIFY(manager);
+        manager->exporterList()->setCurrentRow(1); // Pandoc
+        QListWidget *formats = manager->formatList();
+        QCOMPARE(formats->currentRow(), 0);
+        QVERIFY2(manager->formatDescription()->text().startsWith(QStringLiteral("<b>Markdown:</b> Export to markdown")),
+                 qPrintable(manager->formatDescription()->text()));
+        QVERIFY(!manager->formatDescription()->text().contains(QStringLiteral("uninstalled")));
+        const QList<QListWidgetItem *> pdf = formats->findItems(QStringLiteral("PDF"), Qt::MatchExactly);
+        QCOMPARE(pdf.size(), 1);
+        QTest::mouseClick(formats->viewport(), Qt::LeftButton, {}, formats->visualItemRect(pdf.first()).center());
+        const QString text = manager->formatDescription()->text();
+        QVERIFY2(text.contains(QStringLiteral("<b>PDF:</b>")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("<b>Status:</b> uninstalled.")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("<b>Requires:</b> ")) && text.contains(QStringLiteral("LaTeX")), qPrintable(text));
+        qputenv("PATH", path);
+    }
+
+    void shouldSuggestTheBookTitleAsFileName_data()
+    {
+        QTest::addColumn<QString>("exporter");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("suggested");
+        QTest::newRow("built-in Markdown") << "Pellucidan" << "Markdown" << "The Keeper.md";
+        QTest::newRow("pandoc DocX") << "Pandoc" << "DocX" << "The Keeper.docx";
+        QTest::newRow("pandoc ePub") << "Pandoc" << "ePub" << "The Keeper.epub";
+    }
+    void shouldSuggestTheBookTitleAsFileName()
+    {
+        QFETCH(QString, exporter);
+        QFETCH(QString, format);
+        QFETCH(QString, suggested);
+        if (exporter == u"Pandoc" && !hasPandoc())
+            QSKIP("pandoc is not installed");
+        Fixture f;
+        exporterDialog dialog(nullptr, &f.project);
+        dialog.show();
+        QVERIFY(select(dialog, exporter, format));
+        QTest::mouseClick(dialog.exportButton(), Qt::LeftButton); // the user cancels the dialog
+        QCOMPARE(f.dialogs.calls.size(), 1);
+        QCOMPARE(f.dialogs.calls.first().kind, QStringLiteral("save"));
+        QCOMPARE(QFileInfo(f.dialogs.calls.first().text).fileName(), suggested);
+        QVERIFY(!dialog.isRunning());
+    }
+
+    void suggestedPath_data()
+    {
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("the title beside the project") << QString() << " The Keeper " << m_dir.filePath(QStringLiteral("The Keeper.epub"));
+        QTest::newRow("the folder of the last export") << QDir::tempPath() + QStringLiteral("/old.epub") << "The Keeper"
+                                                       << QDir(QDir::tempPath()).filePath(QStringLiteral("The Keeper.epub"));
+        QTest::newRow("a gone folder of the last export") << m_dir.filePath(QStringLiteral("gone/old.epub")) << "The Keeper"
+                                                          << m_dir.filePath(QStringLiteral("The Keeper.epub"));
+        QTest::newRow("no title: the project's name") << QString() << "  " << m_dir.filePath(QStringLiteral("novel.epub"));
+        QTest::newRow("a title that names other folders stays in this one") << QString() << "../../etc/passwd"
+                                                          << m_dir.filePath(QStringLiteral("_.._etc_passwd.epub"));
+        QTest::newRow("characters file systems refuse") << QString() << "Who? Me: \"Yes\"" << m_dir.filePath(QStringLiteral("Who_ Me_ _Yes_.epub"));
+    }
+    void suggestedPath()
+    {
+        QFETCH(QString, last);
+        QFETCH(QString, title);
+        QFETCH(QString, expected);
+        QCOMPARE(exporterDialog::suggestedPath(last, m_dir.filePath(QStringLiteral("novel.plq")), title, QStringLiteral(".epub")),
+                 expected);
     }
 
     void shouldExportThroughTheFileDialogWithoutBlocking()

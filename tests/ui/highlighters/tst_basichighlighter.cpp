@@ -223,7 +223,9 @@ private Q_SLOTS:
         QCOMPARE(editor.highlighter->defaultTextColor(), text);
         QCOMPARE(editor.highlighter->backgroundColor(), background);
         QCOMPARE(editor.highlighter->markupColor(), mixColors(text, background, 0.3));
-        QCOMPARE(editor.highlighter->linkColor(), QColor(style::link()));
+        // Links keep the theme's hue but stay readable on the page.
+        QCOMPARE(editor.highlighter->linkColor(), appearance::readableOn(QColor(style::link()), background));
+        QVERIFY(appearance::contrastRatio(editor.highlighter->linkColor(), background) >= 4.5);
     }
 };
 

@@ -5,12 +5,16 @@
 #include "core/models/project.h"
 #include "core/settings/settings.h"
 #include "ui/importers/generalsettings.h"
+#include "ui/maineditor/editorwidget.h"
 #include "ui/editors/mdeditview.h"
+#include "ui/views/corkview.h"
 #include "ui/importers/importerdialog.h"
 #include "common/scripteddialogprovider.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QStackedWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -106,7 +110,14 @@ private Q_SLOTS:
         QTreeView *tree = dialog.previewTree();
         const QModelIndex one = tree->model()->index(1, 0);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(one).center());
-        QTRY_VERIFY(dialog.previewEditor()->toPlainText().contains(QStringLiteral("first")));
+        QTRY_VERIFY(dialog.previewEditor()->txtRedacText->toPlainText().contains(QStringLiteral("first")));
+        QCOMPARE(dialog.previewEditor()->txtRedacText->toPlainText(), QStringLiteral("first"));
+        // A previewed folder shows its cards, as in the main editor.
+        const QModelIndex part = tree->model()->index(0, 0);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(part).center());
+        QTRY_COMPARE(dialog.previewEditor()->stack->currentWidget(), dialog.previewEditor()->corkRedac);
+        QCOMPARE(dialog.previewEditor()->corkRedac->rootIndex(), part);
+        QCOMPARE(dialog.previewEditor()->corkRedac->model()->rowCount(part), 1);
 
         QTest::mouseClick(dialog.clearButton(), Qt::LeftButton);
         QVERIFY(dialog.fileName().isEmpty());
@@ -155,6 +166,8 @@ private Q_SLOTS:
         const QByteArray longTitles = "# " + QByteArray(32, 'a') + "\nx\n# " + QByteArray(32, 'b') + "c\ny\n";
         QTest::newRow("a top-level folder named after the file")
             << "top" << QByteArray("# One\nfirst\n") << "Part/[Scene*] chapter.md/[One*]";
+        QTest::newRow("text before the first heading named after the top-level folder")
+            << "top" << QByteArray("Opening words.\n\n# One\nfirst\n") << "Part/[Scene*] chapter.md/[chapter.md* One*]";
         QTest::newRow("titles trimmed at 32 characters")
             << "trim" << longTitles
             << QStringLiteral("Part/[Scene*] %1* %2*").arg(QString(32, u'a'), QString(32, u'b'));
@@ -201,6 +214,32 @@ private Q_SLOTS:
         QTRY_COMPARE(f.dialogs.calls.size(), 1);
         QVERIFY(dialog.isVisible());
         QCOMPARE(f.outline(), before);
+        // Once the message box is gone, the window still says what happened.
+        QVERIFY(dialog.statusLabel()->isVisible());
+        QVERIFY2(dialog.statusLabel()->text().contains(QStringLiteral("broken.opml"))
+                     && dialog.statusLabel()->text().contains(QStringLiteral("valid OPML")),
+                 qPrintable(dialog.statusLabel()->text()));
+        // A file that imports clears it.
+        testhelpers::writeFile(path(QStringLiteral("fine.opml")),
+                               "<opml><body><outline text=\"Fine\" _note=\"ok\"/></body></opml>");
+        QTest::mouseClick(dialog.clearButton(), Qt::LeftButton);
+        choose(dialog, f.dialogs, path(QStringLiteral("fine.opml")));
+        QTRY_VERIFY(!dialog.statusLabel()->isVisible());
+    }
+
+    void shouldKeepRoomForThePreviewTitles()
+    {
+        testhelpers::writeFile(path(QStringLiteral("long.md")), "# A chapter with a rather long title\nfirst\n");
+        Fixture f;
+        importerDialog dialog(nullptr, &f.project);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        choose(dialog, f.dialogs, path(QStringLiteral("long.md")));
+        QTRY_VERIFY(dialog.previewModel());
+        QTreeView *tree = dialog.previewTree();
+        QVERIFY2(tree->width() >= 160, qPrintable(QString::number(tree->width())));
+        // The editor beside it stays the wider of the two.
+        QVERIFY(dialog.previewEditor()->width() > tree->width());
     }
 };
 

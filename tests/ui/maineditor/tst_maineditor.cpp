@@ -11,7 +11,12 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/mainwindow/projectpage.h"
 #include "ui/mainwindow/tabs/editortab.h"
+#include "ui/editors/mdeditcompleter.h"
+#include "ui/metadata/lineeditview.h"
+#include "ui/metadata/propertiesview.h"
+#include "ui/metadata/metadataview.h"
 #include "ui/views/corkview.h"
+#include "ui/views/outlineview.h"
 #include "ui/views/treeview.h"
 #include "common/scripteddialogprovider.h"
 #include "ui/welcome/welcome.h"
@@ -185,6 +190,75 @@ private Q_SLOTS:
         // And switching tabs selects the tab's item in the tree.
         tabs->setCurrentIndex(1);
         QCOMPARE(f.tab.treeRedacOutline->currentIndex(), f.index(c));
+    }
+
+    void theTreeKeepsASelectionOfSeveralItems_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<QStringList>("selected");
+        QTest::newRow("ctrl+click") << u"ctrl"_s << QStringList{u"Arrival"_s, u"Cold"_s};
+        QTest::newRow("shift+click") << u"shift"_s << QStringList{u"Arrival"_s, u"Bells"_s, u"Cold"_s};
+        QTest::newRow("shift+down twice") << u"keys"_s << QStringList{u"Arrival"_s, u"Bells"_s, u"Cold"_s};
+    }
+
+    void theTreeKeepsASelectionOfSeveralItems()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(QStringList, selected);
+        Fixture f;
+        outlineItem *a = f.add(u"Arrival"_s);
+        f.add(u"Bells"_s);
+        outlineItem *c = f.add(u"Cold"_s);
+        f.open();
+        treeView *tree = f.tab.treeRedacOutline;
+        f.select(a);
+        if (gesture == u"keys") {
+            tree->setFocus();
+            QTest::keyClick(tree, Qt::Key_Down, Qt::ShiftModifier);
+            QTest::keyClick(tree, Qt::Key_Down, Qt::ShiftModifier);
+        } else {
+            f.select(c, gesture == u"ctrl" ? Qt::ControlModifier : Qt::ShiftModifier);
+        }
+        QStringList titles;
+        for (const QModelIndex &index : tree->getSelection())
+            titles << index.data().toString();
+        titles.sort();
+        QCOMPARE(titles, selected);
+        QCOMPARE(tree->currentIndex(), f.index(c));
+        // The metadata panel shows them all: titles that differ read "Various".
+        lineEditView *title = f.tab.redacMetadata->properties->txtTitle;
+        QCOMPARE(title->text(), QString());
+        QCOMPARE(title->placeholderText(), u"Various"_s);
+    }
+
+    void theCardsAndTheOutlineOfAFolderFeedTheMetadataPanel_data()
+    {
+        QTest::addColumn<QString>("folderView");
+        QTest::newRow("index cards") << u"cork"_s;
+        QTest::newRow("outline table") << u"outline"_s;
+    }
+
+    void theCardsAndTheOutlineOfAFolderFeedTheMetadataPanel()
+    {
+        QFETCH(QString, folderView);
+        Fixture f;
+        outlineItem *folder = f.add(u"Part"_s, true);
+        outlineItem *x = f.add(u"Xylophone"_s, false, folder);
+        outlineItem *y = f.add(u"Yarrow"_s, false, folder);
+        f.open();
+        f.select(folder);
+        f.editor()->setFolderView(folderView);
+        editorWidget *shown = f.editor()->currentEditor();
+        QAbstractItemView *view = folderView == u"cork" ? static_cast<QAbstractItemView *>(shown->corkRedac)
+                                                        : static_cast<QAbstractItemView *>(shown->outlineRedac);
+        QTRY_VERIFY(view->isVisible());
+        lineEditView *title = f.tab.redacMetadata->properties->txtTitle;
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(f.index(x)).center());
+        QCOMPARE(title->text(), u"Xylophone"_s);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, view->visualRect(f.index(y)).center());
+        QCOMPARE(title->text(), QString());
+        QCOMPARE(title->placeholderText(), u"Various"_s);
+        QVERIFY(!f.tab.redacMetadata->txtNotes->isEnabled());
     }
 
     void splitButtonCyclesSideBySideStackedAndNone()

@@ -156,7 +156,8 @@ private Q_SLOTS:
         QCOMPARE(window.currentProject().isEmpty(), !opened);
         QCOMPARE(window.isReadOnly(), readOnly);
         QCOMPARE(window.actSave->isEnabled(), opened && !readOnly);
-        QCOMPARE(window.actSaveAs->isEnabled(), opened && !readOnly);
+        QCOMPARE(window.actSaveAs->isEnabled(), opened);
+        QCOMPARE(window.actSaveAs->text(), readOnly ? u"Save a &copy as..."_qs : u"Sa&ve as..."_qs);
         if (readOnly)
             QCOMPARE(window.windowTitle(), QStringLiteral("Novel (read-only) - Pellucidan"));
         const bool ours = opened && !readOnly;
@@ -200,6 +201,42 @@ private Q_SLOTS:
         QCOMPARE(m_dialogs->calls.last().title, QStringLiteral("Save project?"));
         QCOMPARE(onDisk(), before);
         QVERIFY(!QFileInfo::exists(projectBackup::backupFolderFor(marker)));
+    }
+
+    void aReadOnlyProjectCanBeSavedAsACopyToWorkOn()
+    {
+        const QString marker = path(QStringLiteral("Novel.plq"));
+        const QString copy = path(QStringLiteral("Mine.plq"));
+        {
+            MainWindow first;
+            createProject(first, marker);
+            QVERIFY(first.closeProject());
+        }
+        lockElsewhere(marker);
+        const QByteArray theirLock = readFile(ProjectLock::lockPathFor(marker));
+        const auto original = filesUnder(path(QStringLiteral("Novel")));
+
+        MainWindow window;
+        m_dialogs->answers = {QMessageBox::Open};
+        QVERIFY(window.loadProject(marker));
+        type(window, QStringLiteral("Words worth keeping"));
+        // Its own place stays out of reach, even named through the dialog.
+        m_dialogs->fileNames = {marker};
+        window.welcomePage()->saveAsFile();
+        QVERIFY(window.isReadOnly());
+        QCOMPARE(filesUnder(path(QStringLiteral("Novel"))), original);
+
+        m_dialogs->fileNames = {copy};
+        window.welcomePage()->saveAsFile();
+        QCOMPARE(window.currentProject(), copy);
+        QVERIFY(!window.isReadOnly());
+        QVERIFY(window.actSave->isEnabled());
+        QCOMPARE(window.actSaveAs->text(), u"Sa&ve as..."_qs);
+        QCOMPARE(ProjectLock::inspect(copy).state, ProjectLockState::Ours);
+        QCOMPARE(readFile(ProjectLock::lockPathFor(marker)), theirLock);
+        QCOMPARE(filesUnder(path(QStringLiteral("Novel"))), original);
+        QVERIFY(filesUnder(path(QStringLiteral("Mine"))).values().join().contains("Words worth keeping"));
+        QVERIFY(window.closeProject());
     }
 
     void saveAsTakesTheLockAlongUnlessTheTargetIsInUse()

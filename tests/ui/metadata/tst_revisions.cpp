@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
@@ -60,10 +61,14 @@ private Q_SLOTS:
         QTest::newRow("36 hours is one day") << qint64(36 * 3600) << u"1 day ago"_qs;
         QTest::newRow("2 days and 5 hours") << qint64(2 * 86400 + 5 * 3600) << u"2 days ago"_qs;
         QTest::newRow("exactly an hour is still minutes") << qint64(3600) << u"60 minutes ago"_qs;
-        QTest::newRow("61 seconds is one minute") << qint64(61) << u"1 minutes ago"_qs;
+        QTest::newRow("61 seconds is one minute") << qint64(61) << u"1 minute ago"_qs;
         QTest::newRow("a minute is still seconds") << qint64(60) << u"60 seconds ago"_qs;
+        QTest::newRow("one second") << qint64(1) << u"1 second ago"_qs;
+        QTest::newRow("an hour and a bit") << qint64(3601) << u"1 hour ago"_qs;
         QTest::newRow("three hours") << qint64(3 * 3600 + 5) << u"3 hours ago"_qs;
-        QTest::newRow("400 days is a year") << qint64(400) * 86400 << u"1 years ago"_qs;
+        QTest::newRow("400 days is a year") << qint64(400) * 86400 << u"1 year ago"_qs;
+        QTest::newRow("800 days are two years") << qint64(800) * 86400 << u"2 years ago"_qs;
+        QTest::newRow("31 days is a month") << qint64(31) * 86400 << u"1 month ago"_qs;
         QTest::newRow("100 days is three months") << qint64(100) * 86400 << u"3 months ago"_qs;
         QTest::newRow("a time in the future reads as now") << qint64(-50) << u"0 seconds ago"_qs;
     }
@@ -152,6 +157,56 @@ private Q_SLOTS:
         QVERIFY(panel->btnRestore->isEnabled());
         QTest::mouseClick(panel->btnRestore, Qt::LeftButton); // nothing left to restore: no harm
         QCOMPARE(item->text(), u"First line\nThe glass cooled slowly\nLast line"_qs);
+    }
+
+    void agesMoveOnWhileThePanelIsShown()
+    {
+        qint64 now = 1'700'000'000;
+        item->appendRevision(now - 58, u"just now"_qs);
+        panel->setClock([&now] { return now; });
+        panel->update();
+        QCOMPARE(panel->list->item(0)->text(), u"58 seconds ago"_qs);
+        QVERIFY(panel->refreshesAges());
+        now += 3;
+        QTRY_COMPARE(panel->list->item(0)->text(), u"1 minute ago"_qs);
+        // The selection stays while the ages change.
+        clickEntry(0);
+        now += 60;
+        QTRY_COMPARE(panel->list->item(0)->text(), u"2 minutes ago"_qs);
+        QVERIFY(panel->list->item(0)->isSelected());
+        // Hidden, it does not tick.
+        panel->hide();
+        QVERIFY(!panel->refreshesAges());
+        panel->show();
+        QVERIFY(panel->refreshesAges());
+        panel->setClock({});
+    }
+
+    void theComparisonGetsMostOfTheHeight()
+    {
+        clickEntry(0);
+        QWidget *comparison = panel->splitter->widget(1);
+        QVERIFY2(comparison->height() >= panel->splitter->height() / 2,
+                 qPrintable(u"%1 of %2"_qs.arg(comparison->height()).arg(panel->splitter->height())));
+        QVERIFY(panel->list->height() >= 80);
+    }
+
+    void saysWhyWhenRevisionsAreOff_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("revisions kept: nothing to say") << true;
+        QTest::newRow("revisions off: the panel says so") << false;
+    }
+    void saysWhyWhenRevisionsAreOff()
+    {
+        QFETCH(bool, keep);
+        settings().setRevisionsKeep(keep);
+        panel->hide();
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+        QCOMPARE(panel->lblRevisionsOff->isVisible(), !keep);
+        if (!keep)
+            QCOMPARE(panel->lblRevisionsOff->text(), u"Revisions are off. Turn them on in Settings › Revisions."_qs);
     }
 
     void stateRoundTripsAndDisablesDependentOptions()

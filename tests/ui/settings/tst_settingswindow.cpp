@@ -1,4 +1,5 @@
 #include "core/app/functions.h"
+#include "core/settings/appsettings.h"
 #include "core/settings/settings.h"
 #include "ui/editors/mdeditview.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -42,6 +43,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -285,6 +287,30 @@ private Q_SLOTS:
         QCOMPARE(appStore().value(u"autoLoad"_qs).toBool(), true);
         QVERIFY(settings().saveToZip());
         QVERIFY(!settings().saveOnQuit());
+
+        // Backups on close are the application's, for every project.
+        QVERIFY(page->chkBackupOnClose->isChecked());
+        QVERIFY(page->spnBackupCount->isEnabled());
+        typeInto(page->spnBackupCount, QStringLiteral("3"));
+        QCOMPARE(appSettings::backupCount(), 3);
+        clickBox(page->chkBackupOnClose);
+        QVERIFY(!appSettings::backupOnClose());
+        QVERIFY(!page->spnBackupCount->isEnabled());
+        QCOMPARE(standalone()->generalPage->spnBackupCount->value(), 3);
+    }
+
+    void theWindowFitsASmallScreenAndItsPagesScroll()
+    {
+        auto dialog = standalone();
+        const QSize room = dialog->screen()->availableGeometry().size();
+        QVERIFY2(dialog->height() <= room.height() && dialog->width() <= room.width(),
+                 qPrintable(u"%1x%2 on %3x%4"_qs.arg(dialog->width()).arg(dialog->height()).arg(room.width()).arg(room.height())));
+        // Whatever page is shown, nothing forces the window taller than a 768-pixel screen allows.
+        for (int row = 0; row < dialog->lstMenu->count(); ++row) {
+            dialog->setTab(row);
+            QVERIFY2(dialog->minimumSizeHint().height() <= 700, qPrintable(QString::number(row)));
+        }
+        QVERIFY(!dialog->generalPage->chkProgressChars->text().contains(u'\n'));
     }
 
     void labelsAndStatusesAreEditedInTheProject()

@@ -5,6 +5,7 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/mainwindow/projectpage.h"
 #include "ui/tools/frequencyanalyzer.h"
+#include "ui/tools/statisticswindow.h"
 #include "ui/tools/targetsdialog.h"
 #include "common/scripteddialogprovider.h"
 #include "ui/welcome/welcome.h"
@@ -78,6 +79,23 @@ private Q_SLOTS:
         QCOMPARE(second->lblSessionWords->text(), u"0"_qs);
         const QPoint centre = m_window->geometry().center();
         QVERIFY(qAbs(second->geometry().center().x() - centre.x()) <= 2);
+    }
+
+    void shouldCountTheWordsWrittenSinceTheProjectOpenedInTheStatistics()
+    {
+        outlineModel *outline = m_window->project()->mdlOutline();
+        auto owned = std::make_unique<outlineItem>(outline, u"T"_qs, u"md"_qs);
+        outlineItem *text = outline->appendItem(std::move(owned));
+        text->setData(Enums::Outline::text, u"one two three"_qs);
+
+        m_window->actToolStatistics->trigger();
+        QPointer<StatisticsWindow> statistics = m_window->findChild<StatisticsWindow *>();
+        QVERIFY(statistics && statistics->isVisible());
+        QCOMPARE(statistics->summary().points.constLast().day.written, 3);
+        const QPoint centre = m_window->geometry().center();
+        QVERIFY(qAbs(statistics->geometry().center().x() - centre.x()) <= 2);
+        statistics->close();
+        QTRY_VERIFY(!statistics);
     }
 
     void shouldCloseTheToolWindowsWhenTheWindowCloses()

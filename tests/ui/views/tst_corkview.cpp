@@ -11,6 +11,7 @@
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTest>
+#include <QUndoStack>
 
 using namespace Enums;
 
@@ -160,6 +161,76 @@ private Q_SLOTS:
         QPlainTextEdit *full = nullptr;
         QTRY_VERIFY((full = board->viewport()->findChild<QPlainTextEdit *>()) && full->isVisible());
         QCOMPARE(full->placeholderText(), u"Full summary"_qs);
+    }
+
+    // Six cards two to a row: Scene, Other, then C3 to C6.
+    void addFourCards()
+    {
+        for (int n = 3; n <= 6; ++n)
+            model().appendItem(std::make_unique<outlineItem>(nullptr, u"C%1"_qs.arg(n), u"md"_qs), indexOf(folder));
+        board->resize(2 * 310 + 40, 700);
+        board->doItemsLayout();
+    }
+
+    QStringList selectedTitles()
+    {
+        QStringList titles;
+        for (const QModelIndex &index : board->getSelection())
+            titles << index.data().toString();
+        titles.sort();
+        return titles;
+    }
+
+    void shiftSelectsTheRunOfCardsInOutlineOrder_data()
+    {
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("reached");
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<QStringList>("selected");
+        QTest::newRow("shift-click on the first card of the next row") << 1 << 2 << false << QStringList{u"C3"_qs, u"Other"_qs};
+        QTest::newRow("shift-click backwards two rows up") << 4 << 1 << false
+                                                           << QStringList{u"C3"_qs, u"C4"_qs, u"C5"_qs, u"Other"_qs};
+        QTest::newRow("shift+right past the end of a row") << 1 << 2 << true << QStringList{u"C3"_qs, u"Other"_qs};
+    }
+
+    void shiftSelectsTheRunOfCardsInOutlineOrder()
+    {
+        QFETCH(int, anchor);
+        QFETCH(int, reached);
+        QFETCH(bool, byKey);
+        QFETCH(QStringList, selected);
+        addFourCards();
+        QTRY_COMPARE(board->visualRect(indexOf(folder->child(2))).left(), board->visualRect(indexOf(folder->child(0))).left());
+        const QList<outlineItem *> cards = folder->children();
+        QTest::mouseClick(board->viewport(), Qt::LeftButton, {}, board->visualRect(indexOf(cards[anchor])).center());
+        if (byKey) {
+            board->setFocus();
+            QTest::keyClick(board.get(), Qt::Key_Right, Qt::ShiftModifier);
+        } else {
+            QTest::mouseClick(board->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                              board->visualRect(indexOf(cards[reached])).center());
+        }
+        QCOMPARE(board->currentIndex(), indexOf(cards[reached]));
+        QCOMPARE(selectedTitles(), selected);
+    }
+
+    void mergingAShiftSelectionMergesOnlyThoseCardsAndUndoesExactly()
+    {
+        settings().setValue(u"dontShowDeleteWarning"_qs, true);
+        addFourCards();
+        QTRY_COMPARE(board->visualRect(indexOf(folder->child(2))).left(), board->visualRect(indexOf(folder->child(0))).left());
+        const QList<outlineItem *> cards = folder->children();
+        cards[1]->setData(Outline::text, u"Two"_qs);
+        cards[2]->setData(Outline::text, u"Three"_qs);
+        const QByteArray before = model().saveToXML().data;
+        QTest::mouseClick(board->viewport(), Qt::LeftButton, {}, board->visualRect(indexOf(cards[1])).center());
+        QTest::mouseClick(board->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          board->visualRect(indexOf(cards[2])).center());
+        board->merge();
+        QCOMPARE(folder->childCount(), 5);
+        QCOMPARE(folder->child(1)->text(), u"Two\n\nThree"_qs);
+        project->undoStack()->undo();
+        QCOMPARE(model().saveToXML().data, before);
     }
 };
 

@@ -29,7 +29,7 @@ namespace {
 QStringList shown(const QTreeWidget &tree)
 {
     QStringList lines;
-    QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(&tree));
+    QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(&tree), QTreeWidgetItemIterator::NotHidden);
     for (; *it; ++it) {
         if (importanceTree::isHeader(*it))
             lines.append(u'[' + (*it)->text(0) + u']');
@@ -53,11 +53,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("no filter")
-            << QString() << QStringList{u"[Main]"_qs, u"  Bob"_qs, u"[Secondary]"_qs, u"  Anna"_qs, u"[Minor]"_qs};
-        QTest::newRow("an keeps Anna, ignoring case")
-            << u"AN"_qs << QStringList{u"[Main]"_qs, u"[Secondary]"_qs, u"  Anna"_qs, u"[Minor]"_qs};
-        QTest::newRow("bob hides Anna, the headers stay")
-            << u"bob"_qs << QStringList{u"[Main]"_qs, u"  Bob"_qs, u"[Secondary]"_qs, u"[Minor]"_qs};
+            << QString() << QStringList{u"[Main]"_qs, u"  Bob"_qs, u"[Secondary]"_qs, u"  Anna"_qs};
+        QTest::newRow("an keeps Anna, ignoring case, and hides the emptied group")
+            << u"AN"_qs << QStringList{u"[Secondary]"_qs, u"  Anna"_qs};
+        QTest::newRow("bob hides Anna and her group")
+            << u"bob"_qs << QStringList{u"[Main]"_qs, u"  Bob"_qs};
     }
     void charactersAreGroupedByImportanceAndFiltered()
     {
@@ -138,10 +138,9 @@ private Q_SLOTS:
         plots.setData(step.siblingAtColumn(Enums::PlotStep::summary), u"He forgives"_qs);
         plotTreeView list;
         list.setPlotModel(&plots);
-        QCOMPARE(shown(list), (QStringList{u"[Main]"_qs, u"  Revenge"_qs, u"[Secondary]"_qs, u"[Minor]"_qs}));
+        QCOMPARE(shown(list), (QStringList{u"[Main]"_qs, u"  Revenge"_qs}));
         list.setShowSubPlot(true);
-        QCOMPARE(shown(list), (QStringList{u"[Main]"_qs, u"  Revenge"_qs, u"    Climax"_qs,
-                                           u"[Secondary]"_qs, u"[Minor]"_qs}));
+        QCOMPARE(shown(list), (QStringList{u"[Main]"_qs, u"  Revenge"_qs, u"    Climax"_qs}));
         QTreeWidgetItem *climax = list.topLevelItem(0)->child(0)->child(0);
         list.setCurrentItem(climax);
         QCOMPARE(list.currentPlotID(), plot[1]->text());

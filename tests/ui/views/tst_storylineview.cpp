@@ -208,6 +208,47 @@ private Q_SLOTS:
         QTRY_VERIFY(circlesOf(references::plotReference(plotID)).contains(references::textReference(plainText->ID())));
     }
 
+    void theChartFollowsCharactersTextsAndPointsOfView_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("a tracked character is deleted") << 0;
+        QTest::newRow("a text is added") << 1;
+        QTest::newRow("a text moves before its sibling") << 2;
+        QTest::newRow("a text is given a point of view") << 3;
+    }
+
+    void theChartFollowsCharactersTextsAndPointsOfView()
+    {
+        QFETCH(int, change);
+        chart->actCharacters->setChecked(true);
+        redraw();
+        const QString annaRef = references::characterReference(anna->ID());
+        QVERIFY(lineOf(annaRef));
+        switch (change) {
+        case 0:
+            project->mdlCharacter()->removeCharacter(anna->ID());
+            QTRY_VERIFY(!lineOf(annaRef));
+            break;
+        case 1: {
+            outlineItem *added = add(u"Later"_qs, u"md"_qs, empty);
+            QTRY_VERIFY(rectOf(added));
+            break;
+        }
+        case 2: {
+            const qreal before = rectOf(plainText)->pos().x();
+            const QModelIndex folder = model().indexFromItem(act);
+            QVERIFY(model().moveRows(folder, 1, 1, folder, 0));
+            QTRY_VERIFY(rectOf(plainText) && rectOf(plainText)->pos().x() < before);
+            break;
+        }
+        case 3:
+            QVERIFY(!circlesOf(annaRef).value(references::textReference(plainText->ID()), false));
+            set(plainText, Outline::POV, anna->ID());
+            QTRY_VERIFY(circlesOf(annaRef).value(references::textReference(plainText->ID()), false));
+            break;
+        }
+    }
+
     void aCircleGrowsUnderThePointerAndOpensItsTextOnDoubleClick()
     {
         RecordingHost host;

@@ -5,6 +5,7 @@
 #include "core/models/enums.h"
 #include "core/models/outlineitem.h"
 #include "core/models/outlinemodel.h"
+#include "core/models/plotmodel.h"
 #include "core/models/project.h"
 #include "ui/common/cellbinding.h"
 #include "ui/editors/mdeditcompleter.h"
@@ -42,6 +43,7 @@ CharactersTab::CharactersTab(QWidget *parent) : QWidget(parent)
     auto *names = new QGroupBox(tr("Names"), splitterPersos);
     auto *namesLayout = new QVBoxLayout(names);
     lstCharacters = new characterTreeView(names);
+    lstCharacters->setAccessibleName(tr("Characters"));
     lstCharacters->setObjectName(u"lstCharacters"_qs);
     namesLayout->addWidget(lstCharacters, 1);
     const tabwidgets::ListButtons buttons = tabwidgets::listButtons(
@@ -129,7 +131,9 @@ QWidget *CharactersTab::createBasicInfo()
 
     auto *nameRow = new QHBoxLayout;
     txtPersoName = tabwidgets::lineEdit(u"txtPersoName"_qs, content);
+    txtPersoName->setAccessibleName(tr("Name"));
     btnPersoColor = new QPushButton(content);
+    btnPersoColor->setToolTip(tr("Colour of the character"));
     btnPersoColor->setObjectName(u"btnPersoColor"_qs);
     btnPersoColor->setFixedSize(24, 24);
     nameRow->addWidget(txtPersoName, 1);
@@ -147,6 +151,7 @@ QWidget *CharactersTab::createBasicInfo()
         auto *title = new QLabel(label, content);
         title->setAlignment(Qt::AlignRight | Qt::AlignTop);
         form->addRow(title, *edit);
+        (*edit)->setAccessibleName(QString(label).replace(u"<br/>"_qs, u" "_qs));
     };
     text(&txtPersoMotivation, u"txtPersoMotivation"_qs, tr("Motivation"));
     text(&txtPersoGoal, u"txtPersoGoal"_qs, tr("Goal"));
@@ -215,6 +220,11 @@ void CharactersTab::styleInfoTable()
     header->setStretchLastSection(true);
     header->setMinimumSectionSize(20);
     header->setMaximumSectionSize(500);
+}
+
+BulkInfoPanel *CharactersTab::bulkPanel() const
+{
+    return m_bulk;
 }
 
 QVariant CharactersTab::historyValue() const
@@ -307,19 +317,34 @@ void CharactersTab::updateCharacterPOVState(const QString &id)
 
 void CharactersTab::removeCharacters()
 {
-    if (!m_project || lstCharacters->currentCharacterIDs().isEmpty())
+    const QStringList selected = lstCharacters->currentCharacterIDs();
+    if (!m_project || selected.isEmpty())
         return;
-    if (dialogProvider().warning(this, tr("Delete selected character(s)?"),
-                                 tr("Are you sure you want to delete the selected character(s)?"),
+    // The question names the plots the characters leave with them.
+    QStringList plots;
+    for (const QString &id : selected)
+        plots << m_project->mdlPlots()->plotsWithCharacter(id);
+    plots.removeDuplicates();
+    QString text = u"<p>"_qs + tr("Are you sure you want to delete the selected character(s)?") + u"</p>"_qs;
+    if (!plots.isEmpty()) {
+        QStringList names;
+        for (const QString &plot : std::as_const(plots))
+            names << u"<b>"_qs + plot.toHtmlEscaped() + u"</b>"_qs;
+        text += u"<p>"_qs + tr("They will also be removed from these plots: %1.").arg(names.join(u", "_qs))
+                + u"</p>"_qs;
+    }
+    if (dialogProvider().warning(this, tr("Delete selected character(s)?"), text,
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         != QMessageBox::Yes)
         return;
     outlineModel *outline = m_project->mdlOutline();
     const QStringList ids = lstCharacters->removeSelectedCharacters();
-    for (const QString &id : ids)
+    for (const QString &id : ids) {
+        m_project->mdlPlots()->removeCharacterFromPlots(id);
         for (const QString &itemID : outline->findItemsByPOV(id))
             if (outlineItem *item = outline->getItemByID(itemID))
                 item->resetPOV();
+    }
 }
 
 void CharactersTab::choseCharacterColor()

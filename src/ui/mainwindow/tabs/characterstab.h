@@ -35,7 +35,7 @@ public:
     QVariant historyValue() const;
     // Selects the character with that ID (none clears the selection); false when it is gone.
     bool selectCharacter(const QVariant &id);
-    BulkInfoPanel *bulkPanel() const { return m_bulk; }
+    BulkInfoPanel *bulkPanel() const;
 
     void updateCharacterColor(const QString &id);
     void updateCharacterPOVState(const QString &id);

@@ -32,6 +32,7 @@ EditorTab::EditorTab(QWidget *parent) : QWidget(parent)
     auto *treeLayout = new QVBoxLayout(frmRedacTree);
     treeLayout->setContentsMargins(0, 0, 0, 0);
     treeRedacOutline = new treeView(frmRedacTree);
+    treeRedacOutline->setAccessibleName(tr("Project tree"));
     treeRedacOutline->setObjectName(u"treeRedacOutline"_qs);
     treeRedacOutline->setHeaderHidden(true);
     treeRedacOutline->setFrameShape(QFrame::NoFrame);
@@ -40,10 +41,13 @@ EditorTab::EditorTab(QWidget *parent) : QWidget(parent)
     auto *buttons = new QHBoxLayout;
     btnRedacAddFolder = tabwidgets::flatButton(u"folder-new"_qs, QString(), frmRedacTree);
     btnRedacAddFolder->setObjectName(u"btnRedacAddFolder"_qs);
+    btnRedacAddFolder->setToolTip(tr("New folder"));
     btnRedacAddText = tabwidgets::flatButton(u"document-new"_qs, QString(), frmRedacTree);
     btnRedacAddText->setObjectName(u"btnRedacAddText"_qs);
+    btnRedacAddText->setToolTip(tr("New text"));
     btnRedacRemoveItem = tabwidgets::flatButton(u"list-remove"_qs, QString(), frmRedacTree);
     btnRedacRemoveItem->setObjectName(u"btnRedacRemoveItem"_qs);
+    btnRedacRemoveItem->setToolTip(tr("Remove the selected items"));
     buttons->addWidget(btnRedacAddFolder);
     buttons->addWidget(btnRedacAddText);
     buttons->addWidget(btnRedacRemoveItem);
@@ -71,6 +75,8 @@ EditorTab::EditorTab(QWidget *parent) : QWidget(parent)
             [this, outline] { outlineactions::addItem(treeRedacOutline, outline(), false); });
     connect(btnRedacRemoveItem, &QToolButton::clicked, this,
             [this, outline] { outlineactions::removeSelected(treeRedacOutline, outline()); });
+    // The cards and outline tables inside the editor's tabs show their selection's metadata.
+    connect(redacEditor, &mainEditor::itemSelectionChanged, redacMetadata, &metadataView::selectionChanged);
     connect(treeRedacOutline, &treeView::openRequested, redacEditor,
             [this](const QModelIndexList &indexes, bool newTabs) {
                 redacEditor->openIndexes(indexes, newTabs);
@@ -121,10 +127,25 @@ void EditorTab::openIndex(const QModelIndex &index)
     }
 }
 
+bool EditorTab::openInNewTabs(const QModelIndexList &indexes)
+{
+    QModelIndexList valid;
+    for (const QModelIndex &index : indexes) {
+        if (index.isValid())
+            valid.append(index);
+    }
+    if (!m_project || valid.isEmpty())
+        return false;
+    redacEditor->openIndexes(valid, true);
+    treeRedacOutline->scrollTo(valid.last().siblingAtColumn(0));
+    return true;
+}
+
 void EditorTab::updateViews(const QString &view)
 {
     if (view == u"Tree") {
         treeRedacOutline->updateFromSettings();
+    } else if (view == u"Outline") {
         redacEditor->updateTreeView();
     } else if (view == u"Cork") {
         redacEditor->updateCorkBackground();

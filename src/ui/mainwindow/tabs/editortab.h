@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QModelIndexList>
 #include <QVariant>
 #include <QWidget>
 
@@ -28,6 +29,9 @@ public:
     // Selects index in the project tree, which opens it in the main editor; an invalid index
     // opens the root.
     void openIndex(const QModelIndex &index);
+    // Opens each item in a new tab of the main editor (or shows the tab that has it already)
+    // and selects the last one in the tree; false when none is in the outline.
+    bool openInNewTabs(const QModelIndexList &indexes);
     // Repaints the views of one "viewSettings" key ("Tree", "Cork") after a change.
     void updateViews(const QString &view);
 

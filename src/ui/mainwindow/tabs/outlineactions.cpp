@@ -1,10 +1,10 @@
 #include "ui/mainwindow/tabs/outlineactions.h"
 
 #include "core/models/enums.h"
-#include "core/models/outlineitem.h"
 #include "core/models/outlinemodel.h"
 #include "core/settings/settings.h"
 #include "ui/common/dialogprovider.h"
+#include "ui/views/outlinebasics.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -13,39 +13,22 @@ namespace outlineactions {
 
 void addItem(QAbstractItemView *view, outlineModel *model, bool folder)
 {
-    if (!model)
+    // The buttons do what the view's menu does: the same item, the same undoable step.
+    auto *items = dynamic_cast<outlineBasics *>(view);
+    if (!model || !items)
         return;
-    const QString title = QCoreApplication::translate("outlineBasics", "New");
-    auto item = std::make_unique<outlineItem>(nullptr, title,
-                                              folder ? u"folder"_qs : settings().defaultTextType());
-    QModelIndex parent;
-    if (view->selectionModel() && view->selectionModel()->hasSelection())
-        parent = view->currentIndex().siblingAtColumn(0);
-    model->appendItem(std::move(item), parent);
+    if (folder)
+        items->addFolder();
+    else
+        items->addText();
 }
 
 void removeSelected(QAbstractItemView *view, outlineModel *model)
 {
-    if (!model || !view->selectionModel())
-        return;
-    const QModelIndexList selected = view->selectionModel()->selectedRows();
-    if (selected.isEmpty())
-        return;
-    if (!settings().value(u"dontShowDeleteWarning"_qs).toBool()) {
-        QString list;
-        for (const QModelIndex &index : selected)
-            list += u"<li>"_qs + index.data().toString().toHtmlEscaped() + u"</li>"_qs;
-        const QString text =
-            QCoreApplication::translate("outlineBasics", "<p><b>You're about to delete {} item(s).</b></p>")
-                .replace(u"{}"_qs, QString::number(selected.size()))
-            + u"<ul>"_qs + list + u"</ul><p>"_qs
-            + QCoreApplication::translate("outlineBasics", "Are you sure?") + u"</p>"_qs;
-        if (dialogProvider().warning(view, QCoreApplication::translate("outlineBasics", "About to remove"),
-                                     text, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel)
-            != QMessageBox::Yes)
-            return;
-    }
-    model->removeIndexes(selected);
+    // The same question as Del, "Don't show this warning in the future" included.
+    auto *items = dynamic_cast<outlineBasics *>(view);
+    if (model && items)
+        items->deleteItems();
 }
 
 QString currentID(const QAbstractItemView *view)

@@ -24,6 +24,7 @@ OutlineTab::OutlineTab(QWidget *parent) : QWidget(parent)
     layout->addWidget(splitterOutlineH, 1);
 
     lstOutlinePlots = new plotTreeView(splitterOutlineH);
+    lstOutlinePlots->setAccessibleName(tr("Plots"));
     lstOutlinePlots->setObjectName(u"lstOutlinePlots"_qs);
     lstOutlinePlots->setShowSubPlot(true);
 
@@ -33,6 +34,7 @@ OutlineTab::OutlineTab(QWidget *parent) : QWidget(parent)
     splitterOutlineV = new QSplitter(Qt::Vertical, right);
     splitterOutlineV->setObjectName(u"splitterOutlineV"_qs);
     treeOutlineOutline = new outlineView(splitterOutlineV);
+    treeOutlineOutline->setAccessibleName(tr("Outline"));
     treeOutlineOutline->setObjectName(u"treeOutlineOutline"_qs);
     frmOutlineDetails = new QFrame(splitterOutlineV);
     frmOutlineDetails->setObjectName(u"frmOutlineDetails"_qs);
@@ -48,12 +50,16 @@ OutlineTab::OutlineTab(QWidget *parent) : QWidget(parent)
     auto *buttons = new QHBoxLayout;
     btnOutlineAddFolder = tabwidgets::flatButton(u"folder-new"_qs, QString(), right);
     btnOutlineAddFolder->setObjectName(u"btnOutlineAddFolder"_qs);
+    btnOutlineAddFolder->setToolTip(tr("New folder"));
     btnOutlineAddText = tabwidgets::flatButton(u"document-new"_qs, QString(), right);
     btnOutlineAddText->setObjectName(u"btnOutlineAddText"_qs);
+    btnOutlineAddText->setToolTip(tr("New text"));
     btnOutlineRemoveItem = tabwidgets::flatButton(u"list-remove"_qs, QString(), right);
     btnOutlineRemoveItem->setObjectName(u"btnOutlineRemoveItem"_qs);
+    btnOutlineRemoveItem->setToolTip(tr("Remove the selected items"));
     btnOutlineShowDetails = tabwidgets::flatButton(u"text-x-generic"_qs, QString(), right);
     btnOutlineShowDetails->setObjectName(u"btnOutlineShowDetails"_qs);
+    btnOutlineShowDetails->setToolTip(tr("Show the details of the selected item"));
     btnOutlineShowDetails->setCheckable(true);
     btnOutlineShowDetails->setChecked(true);
     buttons->addWidget(btnOutlineAddFolder);
@@ -74,11 +80,7 @@ OutlineTab::OutlineTab(QWidget *parent) : QWidget(parent)
     connect(btnOutlineRemoveItem, &QToolButton::clicked, this,
             [this, outline] { outlineactions::removeSelected(treeOutlineOutline, outline()); });
     connect(btnOutlineShowDetails, &QToolButton::toggled, frmOutlineDetails, &QWidget::setVisible);
-    connect(treeOutlineOutline, &outlineView::openRequested, this,
-            [this](const QModelIndexList &indexes, bool) {
-                if (!indexes.isEmpty())
-                    Q_EMIT openRequested(indexes.first());
-            });
+    connect(treeOutlineOutline, &outlineView::openRequested, this, &OutlineTab::openRequested);
 }
 
 void OutlineTab::bind(Project *project)

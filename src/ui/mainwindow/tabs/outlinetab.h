@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QModelIndexList>
 #include <QVariant>
 #include <QWidget>
 
@@ -38,8 +39,8 @@ public:
 
 Q_SIGNALS:
     void selectionChanged(const QVariant &id);
-    // The table asks for an item to be opened for writing.
-    void openRequested(const QModelIndex &index);
+    // The table asks for items to be opened for writing; newTabs opens each in a tab of its own.
+    void openRequested(const QModelIndexList &indexes, bool newTabs);
 
 private:
     void selectionHandler();

@@ -62,6 +62,7 @@ PlotsTab::PlotsTab(QWidget *parent) : QWidget(parent)
     auto *plots = new QGroupBox(tr("Plots"), splitterPlot);
     auto *plotsLayout = new QVBoxLayout(plots);
     lstPlots = new plotTreeView(plots);
+    lstPlots->setAccessibleName(tr("Plots"));
     lstPlots->setObjectName(u"lstPlots"_qs);
     plotsLayout->addWidget(lstPlots, 1);
     const tabwidgets::ListButtons plotButtons = tabwidgets::listButtons(
@@ -83,6 +84,7 @@ PlotsTab::PlotsTab(QWidget *parent) : QWidget(parent)
     form->addRow(tr("Importance"), sldPlotImportance);
     auto *persos = new QVBoxLayout;
     lstPlotPerso = new QListView(basic);
+    lstPlotPerso->setAccessibleName(tr("Characters of the plot"));
     lstPlotPerso->setObjectName(u"lstPlotPerso"_qs);
     lstPlotPerso->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstPlotPerso->setMaximumHeight(100);
@@ -91,11 +93,13 @@ PlotsTab::PlotsTab(QWidget *parent) : QWidget(parent)
     auto *persoButtons = new QHBoxLayout;
     btnAddPlotPerso = tabwidgets::flatButton(u"list-add"_qs, QString(), basic);
     btnAddPlotPerso->setObjectName(u"btnAddPlotPerso"_qs);
+    btnAddPlotPerso->setToolTip(tr("Add a character to the plot"));
     btnAddPlotPerso->setPopupMode(QToolButton::InstantPopup);
     m_persoMenu = new QMenu(btnAddPlotPerso);
     btnAddPlotPerso->setMenu(m_persoMenu);
     btnRmPlotPerso = tabwidgets::flatButton(u"list-remove"_qs, QString(), basic);
     btnRmPlotPerso->setObjectName(u"btnRmPlotPerso"_qs);
+    btnRmPlotPerso->setToolTip(tr("Remove the selected character from the plot"));
     btnRmPlotPerso->setEnabled(false);
     persoButtons->addWidget(btnAddPlotPerso);
     persoButtons->addWidget(btnRmPlotPerso);
@@ -152,6 +156,7 @@ PlotsTab::PlotsTab(QWidget *parent) : QWidget(parent)
     const QStringList names{u"txtPlotSummaryPara"_qs, u"txtPlotSummaryPage"_qs, u"txtPlotSummaryFull"_qs};
     for (int i = 0; i < 3; ++i) {
         MDEditCompleter *edit = tabwidgets::textEdit(names[i], stkPlotSummary);
+        edit->setAccessibleName(cmbPlotSummary->itemText(i));
         stkPlotSummary->addWidget(edit);
         m_bookBindings.append({new CellBinding(edit, this), Enums::FlatData::summaryPara + i});
     }

@@ -63,11 +63,13 @@ SummaryTab::SummaryTab(QWidget *parent) : QWidget(parent)
             auto *left = new QVBoxLayout;
             left->addWidget(new QLabel(u"<b>"_qs + leftTitles[level] + u"</b>"_qs, page));
             left->addWidget(bound(leftNames[level], level));
+            left->itemAt(1)->widget()->setAccessibleName(leftTitles[level]);
             row->addLayout(left, 1);
         }
         auto *right = new QVBoxLayout;
         right->addWidget(new QLabel(u"<b>"_qs + rightTitles[level] + u"</b>"_qs, page));
         MDEditCompleter *editor = bound(rightNames[level], level + 1);
+        editor->setAccessibleName(rightTitles[level]);
         right->addWidget(editor);
         auto *count = new QLabel(page);
         count->setObjectName(countNames[level]);

@@ -46,6 +46,7 @@ QLineEdit *filterField(const QString &objectName, QWidget *parent)
 {
     QLineEdit *edit = lineEdit(objectName, parent);
     edit->setPlaceholderText(QCoreApplication::translate("ProjectPage", "Filter"));
+    edit->setAccessibleName(QCoreApplication::translate("ProjectPage", "Filter"));
     edit->setClearButtonEnabled(true);
     return edit;
 }
@@ -56,8 +57,10 @@ ListButtons listButtons(const QString &addName, const QString &removeName,
     ListButtons buttons;
     buttons.add = flatButton(u"list-add"_qs, QString(), parent);
     buttons.add->setObjectName(addName);
+    buttons.add->setToolTip(QCoreApplication::translate("ProjectPage", "Add an entry"));
     buttons.remove = flatButton(u"list-remove"_qs, QString(), parent);
     buttons.remove->setObjectName(removeName);
+    buttons.remove->setToolTip(QCoreApplication::translate("ProjectPage", "Remove the selected entry"));
     buttons.filter = filterField(filterName, parent);
     buttons.row = new QHBoxLayout;
     buttons.row->addWidget(buttons.add);

@@ -35,6 +35,7 @@ WorldTab::WorldTab(QWidget *parent) : QWidget(parent)
     panel->setFrameShape(QFrame::StyledPanel);
     auto *panelLayout = new QVBoxLayout(panel);
     treeWorld = new QTreeView(panel);
+    treeWorld->setAccessibleName(tr("World"));
     treeWorld->setObjectName(u"treeWorld"_qs);
     treeWorld->setEditTriggers(QAbstractItemView::EditKeyPressed);
     treeWorld->setDragDropMode(QAbstractItemView::InternalMove);
