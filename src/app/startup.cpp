@@ -249,7 +249,8 @@ int run(int &argc, char **argv)
 
     logging::setUp(parsed.options.verbose);
 
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No shared OpenGL context: nothing here draws with OpenGL, and making one loads the GL
+    // driver at start (a fifth of the start-up time and tens of megabytes).
     QApplication app(argc, argv);
     SingleInstance instance;
     const QString handed = parsed.options.filename.isEmpty()

@@ -651,9 +651,14 @@ QList<SearchMatch> search(const QRegularExpression &regex, const QString &text)
         const QRegularExpressionMatch match = it.next();
         const qsizetype start = match.capturedStart();
         const qsizetype end = match.capturedEnd();
-        results.append({start, end, getSearchResultContext(text, start, end)});
+        results.append({start, end, text});
     }
     return results;
+}
+
+QString SearchMatch::context() const
+{
+    return getSearchResultContext(text, start, end);
 }
 
 QString getSearchResultContext(const QString &text, qsizetype start, qsizetype end)

@@ -129,14 +129,18 @@ QString getGitRevisionAsString(const QString &base, bool shortForm = false);
 
 // Search --------------------------------------------------------------------------------------
 
+// One match: where it is in the searched text, which it shares rather than copies (a
+// one-letter search of a long book finds millions of matches).
 struct SearchMatch
 {
     qsizetype start = 0;
     qsizetype end = 0;
-    QString context;
+    QString text;
+    // The snippet of getSearchResultContext(), built on each call.
+    QString context() const;
 };
 
-// Every match of the expression in the text, with its context snippet; a null text gives none.
+// Every match of the expression in the text; a null text gives none.
 QList<SearchMatch> search(const QRegularExpression &regex, const QString &text);
 
 // Up to 300 characters each side of the match, stopping at line breaks, the match in <b></b>,

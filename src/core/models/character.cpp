@@ -145,7 +145,7 @@ QList<searchResultModel> Character::searchOccurrences(const QRegularExpression &
     for (qsizetype row = 0; row < m_infos.size(); ++row) {
         for (const QString &text : {m_infos[row].description, m_infos[row].value}) {
             for (const SearchMatch &match : search(regex, text))
-                results.append(wrapSearchOccurrence(column, row, 0, match.context));
+                results.append(wrapSearchOccurrence(column, row, 0, match));
         }
     }
     return results;

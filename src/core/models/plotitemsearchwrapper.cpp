@@ -66,7 +66,7 @@ QList<searchResultModel> plotItemSearchWrapper::searchStepColumn(const QRegularE
             result.pos = {{r, 0}};
             if (stepColumn == PlotStep::summary)
                 result.pos.append({match.start, match.end});
-            result.context = match.context;
+            result.match = match;
             results.append(result);
         }
     }
@@ -99,7 +99,7 @@ QList<searchResultModel> plotItemSearchWrapper::searchOccurrences(const QRegular
             if (!c)
                 continue;
             for (const SearchMatch &match : search(regex, c->name()))
-                results.append(wrapSearchOccurrence(column, r, 0, match.context));
+                results.append(wrapSearchOccurrence(column, r, 0, match));
         }
         break;
     }

@@ -33,14 +33,23 @@ QList<searchResultModel> searchableItem::searchOccurrences(const QRegularExpress
     if (value.isNull())
         return results;
     const QString text = toString(value);
-    for (const SearchMatch &match : search(regex, text))
-        results.append(wrapSearchOccurrence(column, match.start, match.end, match.context));
+    const QList<SearchMatch> matches = search(regex, text);
+    if (matches.isEmpty())
+        return results;
+    // Every match of one field shares the title and path of the first.
+    searchResultModel result = wrapSearchOccurrence(column, 0, 0, SearchMatch());
+    results.reserve(matches.size());
+    for (const SearchMatch &match : matches) {
+        result.pos = {{match.start, match.end}};
+        result.match = match;
+        results.append(result);
+    }
     return results;
 }
 
 searchResultModel searchableItem::wrapSearchOccurrence(int column, qsizetype start,
                                                        qsizetype end,
-                                                       const QString &context) const
+                                                       const SearchMatch &match) const
 {
     searchResultModel result;
     result.type = searchModel();
@@ -49,6 +58,6 @@ searchResultModel searchableItem::wrapSearchOccurrence(int column, qsizetype sta
     result.title = searchTitle(column);
     result.path = searchPath(column);
     result.pos = {{start, end}};
-    result.context = context;
+    result.match = match;
     return result;
 }

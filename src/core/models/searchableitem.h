@@ -28,7 +28,7 @@ public:
     virtual QList<searchResultModel> searchOccurrences(const QRegularExpression &regex,
                                                        int column) const;
     searchResultModel wrapSearchOccurrence(int column, qsizetype start, qsizetype end,
-                                           const QString &context) const;
+                                           const SearchMatch &match) const;
 
 protected:
     const SearchLabels &labels() const { return *m_labels; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/functions.h"
 #include "core/models/enums.h"
 
 #include <QList>
@@ -15,7 +16,9 @@ struct searchResultModel {
     QString title;
     QStringList path;           // shown joined by " > "
     QList<QPair<qsizetype, qsizetype>> pos; // (start, end) or (row, 0)[, (start, end)]
-    QString context;            // HTML snippet around the match
+    SearchMatch match;          // the match in the text it was found in (shared, not copied)
 
     QString pathText() const { return path.join(QStringLiteral(" > ")); }
+    // HTML snippet around the match, built when a row is shown: a result list may hold millions.
+    QString context() const { return match.context(); }
 };

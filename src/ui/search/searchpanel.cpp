@@ -66,6 +66,8 @@ SearchPanel::SearchPanel(ProjectSource project, SearchResultTarget *target, QWid
     result->setObjectName(QStringLiteral("result"));
     result->setFrameShape(QFrame::NoFrame);
     result->setItemDelegate(new searchResultDelegate(result));
+    // Every row is one line (title and path): a search with a million rows lays out at once.
+    result->setUniformItemSizes(true);
     result->setMouseTracking(true);
     result->viewport()->installEventFilter(this);
 
@@ -153,10 +155,18 @@ void SearchPanel::search()
     lblNoResults->setVisible(m_results.isEmpty());
     // One insertion for all rows: a common word can give thousands of results.
     result->setUpdatesEnabled(false);
+    // The matches of one field follow each other: their rows share one path text.
+    QStringList lastPath;
+    QString pathText;
     for (qsizetype i = 0; i < m_results.size(); ++i) {
-        auto *entry = new QListWidgetItem(m_results.at(i).title);
+        const searchResultModel &found = m_results.at(i);
+        if (i == 0 || found.path != lastPath) {
+            lastPath = found.path;
+            pathText = found.pathText();
+        }
+        auto *entry = new QListWidgetItem(found.title);
         entry->setData(ResultRole, int(i));
-        entry->setData(searchResultDelegate::PathRole, m_results.at(i).pathText());
+        entry->setData(searchResultDelegate::PathRole, pathText);
         result->addItem(entry);
     }
     result->setUpdatesEnabled(true);
@@ -202,7 +212,7 @@ QString SearchPanel::resultTooltip(int row) const
     const searchResultModel &found = m_results.at(entry->data(ResultRole).toInt());
     // The snippet is the writer's text with the match in bold: show it as text, keeping only
     // that bold.
-    const QString context = found.context.toHtmlEscaped()
+    const QString context = found.context().toHtmlEscaped()
                                 .replace(QStringLiteral("&lt;b&gt;"), QStringLiteral("<b>"))
                                 .replace(QStringLiteral("&lt;/b&gt;"), QStringLiteral("</b>"));
     return QStringLiteral("<p>#%1 - %2</p><p>%3</p>").arg(row).arg(found.pathText().toHtmlEscaped(), context);

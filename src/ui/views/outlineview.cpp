@@ -97,8 +97,10 @@ void outlineView::hideColumns()
     if (!model())
         return;
     const QList<int> shown = settings().outlineViewColumns();
+    // Through the header, so the rows are laid out once afterwards rather than for each column.
     for (int column = 0; column < model()->columnCount(); ++column)
-        setColumnHidden(column, !shown.contains(column));
+        header()->setSectionHidden(column, !shown.contains(column));
+    scheduleDelayedItemsLayout();
 }
 
 void outlineView::updateFromSettings()

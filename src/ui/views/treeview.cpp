@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDragMoveEvent>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -25,8 +26,11 @@ void treeView::setModel(QAbstractItemModel *model)
     QTreeView::setModel(model);
     if (!model)
         return;
+    // Through the header: the view's hideColumn() lays out every row at once, measuring the
+    // columns still shown, the whole text of a long chapter among them.
     for (int column = 1; column < model->columnCount(); ++column)
-        hideColumn(column);
+        header()->hideSection(column);
+    scheduleDelayedItemsLayout();
     setItemDelegateForColumn(Enums::Outline::title, m_delegate);
 }
 

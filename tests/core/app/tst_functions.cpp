@@ -376,7 +376,7 @@ void tst_Functions::searchFindsEveryMatchInOrder()
     const QString expected = QStringLiteral("[...] ") + QString(295, u'x') +
                              QStringLiteral("<b>0123456789</b>") + QString(295, u'x') +
                              QStringLiteral(" [...]");
-    QCOMPARE(matches.first().context, expected);
+    QCOMPARE(matches.first().context(), expected);
 
     const QList<SearchMatch> several = search(QRegularExpression(QStringLiteral("a")), QStringLiteral("banana"));
     QCOMPARE(several.size(), 3);

@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -67,6 +68,28 @@ int main(int argc, char *argv[])
     out << "words in the project: " << root->wordCount() << "\n";
 
     SearchOptions options;
+    // One letter: a match in most words. The results must not hold a snippet each (built when a
+    // row is shown), so what they add to the resident memory stays small per match.
+    {
+        options.setCaseSensitive(false);
+        const CompiledSearch compiled = compileSearchRegex(QStringLiteral("e"), options);
+        const double before = benchhelpers::residentMegabytes();
+        QElapsedTimer timer;
+        timer.start();
+        const QList<searchResultModel> results = searchProject(project, compiled.regex, options);
+        const double ms = timer.nsecsElapsed() / 1e6;
+        const double grown = benchhelpers::residentMegabytes() - before;
+        out << "search everything for \"e\" (any case): " << results.size() << " results, " << ms << " ms, "
+            << grown << " MB more resident (" << (results.isEmpty() ? 0 : grown * 1048576 / results.size())
+            << " bytes per result)\n";
+        qsizetype snippets = 0;
+        timer.restart();
+        for (qsizetype i = 0; i < std::min<qsizetype>(results.size(), 50); ++i)
+            snippets += results.at(i).context().size();
+        out << "snippets of the first 50 rows: " << timer.nsecsElapsed() / 1e6 << " ms (" << snippets
+            << " characters)\n";
+        options.setCaseSensitive(true);
+    }
     for (const QString &text : {words.at(4000), words.at(3), words.at(0), QStringLiteral("zq")}) {
         for (bool caseSensitive : {true, false}) {
             options.setCaseSensitive(caseSensitive);

@@ -72,6 +72,32 @@ private Q_SLOTS:
         QCOMPARE(found, matches);
     }
 
+    void shouldBuildEachSnippetFromTheSearchedTextWithoutCopyingIt()
+    {
+        // GIVEN the scene, which holds "rain" twice in lower case
+        SearchOptions options;
+        options.setCaseSensitive(true);
+        const QString sceneText = m_project.mdlOutline()->getItemByID(m_ids.scene)->text();
+        // WHEN a search finds both
+        QList<searchResultModel> inScene;
+        for (const searchResultModel &result : run(QStringLiteral("rain"), options)) {
+            if (result.type == Model::Outline && result.id == m_ids.scene && result.column == Outline::text)
+                inScene.append(result);
+        }
+        QCOMPARE(inScene.size(), 2);
+        for (const searchResultModel &result : std::as_const(inScene)) {
+            // THEN each result shares the scene's text (a one-letter search of a book finds
+            // millions of matches) and builds its snippet around its own match
+            QCOMPARE(result.match.text.constData(), sceneText.constData());
+            QCOMPARE(result.context(),
+                     getSearchResultContext(sceneText, result.pos[0].first, result.pos[0].second));
+            QVERIFY2(result.context().contains(QStringLiteral("<b>rain</b>")), qPrintable(result.context()));
+        }
+        QVERIFY(inScene.at(0).context() != inScene.at(1).context());
+        // AND the title and the path of one field are shared by its matches
+        QCOMPARE(inScene.at(1).path, inScene.at(0).path);
+    }
+
     void shouldReportAnInvalidPatternOnlyInRegexMode()
     {
         SearchOptions options;
@@ -111,7 +137,7 @@ private Q_SLOTS:
         QCOMPARE(step.pos.size(), 2);
         QCOMPARE(step.pos[0], (QPair<qsizetype, qsizetype>(1, 0)));
         QCOMPARE(step.pos[1], (QPair<qsizetype, qsizetype>(9, 13)));
-        QVERIFY(find(Model::World).context.contains(QStringLiteral("<b>rain</b>")));
+        QVERIFY(find(Model::World).context().contains(QStringLiteral("<b>rain</b>")));
     }
 
     void shouldSkipTheModelsWhoseFilterIsOff()
