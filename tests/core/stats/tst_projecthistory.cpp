@@ -204,5 +204,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ProjectHistory)
+QTEST_MAIN(tst_ProjectHistory)
 #include "tst_projecthistory.moc"

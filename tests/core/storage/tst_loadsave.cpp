@@ -257,8 +257,10 @@ private Q_SLOTS:
         project.mdlOutline()->getItemByID(QStringLiteral("2"))->setData(O::text, QStringLiteral("Hello wide world"));
         QVERIFY(saveProject(project, false).ok);
         after = snapshot(dir.path());
+        // A word more is a word written today: the writing history records it.
         QCOMPARE(changedFiles(before, after),
-                 (QStringList{"S.plq", "S/outline/0-Part_One/0-Opening.md", "S/outline/0-Part_One/folder.txt"}));
+                 (QStringList{"S.plq", "S/outline/0-Part_One/0-Opening.md", "S/outline/0-Part_One/folder.txt",
+                              "S/writing-history.txt"}));
 
         before = after;
         QVERIFY(saveProject(project, false).ok);

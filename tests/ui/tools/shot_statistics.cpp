@@ -20,7 +20,9 @@
 #include <QPixmap>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 

@@ -33,7 +33,7 @@ QList<double> barValues(QChartView *view)
         if (!bars)
             continue;
         for (QBarSet *set : bars->barSets()) {
-            values.resize(std::max(values.size(), set->count()));
+            values.resize(std::max<qsizetype>(values.size(), set->count()));
             for (int i = 0; i < set->count(); ++i)
                 values[i] += set->at(i);
         }
