@@ -16,6 +16,8 @@
 #include <QLoggingCategory>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int defaultDays = 30;

@@ -20,7 +20,9 @@
 #include <QPixmap>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -69,6 +71,8 @@ WritingHistory madeUpYear(int finalTotal)
             if (random.bounded(100) < 6)
                 words = -(150 + random.bounded(900));
         }
+        if (back == 0)
+            words = 820; // the picture is taken after a good day
         written.append(words);
         minutes.append(words == 0 ? 0 : std::min(400, 15 + std::abs(words) / 22 + int(random.bounded(30))));
     }
@@ -121,7 +125,7 @@ int main(int argc, char **argv)
         return 1;
     }
     project.writingTracker().setClock([] { return shotTime; });
-    growTexts(project.mdlOutline()->rootItem(), 150);
+    growTexts(project.mdlOutline()->rootItem(), 450);
     const int words = projectCounts::count(project.mdlOutline()->rootItem()).whole.words;
     project.writingTracker().history() = madeUpYear(words);
     // The repeated texts are the year's writing, not today's.
