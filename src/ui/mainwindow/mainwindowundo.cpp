@@ -50,8 +50,8 @@ void MainWindow::bindProjectUndoStack()
 {
     if (!m_undoGroup || !m_project)
         return;
-    QUndoStack *history = m_project->undoStack();
-    if (!m_undoGroup->stacks().contains(history))
-        m_undoGroup->addStack(history);
-    m_undoGroup->setActiveStack(history);
+    QUndoStack *undoHistory = m_project->undoStack();
+    if (!m_undoGroup->stacks().contains(undoHistory))
+        m_undoGroup->addStack(undoHistory);
+    m_undoGroup->setActiveStack(undoHistory);
 }
