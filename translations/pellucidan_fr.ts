@@ -154,6 +154,14 @@
         <source>There are un-applied entries in this tab. Discard them?</source>
         <translation>Cet onglet contient des entrées non appliquées. Les abandonner&#x202f;?</translation>
     </message>
+    <message>
+        <source>Characters</source>
+        <translation>Personnages</translation>
+    </message>
+    <message>
+        <source>Colour of the character</source>
+        <translation>Couleur du personnage</translation>
+    </message>
 </context>
 <context>
     <name>DebugTab</name>
@@ -167,6 +175,22 @@
     <message>
         <source>Write.</source>
         <translation>Écrivez.</translation>
+    </message>
+    <message>
+        <source>Project tree</source>
+        <translation>Arborescence du projet</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>New text</source>
+        <translation>Nouveau texte</translation>
+    </message>
+    <message>
+        <source>Remove the selected items</source>
+        <translation>Retirer les éléments sélectionnés</translation>
     </message>
 </context>
 <context>
@@ -221,6 +245,10 @@
 %1</source>
         <translation>Le thème n’a pas pu être supprimé&#xa0;:
 %1</translation>
+    </message>
+    <message>
+        <source>Themes</source>
+        <translation>Thèmes</translation>
     </message>
 </context>
 <context>
@@ -362,12 +390,6 @@
         <translation>Taille de police&#xa0;:</translation>
     </message>
     <message>
-        <source>Show progress in chars next
- to words</source>
-        <translation>Afficher la progression en caractères
- à côté des mots</translation>
-    </message>
-    <message>
         <source>Loading</source>
         <translation>Chargement</translation>
     </message>
@@ -410,6 +432,26 @@
     <message>
         <source>If this is unchecked, your project will be saved as a folder containing many small files.</source>
         <translation>Si cette option est décochée, votre projet sera enregistré sous la forme d’un dossier contenant de nombreux petits fichiers.</translation>
+    </message>
+    <message>
+        <source>Show progress in chars next to words</source>
+        <translation>Afficher la progression en caractères à côté des mots</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sauvegardes</translation>
+    </message>
+    <message>
+        <source>Make a backup when a project closes</source>
+        <translation>Faire une sauvegarde à la fermeture d’un projet</translation>
+    </message>
+    <message>
+        <source>A copy of the project goes to the backups folder of Pellucidan&apos;s data folder when you close it, if it changed since the last backup.</source>
+        <translation>Une copie du projet est rangée dans le dossier des sauvegardes du dossier de données de Pellucidan quand vous le fermez, s’il a changé depuis la dernière sauvegarde.</translation>
+    </message>
+    <message>
+        <source>Backups kept per project:</source>
+        <translation>Sauvegardes conservées par projet&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -705,6 +747,34 @@
     <message>
         <source>New status</source>
         <translation>Nouveau statut</translation>
+    </message>
+    <message>
+        <source>Statuses</source>
+        <translation>Statuts</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Remove the selected labels</source>
+        <translation>Retirer les étiquettes sélectionnées</translation>
+    </message>
+    <message>
+        <source>Remove the selected statuses</source>
+        <translation>Retirer les statuts sélectionnés</translation>
+    </message>
+    <message>
+        <source>Colour of the label</source>
+        <translation>Couleur de l’étiquette</translation>
+    </message>
+    <message>
+        <source>Choose the colour of the selected label (Ctrl+S)</source>
+        <translation>Choisir la couleur de l’étiquette sélectionnée (Ctrl+S)</translation>
     </message>
 </context>
 <context>
@@ -1350,12 +1420,48 @@
         <source>The log file &quot;%1&quot; will continue to be written to until Pellucidan is closed.</source>
         <translation>Le fichier journal «&#xa0;%1&#xa0;» continuera d’être écrit jusqu’à la fermeture de Pellucidan.</translation>
     </message>
+    <message>
+        <source>A copy of the project was saved as %1; you are now working on the copy.</source>
+        <translation>Une copie du projet a été enregistrée sous %1&#xa0;; vous travaillez désormais sur cette copie.</translation>
+    </message>
+    <message>
+        <source>Save a &amp;copy as...</source>
+        <translation>Enregistrer une &amp;copie sous...</translation>
+    </message>
+    <message>
+        <source>Parts of the project</source>
+        <translation>Parties du projet</translation>
+    </message>
 </context>
 <context>
     <name>OutlineTab</name>
     <message>
         <source>Create the outline of your masterpiece.</source>
         <translation>Créez le plan de votre chef-d’œuvre.</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>New text</source>
+        <translation>Nouveau texte</translation>
+    </message>
+    <message>
+        <source>Remove the selected items</source>
+        <translation>Retirer les éléments sélectionnés</translation>
+    </message>
+    <message>
+        <source>Show the details of the selected item</source>
+        <translation>Afficher les détails de l’élément sélectionné</translation>
+    </message>
+    <message>
+        <source>Plots</source>
+        <translation>Intrigues</translation>
     </message>
 </context>
 <context>
@@ -1423,6 +1529,18 @@
     <message>
         <source>Full</source>
         <translation>Complet</translation>
+    </message>
+    <message>
+        <source>Characters of the plot</source>
+        <translation>Personnages de l’intrigue</translation>
+    </message>
+    <message>
+        <source>Add a character to the plot</source>
+        <translation>Ajouter un personnage à l’intrigue</translation>
+    </message>
+    <message>
+        <source>Remove the selected character from the plot</source>
+        <translation>Retirer de l’intrigue le personnage sélectionné</translation>
     </message>
 </context>
 <context>
@@ -1498,6 +1616,14 @@
         <source>Filter</source>
         <translation>Filtrer</translation>
     </message>
+    <message>
+        <source>Add an entry</source>
+        <translation>Ajouter une entrée</translation>
+    </message>
+    <message>
+        <source>Remove the selected entry</source>
+        <translation>Retirer l’entrée sélectionnée</translation>
+    </message>
 </context>
 <context>
     <name>RevisionsPage</name>
@@ -1563,6 +1689,14 @@
     <message>
         <source>No results found</source>
         <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Résultats de la recherche</translation>
     </message>
 </context>
 <context>
@@ -1665,6 +1799,10 @@
     <message>
         <source>words</source>
         <translation>mots</translation>
+    </message>
+    <message>
+        <source>Words to write in this session</source>
+        <translation>Mots à écrire pendant cette session</translation>
     </message>
 </context>
 <context>
@@ -2207,6 +2345,10 @@
         <source>More</source>
         <translation>Plus</translation>
     </message>
+    <message>
+        <source>World</source>
+        <translation>Univers</translation>
+    </message>
 </context>
 <context>
     <name>aboutDialog</name>
@@ -2337,6 +2479,10 @@
         <source>Keep the list shown</source>
         <translation>Garder la liste affichée</translation>
     </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrer</translation>
+    </message>
 </context>
 <context>
     <name>cmbOutlineCharacterChoser</name>
@@ -2446,6 +2592,22 @@
         <source>Root</source>
         <translation>Racine</translation>
     </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Texts of the folder</source>
+        <translation>Textes du dossier</translation>
+    </message>
+    <message>
+        <source>Index cards</source>
+        <translation>Fiches</translation>
+    </message>
+    <message>
+        <source>Outline of the folder</source>
+        <translation>Plan du dossier</translation>
+    </message>
 </context>
 <context>
     <name>exportPreviewPanel</name>
@@ -2510,7 +2672,7 @@
     </message>
     <message>
         <source>Subitems of:</source>
-        <translation>Sous-éléments de :</translation>
+        <translation>Sous-éléments de&#xa0;:</translation>
     </message>
     <message>
         <source>Labels</source>
@@ -2526,11 +2688,11 @@
     </message>
     <message>
         <source>Font:</source>
-        <translation>Police :</translation>
+        <translation>Police&#xa0;:</translation>
     </message>
     <message>
         <source>Font size:</source>
-        <translation>Taille de police :</translation>
+        <translation>Taille de police&#xa0;:</translation>
     </message>
     <message>
         <source>Markdown</source>
@@ -2550,7 +2712,7 @@
     </message>
     <message>
         <source>Typographic replacements:</source>
-        <translation>Remplacements typographiques :</translation>
+        <translation>Remplacements typographiques&#xa0;:</translation>
     </message>
     <message>
         <source>Replace ... with …</source>
@@ -2562,11 +2724,11 @@
     </message>
     <message>
         <source>Replace double quotes (&quot;) with:</source>
-        <translation>Remplacer les guillemets doubles (&quot;) par :</translation>
+        <translation>Remplacer les guillemets doubles (&quot;) par&#xa0;:</translation>
     </message>
     <message>
         <source>Replace single quotes (&apos;) with:</source>
-        <translation>Remplacer les guillemets simples (&apos;) par :</translation>
+        <translation>Remplacer les guillemets simples (&apos;) par&#xa0;:</translation>
     </message>
     <message>
         <source>Remove multiple spaces</source>
@@ -2574,7 +2736,7 @@
     </message>
     <message>
         <source>Custom replacements:</source>
-        <translation>Remplacements personnalisés :</translation>
+        <translation>Remplacements personnalisés&#xa0;:</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -2596,6 +2758,10 @@
         <source>If checked, uses regular expression for replacement. If unchecked, replaced as plain text.</source>
         <translation>Coché, le remplacement utilise une expression régulière. Décoché, le texte est remplacé tel quel.</translation>
     </message>
+    <message>
+        <source>What goes into the book, by kind and level</source>
+        <translation>Ce qui entre dans le livre, par type et par niveau</translation>
+    </message>
 </context>
 <context>
     <name>exportSettingsPanel</name>
@@ -2609,19 +2775,19 @@
     </message>
     <message>
         <source>Between folders:</source>
-        <translation>Entre dossiers :</translation>
+        <translation>Entre dossiers&#xa0;:</translation>
     </message>
     <message>
         <source>Between texts:</source>
-        <translation>Entre textes :</translation>
+        <translation>Entre textes&#xa0;:</translation>
     </message>
     <message>
         <source>Between folder and text:</source>
-        <translation>Entre un dossier et un texte :</translation>
+        <translation>Entre un dossier et un texte&#xa0;:</translation>
     </message>
     <message>
         <source>Between text and folder:</source>
-        <translation>Entre un texte et un dossier :</translation>
+        <translation>Entre un texte et un dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Separations</source>
@@ -2868,6 +3034,26 @@
         <source>Auto-hide</source>
         <translation>Masquer automatiquement</translation>
     </message>
+    <message>
+        <source>Check spelling</source>
+        <translation>Vérifier l’orthographe</translation>
+    </message>
+    <message>
+        <source>Previous text</source>
+        <translation>Texte précédent</translation>
+    </message>
+    <message>
+        <source>Next text</source>
+        <translation>Texte suivant</translation>
+    </message>
+    <message>
+        <source>New text after this one</source>
+        <translation>Nouveau texte après celui-ci</translation>
+    </message>
+    <message>
+        <source>Leave the distraction-free mode (Esc)</source>
+        <translation>Quitter le mode sans distraction (Échap)</translation>
+    </message>
 </context>
 <context>
     <name>generalSettings</name>
@@ -2955,6 +3141,14 @@
     <message>
         <source>Import complete!</source>
         <translation>Importation terminée&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Items to import</source>
+        <translation>Éléments à importer</translation>
+    </message>
+    <message>
+        <source>Text of the chosen item</source>
+        <translation>Texte de l’élément choisi</translation>
     </message>
 </context>
 <context>
@@ -3111,6 +3305,14 @@
     <message>
         <source>%1 words </source>
         <translation>%1 mots </translation>
+    </message>
+    <message>
+        <source>Size of the index cards</source>
+        <translation>Taille des fiches</translation>
+    </message>
+    <message>
+        <source>Distraction-free mode (F11)</source>
+        <translation>Mode sans distraction (F11)</translation>
     </message>
 </context>
 <context>
@@ -4227,6 +4429,10 @@ Utilisez cette option si vous obtenez une erreur liée à YAML.</translation>
         <source>Fullscreen</source>
         <translation>Plein écran</translation>
     </message>
+    <message>
+        <source>Pages of the settings</source>
+        <translation>Pages des réglages</translation>
+    </message>
 </context>
 <context>
     <name>sldImportance</name>
@@ -4241,6 +4447,10 @@ Utilisez cette option si vous obtenez une erreur liée à YAML.</translation>
     <message>
         <source>Minor</source>
         <translation>Mineur</translation>
+    </message>
+    <message>
+        <source>Importance</source>
+        <translation>Importance</translation>
     </message>
 </context>
 <context>
@@ -4513,6 +4723,10 @@ Les mettre de côté (renommés avec l’extension «&#xa0;.old&#xa0;») et enre
     <message>
         <source>The file %1 does not exist.</source>
         <translation>Le fichier %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>Templates and demo projects</source>
+        <translation>Modèles et projets de démonstration</translation>
     </message>
 </context>
 <context>
