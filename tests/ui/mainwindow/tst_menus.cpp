@@ -441,8 +441,8 @@ private Q_SLOTS:
         clickRow(tree, u"Opening"_qs);
         QCOMPARE(currentText(tree), u"Opening"_qs);
         QVERIFY(tree->selectionModel()->isSelected(tree->currentIndex()));
-        const QVariantList last = window.history().entries().value(window.history().position()).toList();
-        QCOMPARE(last, (QVariantList{u"redac"_qs, added->ID()}));
+        const QStringList last = window.history().entries().value(window.history().position()).toStringList();
+        QCOMPARE(last, (QStringList{u"redac"_qs, added->ID()}));
     }
 };
 

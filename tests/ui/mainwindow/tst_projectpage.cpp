@@ -435,12 +435,12 @@ private Q_SLOTS:
         // Showing the tab with nothing selected recorded an empty place, which the first
         // selection takes over.
         const int before = window.history().count();
-        QCOMPARE(window.history().entries().last(), QVariant(QVariantList{u"redac"_qs, QVariant()}));
+        QVERIFY(window.history().entries().last() == QVariant(QVariantList{u"redac"_qs, QVariant()}));
         clickIndex(tree, indexOf(ids[0]));
         QCOMPARE(tree->currentIndex(), indexOf(ids[0]));
         QVERIFY(tree->selectionModel()->isSelected(indexOf(ids[0])));
         QCOMPARE(window.history().count(), before);
-        QCOMPARE(window.history().entries().last(), QVariant(QVariantList{u"redac"_qs, ids[0]}));
+        QVERIFY(window.history().entries().last() == QVariant(QVariantList{u"redac"_qs, ids[0]}));
 
         clickIndex(tree, indexOf(ids[1]));
         clickIndex(tree, indexOf(ids[2]));
