@@ -13,6 +13,7 @@ function(pellucidan_add_test name)
     PELLUCIDAN_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
     PELLUCIDAN_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
   pellucidan_warnings(${name})
+  pellucidan_use_pch(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     LABELS "${T_LABEL}"
@@ -31,4 +32,5 @@ function(pellucidan_add_benchmark name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE PELLUCIDAN_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
   pellucidan_warnings(${name})
+  pellucidan_use_pch(${name})
 endfunction()

@@ -1,6 +1,8 @@
 // The program installed into a fresh prefix: the desktop files pass their validators, the MIME
 // types name our projects, the man pages and shell completion work, and the installed programs
 // find their data under the prefix rather than in the source tree.
+#include "common/requirements.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -96,7 +98,7 @@ void tst_Installation::requireTool(const QString &tool)
 {
     // scripts/setup installs every one of them; a machine without it cannot check this.
     if (QStandardPaths::findExecutable(tool).isEmpty())
-        QSKIP(qPrintable(tool + QStringLiteral(" is not installed (scripts/setup installs it)")));
+        SKIP_OR_FAIL_UNDER_CI(qPrintable(tool + QStringLiteral(" is not installed (scripts/setup installs it)")));
 }
 
 void tst_Installation::theDesktopFilesPassTheirValidators()
@@ -155,7 +157,7 @@ void tst_Installation::bashCompletesCommandsAndFormats()
 {
     const QString framework = QStringLiteral("/usr/share/bash-completion/bash_completion");
     if (!QFileInfo::exists(framework))
-        QSKIP("bash-completion is not installed (scripts/setup installs it)");
+        SKIP_OR_FAIL_UNDER_CI("bash-completion is not installed (scripts/setup installs it)");
     const QString script = QStringLiteral(
         "source %1; source %2;"
         "COMP_WORDS=(pellucidan-cli co); COMP_CWORD=1; COMP_LINE='pellucidan-cli co'; COMP_POINT=17;"

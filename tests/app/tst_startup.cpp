@@ -11,6 +11,23 @@
 
 #include <csignal>
 
+namespace {
+
+// Whether the process has a handler of its own for `signal` (its SigCgt mask in /proc).
+bool catchesSignal(qint64 pid, int signal)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    }
+    return false;
+}
+
+} // namespace
+
 class tst_Startup : public QObject
 {
     Q_OBJECT
@@ -214,9 +231,9 @@ void tst_Startup::sigtermClosesAndLogs()
     process.start(binary(), {QStringLiteral("-L"), pattern});
     QVERIFY(process.waitForStarted(20000));
     const QString log = home.filePath(QStringLiteral("run-%1.log").arg(process.processId()));
-    // Wait until start-up has written the runtime information, i.e. the event loop is near.
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(log).size() > 0, 20000);
-    QTest::qWait(1500);
+    // The handler is installed once the window is built; a signal before it would kill the program.
+    QTRY_VERIFY_WITH_TIMEOUT(catchesSignal(process.processId(), SIGTERM), 20000);
     ::kill(pid_t(process.processId()), SIGTERM);
     QVERIFY(process.waitForFinished(20000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);

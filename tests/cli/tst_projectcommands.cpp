@@ -5,6 +5,7 @@
 #include "core/settings/settings.h"
 #include "core/storage/loadsave.h"
 #include "common/testhelpers.h"
+#include "common/requirements.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -19,6 +20,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/syscall.h>
 
 namespace {
 
@@ -257,13 +260,14 @@ private Q_SLOTS:
         process.setProcessEnvironment(cliEnvironment());
         process.start(QStringLiteral(PELLUCIDAN_BIN_DIR "/pellucidan-cli"), arguments);
         QVERIFY(process.waitForStarted());
-        // Blocked reading standard input (x86-64: read is system call 0, on file descriptor 0).
+        // Blocked in read() on file descriptor 0, whatever number read has on this machine.
         QFile syscall(QStringLiteral("/proc/%1/syscall").arg(process.processId()));
         if (!syscall.open(QIODevice::ReadOnly) || syscall.readAll().isEmpty())
-            QSKIP("the system call a process waits in cannot be seen here");
+            SKIP_OR_FAIL_UNDER_CI("the system call a process waits in cannot be seen here");
+        const QByteArray readingInput = QByteArray::number(SYS_read) + " 0x0 ";
         auto waitingForInput = [&] {
             QFile state(syscall.fileName());
-            return state.open(QIODevice::ReadOnly) && state.readAll().startsWith("0 0x0 ");
+            return state.open(QIODevice::ReadOnly) && state.readAll().startsWith(readingInput);
         };
         QTRY_VERIFY_WITH_TIMEOUT(waitingForInput(), 20000);
 
@@ -302,6 +306,14 @@ private Q_SLOTS:
                                .value(QStringLiteral("ID")).toString();
         QVERIFY(!id.isEmpty());
 
+        // The kill moments come from a seed, printed so that a failure can be replayed:
+        // PELLUCIDAN_KILL_SEED=N tst_projectcommands killedSavesLeaveALoadableProject
+        bool seeded = false;
+        const quint32 given = qEnvironmentVariable("PELLUCIDAN_KILL_SEED").toUInt(&seeded);
+        const quint32 seed = seeded ? given : QRandomGenerator::system()->generate();
+        qInfo("Kill moments from PELLUCIDAN_KILL_SEED=%u", seed);
+        QRandomGenerator random(seed);
+
         QElapsedTimer clock;
         clock.start();
         const QByteArray cliPath = PELLUCIDAN_BIN_DIR "/pellucidan-cli";
@@ -321,7 +333,7 @@ private Q_SLOTS:
             process.setProcessEnvironment(cliEnvironment());
             process.start(QString::fromUtf8(cliPath), arguments);
             QVERIFY(process.waitForStarted());
-            if (!process.waitForFinished(QRandomGenerator::global()->bounded(5, 250))) {
+            if (!process.waitForFinished(random.bounded(5, 250))) {
                 process.kill();
                 ++killed;
             }

@@ -5,6 +5,7 @@
 #include "core/storage/loadsave.h"
 #include "outlinebuilder.h"
 #include "common/testhelpers.h"
+#include "common/requirements.h"
 
 #include <QFile>
 #include <QProcess>
@@ -167,7 +168,7 @@ private Q_SLOTS:
     void pandocFormatsThroughTheCommandLine()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("pandoc")).isEmpty())
-            QSKIP("pandoc is not installed");
+            SKIP_OR_FAIL_UNDER_CI("pandoc is not installed");
         const QString out = m_dir.filePath(QStringLiteral("book.odt"));
         Run run = cli({m_project, QStringLiteral("--format"), QStringLiteral("odt"), QStringLiteral("-o"), out});
         QVERIFY2(run.status == 0, qPrintable(run.err));

@@ -7,6 +7,7 @@
 #include "core/compile/pellucidanexporter.h"
 #include "core/storage/ziparchive.h"
 #include "outlinebuilder.h"
+#include "common/requirements.h"
 
 #include <QDir>
 #include <QFile>
@@ -401,7 +402,7 @@ private Q_SLOTS:
     void realPandocWritesFilesItReadsBack()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("pandoc")).isEmpty())
-            QSKIP("pandoc is not installed");
+            SKIP_OR_FAIL_UNDER_CI("pandoc is not installed");
         QFETCH(QString, name);
         QFETCH(QString, from);
         const QString path = m_dir.filePath(QStringLiteral("book") + format(name)->defaultSuffix);
@@ -430,12 +431,12 @@ private Q_SLOTS:
     void realPandocCarriesTheBookFacts()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("pandoc")).isEmpty())
-            QSKIP("pandoc is not installed");
+            SKIP_OR_FAIL_UNDER_CI("pandoc is not installed");
         QFETCH(QString, name);
         QFETCH(QString, member);
         QFETCH(QStringList, expected);
         if (!format(name)->isValid())
-            QSKIP("No PDF engine is installed");
+            SKIP_OR_FAIL_UNDER_CI("No PDF engine is installed");
         CompileSource source = m_source;
         source.facts.language = QStringLiteral("fr-FR");
         source.facts.date = QStringLiteral("2024-05-01");
@@ -445,7 +446,7 @@ private Q_SLOTS:
         QString shown;
         if (member.isEmpty()) {
             if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
-                QSKIP("pdfinfo is not installed (scripts/setup installs poppler-utils)");
+                SKIP_OR_FAIL_UNDER_CI("pdfinfo is not installed (scripts/setup installs poppler-utils)");
             QProcess info;
             info.start(QStringLiteral("pdfinfo"), {path});
             QVERIFY(info.waitForFinished(60000));
@@ -468,7 +469,7 @@ private Q_SLOTS:
     void realPandocTextFormats()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("pandoc")).isEmpty())
-            QSKIP("pandoc is not installed");
+            SKIP_OR_FAIL_UNDER_CI("pandoc is not installed");
         const ExportResult html = format(QStringLiteral("HTML"))->output(m_source, ExporterSettings());
         QVERIFY2(html.ok, qPrintable(html.error));
         QVERIFY(html.text.contains(QStringLiteral("<title>The Keeper</title>")));
@@ -480,7 +481,7 @@ private Q_SLOTS:
     void pdfNeedsALatexEngine()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("pandoc")).isEmpty())
-            QSKIP("pandoc is not installed");
+            SKIP_OR_FAIL_UNDER_CI("pandoc is not installed");
         pandocFormat *pdf = format(QStringLiteral("PDF"));
         const QString path = m_dir.filePath(QStringLiteral("book.pdf"));
         const ExportResult result = pdf->exportTo(m_source, ExporterSettings(), path);

@@ -10,6 +10,7 @@
 #include "core/models/project.h"
 #include "core/settings/settings.h"
 #include "core/storage/loadsave.h"
+#include "common/requirements.h"
 
 #include <QDirIterator>
 #include <QStandardPaths>
@@ -50,7 +51,7 @@ private Q_SLOTS:
     {
         for (const char *tool : {"pandoc", "weasyprint", "pdftotext"}) {
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-                QSKIP(qPrintable(QStringLiteral("%1 is not installed (scripts/setup installs it)").arg(QLatin1String(tool))));
+                SKIP_OR_FAIL_UNDER_CI(qPrintable(QStringLiteral("%1 is not installed (scripts/setup installs it)").arg(QLatin1String(tool))));
         }
         settings().reset();
         Project project;
@@ -93,7 +94,7 @@ private Q_SLOTS:
     void shouldRefuseAnEngineThatIsNotInstalled()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("pandoc")).isEmpty())
-            QSKIP("pandoc is not installed");
+            SKIP_OR_FAIL_UNDER_CI("pandoc is not installed");
         Project project;
         auto text = std::make_unique<outlineItem>(project.mdlOutline(), QStringLiteral("Scene"), QStringLiteral("md"));
         text->setData(Enums::Outline::text, QStringLiteral("Words."));

@@ -8,6 +8,7 @@
 #include "core/import/pandocimporter.h"
 #include "core/compile/converters.h"
 #include "core/compile/processrunner.h"
+#include "common/requirements.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -327,7 +328,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, formatTo);
         if (pandocConverter::runCmd().isEmpty())
-            QSKIP("pandoc is not installed");
+            SKIP_OR_FAIL_UNDER_CI("pandoc is not installed");
         const QString source = path(QStringLiteral("source.md"));
         const QString docx = path(QStringLiteral("book.docx"));
         QVERIFY(writeFile(source, "# Alpha\n\nText of alpha.\n\n# Beta\n\nText of beta.\n"));

@@ -82,6 +82,13 @@ private Q_SLOTS:
         QCOMPARE(pov.ID(0), QStringLiteral("1"));
         a->setPOVEnabled(true);
         QCOMPARE(pov.rowCount(), 2);
+        // Characters added and removed pass through the filter as rows inserted and removed.
+        model.addCharacter(0, QStringLiteral("C"));
+        QCOMPARE(pov.rowCount(), 3);
+        model.removeCharacter(a->ID());
+        QCOMPARE(pov.rowCount(), 2);
+        QCOMPARE(pov.name(0), QStringLiteral("B"));
+        QCOMPARE(pov.name(1), QStringLiteral("C"));
     }
 
     void shouldEditAndRemoveInfos()

@@ -1,7 +1,9 @@
 #include "core/models/outlineitem.h"
 #include "core/models/outlinemodel.h"
 #include "core/search/frequencycount.h"
+#include "core/search/frequencytablemodel.h"
 
+#include <QAbstractItemModelTester>
 #include <QTest>
 
 using frequency::Row;
@@ -148,6 +150,38 @@ private Q_SLOTS:
         const QStringList texts = frequency::outlineTexts(&model);
         // The root and the folder hold no text of their own.
         QCOMPARE(texts, (QStringList{"", "", "child", "after"}));
+    }
+
+    void shouldSortTheTableWithSelectionsFollowingTheirRows_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<Qt::SortOrder>("order");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("by text, ascending") << 0 << Qt::AscendingOrder << "ant=2, bee=10, cat=9";
+        QTest::newRow("by text, descending") << 0 << Qt::DescendingOrder << "cat=9, bee=10, ant=2";
+        // As numbers: 10 after 9, which a text comparison would put first.
+        QTest::newRow("by frequency, ascending") << 1 << Qt::AscendingOrder << "ant=2, cat=9, bee=10";
+        QTest::newRow("by frequency, descending") << 1 << Qt::DescendingOrder << "bee=10, cat=9, ant=2";
+    }
+
+    void shouldSortTheTableWithSelectionsFollowingTheirRows()
+    {
+        QFETCH(int, column);
+        QFETCH(Qt::SortOrder, order);
+        QFETCH(QString, expected);
+        FrequencyTableModel model(QStringLiteral("Word"));
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setRows({{QStringLiteral("cat"), 9}, {QStringLiteral("bee"), 10}, {QStringLiteral("ant"), 2}});
+        const QPersistentModelIndex bee = model.index(1, 1);
+        model.sort(column, order);
+        QCOMPARE(rowsText(model.rows()), expected);
+        QCOMPARE(model.index(bee.row(), 0).data().toString(), QStringLiteral("bee"));
+        QCOMPARE(bee.data().toInt(), 10);
+        model.sort(2, order); // no such column: nothing moves
+        QCOMPARE(rowsText(model.rows()), expected);
+        model.setRows({});
+        QCOMPARE(model.rowCount(), 0);
+        QVERIFY(!bee.isValid());
     }
 };
 

@@ -5,6 +5,7 @@
 #include "core/spelling/spellchecker.h"
 #include "core/spelling/symdeletebackend.h"
 #include "core/spelling/wordfrequencybackend.h"
+#include "common/requirements.h"
 
 #include <QDir>
 #include <QFile>
@@ -345,7 +346,7 @@ void tst_Spellchecker::enchantDefaultUnderTheCLocaleIsInstalled()
     // The tests run under the C locale, which names no language.
     EnchantBackend probe(folder(u"enchant"_qs));
     if (!probe.dictionaries().contains(u"en_US"_qs))
-        QSKIP("No en_US dictionary for Enchant (install hunspell-en-us)");
+        SKIP_OR_FAIL_UNDER_CI("No en_US dictionary for Enchant (install hunspell-en-us)");
     QVERIFY(probe.dictionaries().contains(probe.defaultDictionary()));
     QCOMPARE(Spellchecker::getDefaultDictionary(), u"enchant:"_qs + probe.defaultDictionary());
     QVERIFY(Spellchecker::getDictionary());
@@ -374,7 +375,7 @@ void tst_Spellchecker::enchantChecksWithHunspell()
 {
     EnchantBackend probe(folder(u"enchant"_qs));
     if (!probe.dictionaries().contains(u"en_US"_qs))
-        QSKIP("No en_US dictionary for Enchant (install hunspell-en-us)");
+        SKIP_OR_FAIL_UNDER_CI("No en_US dictionary for Enchant (install hunspell-en-us)");
     auto dict = Spellchecker::getDictionary(u"enchant:en_US"_qs);
     QVERIFY(dict);
     QCOMPARE(dict.get(), Spellchecker::getDictionary(u"en_US"_qs).get());
@@ -394,7 +395,7 @@ void tst_Spellchecker::enchantCustomWordsSurviveARestart()
 {
     EnchantBackend probe(folder(u"enchant"_qs));
     if (!probe.dictionaries().contains(u"en_US"_qs))
-        QSKIP("No en_US dictionary for Enchant (install hunspell-en-us)");
+        SKIP_OR_FAIL_UNDER_CI("No en_US dictionary for Enchant (install hunspell-en-us)");
     {
         auto dict = Spellchecker::getDictionary(u"enchant:en_US"_qs);
         // Checked once before adding: the remembered answer must not outlive the change.

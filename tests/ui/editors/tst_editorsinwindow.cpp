@@ -17,6 +17,7 @@
 #include "ui/mainwindow/projectpage.h"
 #include "ui/mainwindow/tabs/editortab.h"
 #include "ui/metadata/metadataview.h"
+#include "common/requirements.h"
 #include <QTreeView>
 
 #include <QAction>
@@ -112,8 +113,7 @@ private Q_SLOTS:
     void shouldKeepExactlyWhatWasTypedAcrossSaveAndReopen()
     {
         const QString shipped = QStringLiteral(PELLUCIDAN_TEST_DATA "/../../resources/sample-projects/");
-        if (!QFile::exists(shipped + demo + u".plq"_s))
-            QSKIP("The demo project has not been generated yet");
+        QVERIFY2(QFile::exists(shipped + demo + u".plq"_s), "the demo project is missing from resources/sample-projects");
         QTemporaryDir dir;
         testhelpers::isolateUserSettings(dir);
         QVERIFY(copyTree(shipped + demo, dir.filePath(demo)));
@@ -240,14 +240,14 @@ private Q_SLOTS:
         MDEditView *text = openFirstText(window, dir);
         QVERIFY(text);
         if (!window.menuDict)
-            QSKIP("No spell-checking back end");
+            SKIP_OR_FAIL_UNDER_CI("No spell-checking back end");
         QAction *english = nullptr;
         for (QAction *action : window.menuDict->actions()) {
             if (action->text().remove(u'&') == u"en_US"_s && action->data().toString() == u"enchant"_s)
                 english = action;
         }
         if (!english)
-            QSKIP("Enchant has no en_US dictionary (scripts/setup installs hunspell-en-us)");
+            SKIP_OR_FAIL_UNDER_CI("Enchant has no en_US dictionary (scripts/setup installs hunspell-en-us)");
         // GIVEN a project that never chose a dictionary: the best installed one is taken
         QVERIFY(english->isChecked());
         QCOMPARE(settings().value(u"dict"_s).toString(), u"enchant:en_US"_s);

@@ -7,6 +7,7 @@
 #include "core/spelling/spellchecker.h"
 #include "ui/editors/mdeditview.h"
 #include "ui/editors/texteditview.h"
+#include "common/requirements.h"
 
 #include <array>
 #include <QVBoxLayout>
@@ -583,7 +584,7 @@ void tst_TextEditView::shouldOfferDictionaryEntriesForMisspelledWords()
 {
     QTemporaryDir folder;
     if (!enchantEnglish(folder))
-        QSKIP("No en_US dictionary for Enchant (install hunspell-en-us)");
+        SKIP_OR_FAIL_UNDER_CI("No en_US dictionary for Enchant (install hunspell-en-us)");
     model->item(0, 1)->setText(u"First line.\nThe Zorbix came"_s);
     textEditView spelled(nullptr, QModelIndex(), QString(), true, true, u"enchant:en_US"_s);
     spelled.setColumn(1);
@@ -620,7 +621,7 @@ void tst_TextEditView::shouldOfferCreationEntriesOnlyForASelectedOrMisspelledWor
 {
     QTemporaryDir folder;
     if (!enchantEnglish(folder))
-        QSKIP("No en_US dictionary for Enchant (install hunspell-en-us)");
+        SKIP_OR_FAIL_UNDER_CI("No en_US dictionary for Enchant (install hunspell-en-us)");
     model->item(0, 1)->setText(u"The ship came"_s);
     textEditView spelled(nullptr, QModelIndex(), QString(), true, true, u"enchant:en_US"_s);
     spelled.setColumn(1);

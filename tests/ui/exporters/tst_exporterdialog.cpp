@@ -10,6 +10,7 @@
 #include "ui/exporters/exportpreviewpanel.h"
 #include "ui/exporters/exportsettingspanel.h"
 #include "common/scripteddialogprovider.h"
+#include "common/requirements.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -126,7 +127,7 @@ private Q_SLOTS:
         QFETCH(QString, format);
         QFETCH(bool, needsPandoc);
         if (needsPandoc && !hasPandoc())
-            QSKIP("pandoc is not installed");
+            SKIP_OR_FAIL_UNDER_CI("pandoc is not installed");
         Fixture f;
         exporterDialog dialog(nullptr, &f.project);
         dialog.show();
@@ -153,12 +154,12 @@ private Q_SLOTS:
         QFETCH(QString, exporter);
         QFETCH(bool, needsPandoc);
         if (needsPandoc && !hasPandoc())
-            QSKIP("pandoc is not installed");
+            SKIP_OR_FAIL_UNDER_CI("pandoc is not installed");
         Fixture f;
         exporterDialog dialog(nullptr, &f.project);
         dialog.show();
         if (!select(dialog, exporter, QStringLiteral("HTML")))
-            QSKIP("No Markdown-to-HTML converter in this build");
+            SKIP_OR_FAIL_UNDER_CI("No Markdown-to-HTML converter in this build");
         QSignalSpy finished(&dialog, &exporterDialog::runFinished);
         QTest::mouseClick(dialog.previewButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
@@ -267,7 +268,7 @@ private Q_SLOTS:
         QFETCH(QString, format);
         QFETCH(QString, suggested);
         if (exporter == u"Pandoc" && !hasPandoc())
-            QSKIP("pandoc is not installed");
+            SKIP_OR_FAIL_UNDER_CI("pandoc is not installed");
         Fixture f;
         exporterDialog dialog(nullptr, &f.project);
         dialog.show();
@@ -306,7 +307,7 @@ private Q_SLOTS:
     void shouldExportThroughTheFileDialogWithoutBlocking()
     {
         if (!hasPandoc())
-            QSKIP("pandoc is not installed");
+            SKIP_OR_FAIL_UNDER_CI("pandoc is not installed");
         Fixture f;
         exporterDialog dialog(nullptr, &f.project);
         dialog.show();
@@ -329,7 +330,7 @@ private Q_SLOTS:
     {
         const QString pandoc = QStandardPaths::findExecutable(QStringLiteral("pandoc"));
         if (pandoc.isEmpty())
-            QSKIP("pandoc is not installed");
+            SKIP_OR_FAIL_UNDER_CI("pandoc is not installed");
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(m_dir.path())); // pandoc is no longer found
         Fixture f;
@@ -360,14 +361,14 @@ private Q_SLOTS:
     void shouldShowAPandocFailure()
     {
         if (!hasPandoc())
-            QSKIP("pandoc is not installed");
+            SKIP_OR_FAIL_UNDER_CI("pandoc is not installed");
         if (!QStandardPaths::findExecutable(QStringLiteral("lualatex")).isEmpty())
             QSKIP("lualatex is installed here");
         Fixture f;
         exporterDialog dialog(nullptr, &f.project);
         dialog.show();
         if (!select(dialog, QStringLiteral("Pandoc"), QStringLiteral("PDF")))
-            QSKIP("no PDF engine installed (scripts/setup installs weasyprint)");
+            SKIP_OR_FAIL_UNDER_CI("no PDF engine installed (scripts/setup installs weasyprint)");
         auto *engine = dialog.settingsPanel()->findChild<QComboBox *>(QStringLiteral("pdf-engine"));
         QVERIFY(engine);
         engine->setCurrentText(QStringLiteral("lualatex"));

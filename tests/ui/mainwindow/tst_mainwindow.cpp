@@ -224,27 +224,30 @@ private Q_SLOTS:
         MainWindow window;
         createProject(window, projectPath());
         settings().setValue(u"autoSaveNoChanges"_qs, true);
-        settings().setValue(u"autoSaveNoChangesDelay"_qs, 1);
+        settings().setValue(u"autoSaveNoChangesDelay"_qs, 2);
         QVERIFY(window.saveDatas());
         window.closeProject();
         QVERIFY(window.loadProject(projectPath()));
         QTimer *idle = window.saveTimerNoChanges();
         QVERIFY(idle->isSingleShot());
-        QCOMPARE(idle->interval(), 1000);
+        QCOMPARE(idle->interval(), 2000);
         QVERIFY(!idle->isActive());
 
         QSignalSpy saved(&window, &MainWindow::projectSaved);
         QStandardItemModel *flat = window.mdlFlatData();
-        // Each change comes when most of the quiet spell has passed, and starts it again.
-        for (int i = 0; i < 4; ++i) {
+        flat->setData(flat->index(1, 1), u"Typing"_qs);
+        QVERIFY(idle->isActive());
+        // Each change comes once half the quiet spell has passed, and starts it again: the time
+        // left goes back up. A busy machine has a whole second before the timer could fire.
+        for (int i = 0; i < 3; ++i) {
+            QTRY_VERIFY_WITH_TIMEOUT(idle->remainingTime() < 1000, 5000);
+            const int left = idle->remainingTime();
             flat->setData(flat->index(1, 1), QString(u"Typing "_qs + QString::number(i)));
             QVERIFY(idle->isActive());
-            QVERIFY(idle->remainingTime() > 900);
-            QTRY_VERIFY_WITH_TIMEOUT(idle->remainingTime() < 600, 2000);
+            QVERIFY2(idle->remainingTime() > left, qPrintable(QString::number(idle->remainingTime())));
             QCOMPARE(saved.count(), 0);
         }
-        QCOMPARE(saved.count(), 0); // well over 1 s of typing, never 1 s quiet
-        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 5000);
         QVERIFY(!idle->isActive());
         QCOMPARE(window.projectDirty(), std::optional<bool>(false));
     }

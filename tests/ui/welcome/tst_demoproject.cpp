@@ -233,8 +233,8 @@ private Q_SLOTS:
     {
         const QString shipped = QStringLiteral(PELLUCIDAN_TEST_DATA "/../../resources/sample-projects/")
                                 + QString::fromUtf8(demoName);
-        if (!QFile::exists(shipped))
-            QSKIP("The demo project has not been generated yet");
+        // The demo is committed with the program: its loss is a fault, not a reason to skip.
+        QVERIFY2(QFile::exists(shipped), qPrintable(shipped));
         settings().reset();
         Project project;
         const ProjectLoadResult loaded = loadProject(project, shipped);

@@ -3,6 +3,7 @@
 #include "core/storage/projectlock.h"
 
 #include "common/testhelpers.h"
+#include "common/requirements.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -216,9 +217,9 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString link = dir.filePath(u"link"_qs);
         if (!QFileInfo(shippedProjectsFolder()).isDir())
-            QSKIP("No shipped projects folder in this build");
+            SKIP_OR_FAIL_UNDER_CI("No shipped projects folder in this build");
         if (!QFile::link(shippedProjectsFolder(), link))
-            QSKIP("Cannot create a symbolic link here");
+            SKIP_OR_FAIL_UNDER_CI("Cannot create a symbolic link here");
         QVERIFY(isShippedProject(link + u"/Some demo.plq"_qs));
     }
 };

@@ -371,8 +371,7 @@ private Q_SLOTS:
         MainWindow window;
         welcome &page = *window.welcomePage();
         QTreeWidgetItem *demos = page.tree->topLevelItem(2);
-        if (demos->childCount() == 0)
-            QSKIP("No demo project in this build's data folder");
+        QVERIFY2(demos->childCount() > 0, "No demo project in this build's data folder");
         Q_EMIT page.tree->itemClicked(demos->child(0), 0);
         QVERIFY(!window.currentProject().isEmpty());
         QVERIFY(page.btnCreate->text().startsWith(u"Open "_qs));
@@ -390,8 +389,7 @@ private Q_SLOTS:
             MainWindow window;
             welcome &page = *window.welcomePage();
             QTreeWidgetItem *demos = page.tree->topLevelItem(2);
-            if (demos->childCount() == 0)
-                QSKIP("No demo project in this build's data folder");
+            QVERIFY2(demos->childCount() > 0, "No demo project in this build's data folder");
             Q_EMIT page.tree->itemClicked(demos->child(0), 0);
             copy = window.currentProject();
             QVERIFY(!copy.isEmpty());
@@ -421,8 +419,7 @@ private Q_SLOTS:
     {
         MainWindow window;
         QTreeWidgetItem *demos = window.welcomePage()->tree->topLevelItem(2);
-        if (demos->childCount() == 0)
-            QSKIP("No demo project in this build's data folder");
+        QVERIFY2(demos->childCount() > 0, "No demo project in this build's data folder");
         const QString shipped = QDir(shippedProjectsFolder()).filePath(demos->child(0)->data(0, Qt::UserRole).toString());
         settings().setValue(u"saveOnQuit"_qs, false);
         QVERIFY(window.loadProject(shipped));
