@@ -18,12 +18,13 @@ QList<CliCommand> &cliCommands()
 int cliError(const QString &message, int status)
 {
     // Messages name files, and a file name may hold control characters (an escape sequence that
-    // clears the terminal, a line break that fakes a line): they are shown as \xNN, one line.
+    // clears the terminal, a bidirectional override): they are shown as \xNN. Line breaks and
+    // tabs stay, for the reports of outside programs.
     QString shown;
     shown.reserve(message.size());
     for (const QChar c : message) {
         const char16_t code = c.unicode();
-        if (code < 0x20 || (code >= 0x7f && code <= 0x9f) || code == 0x2028 || code == 0x2029
+        if ((code < 0x20 && code != u'\n' && code != u'\t') || (code >= 0x7f && code <= 0x9f) || code == 0x2028 || code == 0x2029
             || (code >= 0x202a && code <= 0x202e) || (code >= 0x2066 && code <= 0x2069))
             shown += QStringLiteral("\\x%1").arg(int(code), 2, 16, QLatin1Char('0'));
         else

@@ -343,6 +343,49 @@ private Q_SLOTS:
         QCOMPARE(project.value(QStringLiteral("outline")).toObject().value(QStringLiteral("children")).toArray()
                      .at(1).toObject().value(QStringLiteral("title")).toString(), QStringLiteral("Renamed"));
     }
+
+    void aCompileEmbedsOnlyTheProjectsOwnImages_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("ePub") << "epub";
+        QTest::newRow("DocX") << "docx";
+        QTest::newRow("OpenDocument") << "odt";
+    }
+    void aCompileEmbedsOnlyTheProjectsOwnImages()
+    {
+        QFETCH(QString, format);
+        if (QStandardPaths::findExecutable(QStringLiteral("pandoc")).isEmpty())
+            QSKIP("pandoc is not installed");
+        QTemporaryDir dir;
+        const QString marker = newProject(dir);
+        // 1x1 PNGs that differ in their last pixel byte; the writer's own one lies outside.
+        const QByteArray png = QByteArray::fromBase64(
+            "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg==");
+        QVERIFY(png.startsWith("\x89PNG"));
+        const QByteArray secret = png + "THE-WRITERS-OWN-SECRET";
+        QTemporaryDir outside; // the writer's own folder, beside the received project's
+        writeFile(outside.filePath(QStringLiteral("key.png")), secret);
+        writeFile(dir.filePath(QStringLiteral("P/images/map.png")), png + "PROJECT-IMAGE");
+        const QString relative = QStringLiteral("../") + QFileInfo(outside.path()).fileName() + QStringLiteral("/key.png");
+        const QString text = QStringLiteral("![map](P/images/map.png)\n\n![key](%1)\n\n![abs](%2)\n\n<img src=\"%2\">\n"
+                                            "\n![ref][k]\n\n[k]: file://%2\n")
+                                 .arg(relative, outside.filePath(QStringLiteral("key.png")));
+        QCOMPARE(cli({QStringLiteral("set"), marker, QStringLiteral("1"), QStringLiteral("text"), text}).status, 0);
+
+        const QString output = dir.filePath(QStringLiteral("out.") + format);
+        const Run compiled = cli({QStringLiteral("compile"), marker, QStringLiteral("--format"), format, QStringLiteral("-o"), output});
+        QVERIFY2(compiled.status == 0, compiled.err.constData());
+        QVERIFY2(compiled.err.contains(relative.toUtf8()) && compiled.err.contains(outside.filePath(QStringLiteral("key.png")).toUtf8()),
+                 compiled.err.constData());
+        const ZipReadResult archive = readZipArchive(readFile(output));
+        QVERIFY2(archive.ok, qPrintable(archive.error));
+        bool projectImage = false;
+        for (const auto &[name, bytes] : archive.entries) {
+            QVERIFY2(!bytes.contains("THE-WRITERS-OWN-SECRET"), qPrintable(name));
+            projectImage = projectImage || bytes.contains("PROJECT-IMAGE");
+        }
+        QVERIFY2(projectImage, "the project's own image is missing from the export");
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_oddfiles)
