@@ -386,6 +386,30 @@ private Q_SLOTS:
         }
         QVERIFY2(projectImage, "the project's own image is missing from the export");
     }
+
+    void aFailedImportLeavesTheProjectAsItWas()
+    {
+        QTemporaryDir dir;
+        const QString marker = newProject(dir);
+        writeFile(dir.filePath(QStringLiteral("sentinel/notes.txt")), "the writer's notes");
+        // 62 nested outlines of long titles: the deepest paths pass what the system allows.
+        QByteArray opml = "<?xml version=\"1.0\"?>\n<opml version=\"2.0\"><head/><body>\n";
+        for (int level = 0; level < 62; ++level)
+            opml += "<outline text=\"Level " + QByteArray::number(level) + ' ' + QByteArray(70, 'x') + "\">\n";
+        opml += "<outline text=\"The deepest text\" _note=\"Words.\"/>\n";
+        for (int level = 0; level < 62; ++level)
+            opml += "</outline>\n";
+        opml += "</body></opml>\n";
+        writeFile(dir.filePath(QStringLiteral("deep.opml")), opml);
+        const auto before = tree(dir.path());
+
+        const Run imported = cli({QStringLiteral("import"), marker, dir.filePath(QStringLiteral("deep.opml")),
+                                  QStringLiteral("--importer"), QStringLiteral("opml")});
+        QCOMPARE(imported.status, 1);
+        QVERIFY2(imported.err.contains("not saved"), imported.err.constData());
+        QCOMPARE(tree(dir.path()), before);
+        QCOMPARE(cli({QStringLiteral("check"), marker}).status, 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_oddfiles)

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
+#include <climits>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -585,6 +586,29 @@ FolderSaveResult saveProjectFolder(const QString &folder, const QList<ProjectMem
     for (auto it = cache.cbegin(); it != cache.cend(); ++it) {
         if (!guard.inside(it.key()))
             return refuse(QStringLiteral("Refusing to save: %1 lies outside the project folder").arg(it.key()));
+    }
+    // A path the system cannot hold would fail half-way through the renames: found before.
+    {
+        const long nameMax = ::pathconf(QFile::encodeName(folderInfo.exists() ? folder : folderInfo.absolutePath()).constData(),
+                                        _PC_NAME_MAX);
+        const qsizetype longestName = nameMax > 0 ? qsizetype(nameMax) : 255;
+        const auto fits = [&](const QString &relative) {
+            if (QFile::encodeName(full(relative)).size() >= PATH_MAX)
+                return false;
+            for (const QStringView part : QStringView(relative).split(u'/')) {
+                if (part.toUtf8().size() > longestName)
+                    return false;
+            }
+            return true;
+        };
+        for (const ProjectMember &member : members) {
+            if (!fits(member.path))
+                return refuse(QStringLiteral("Refusing to save: the path of %1 is longer than the system allows").arg(full(member.path)));
+        }
+        for (const MemberRename &rename : std::as_const(ownRenames)) {
+            if (!fits(rename.to))
+                return refuse(QStringLiteral("Refusing to save: the path of %1 is longer than the system allows").arg(full(rename.to)));
+        }
     }
 
     // Files of ours that someone else changed since we read or wrote them, which this save would
