@@ -8,7 +8,8 @@
 #   exe_gui      programs and tests on the core alone (position-independent executables)
 #   exe_widgets  programs and tests with the interface
 # Qt Test stays out: its headers change with the Qt modules a target links.
-option(PELLUCIDAN_PCH "Precompile the Qt headers shared across targets" ON)
+# Off until every target has been built and tested with it; -DPELLUCIDAN_PCH=ON to try.
+option(PELLUCIDAN_PCH "Precompile the Qt headers shared across targets" OFF)
 
 if(PELLUCIDAN_PCH)
   # glib (through Enchant) gives -pthread, hence _REENTRANT, to the targets that link the spell

@@ -8,6 +8,7 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -18,6 +19,10 @@ const QString logger = QStringLiteral("pellucidan.app.singleinstance");
 constexpr int handOverTimeoutMs = 3000;
 // A request is one short line; anything longer is not ours.
 constexpr qint64 maxRequestBytes = 64 * 1024;
+// Connections held open at once, and how long one may stay without a request: idle clients
+// must never use up the descriptors the server needs to hear the next start.
+constexpr int maxConnections = 16;
+constexpr int idleTimeoutMs = 5000;
 
 bool sameUser(const QLocalSocket *socket)
 {
@@ -137,6 +142,19 @@ void SingleInstance::acceptConnection()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        // At the cap, the oldest connection goes: a later start is always heard.
+        m_open.removeIf([](const QPointer<QLocalSocket> &open) { return open.isNull(); });
+        while (m_open.size() >= maxConnections) {
+            QLocalSocket *oldest = m_open.takeFirst();
+            logging::log(logger, logging::Info, QStringLiteral("Too many connections; closed the oldest"));
+            oldest->abort();
+            oldest->deleteLater();
+        }
+        m_open.append(socket);
+        QTimer::singleShot(idleTimeoutMs, socket, [socket] {
+            socket->abort();
+            socket->deleteLater();
+        });
         if (!sameUser(socket)) {
             logging::log(logger, logging::Warning, QStringLiteral("Refused a connection of another user"));
             socket->abort();

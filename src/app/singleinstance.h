@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QLocalServer;
@@ -40,4 +42,5 @@ private:
     void readRequest(QLocalSocket *socket);
 
     QLocalServer *m_server = nullptr;
+    QList<QPointer<QLocalSocket>> m_open; // connections not yet answered, oldest first
 };

@@ -17,7 +17,20 @@ QList<CliCommand> &cliCommands()
 
 int cliError(const QString &message, int status)
 {
-    QTextStream(stderr) << "pellucidan-cli: " << message << '\n';
+    // Messages name files, and a file name may hold control characters (an escape sequence that
+    // clears the terminal, a bidirectional override): they are shown as \xNN. Line breaks and
+    // tabs stay, for the reports of outside programs.
+    QString shown;
+    shown.reserve(message.size());
+    for (const QChar c : message) {
+        const char16_t code = c.unicode();
+        if ((code < 0x20 && code != u'\n' && code != u'\t') || (code >= 0x7f && code <= 0x9f) || code == 0x2028 || code == 0x2029
+            || (code >= 0x202a && code <= 0x202e) || (code >= 0x2066 && code <= 0x2069))
+            shown += QStringLiteral("\\x%1").arg(int(code), 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    QTextStream(stderr) << "pellucidan-cli: " << shown << '\n';
     return status;
 }
 

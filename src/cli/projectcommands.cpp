@@ -456,14 +456,25 @@ int runSet(const QStringList &arguments)
     }
     if (column < 0)
         return cliError(QStringLiteral("unknown outline column \"%1\"").arg(columnName));
-    if (column == Enums::Outline::type && !projectFormat::isWritableItemType(value))
-        return cliError(QStringLiteral("type \"%1\" cannot be stored (one of: %2)")
-                            .arg(value, projectFormat::writableItemTypes().join(QStringLiteral(", "))));
+    if (column == Enums::Outline::ID)
+        return cliError(QStringLiteral("the ID of an item cannot be set: it names the item's files"));
     if (value == u"-") {
         QFile in;
         if (!in.open(stdin, QIODevice::ReadOnly))
             return cliError(QStringLiteral("cannot read standard input"));
         value = QString::fromUtf8(in.readAll());
+    }
+    if (column == Enums::Outline::type && !projectFormat::isWritableItemType(value))
+        return cliError(QStringLiteral("type \"%1\" cannot be stored (one of: %2)")
+                            .arg(value, projectFormat::writableItemTypes().join(QStringLiteral(", "))));
+    // Checked as the loader checks it, so nothing is written that the next load would drop.
+    // An empty value clears the column (blank values are not stored).
+    if (!value.isEmpty() && !projectFormat::isStorableOutlineValue(column, value)) {
+        const bool isPOV = column == Enums::Outline::POV;
+        return cliError(QStringLiteral("%1 \"%2\" cannot be stored: %3")
+                            .arg(columnName, value,
+                                 isPOV ? QStringLiteral("a POV is a character's ID (a whole number)")
+                                       : QStringLiteral("it must be a number from 0 to 2147483647")));
     }
     item->setData(column, value);
     ProjectLock lock;

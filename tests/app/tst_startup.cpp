@@ -5,11 +5,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -49,6 +54,7 @@ private Q_SLOTS:
     void requestsAreReadBackOnlyWhenTheyAreProjects_data();
     void requestsAreReadBackOnlyWhenTheyAreProjects();
     void aSecondStartHandsItsProjectToTheRunningOne();
+    void idleConnectionsNeverStopTheServerHearingAStart();
 
 private:
     QString binary() const { return QStringLiteral(PELLUCIDAN_BIN_DIR "/pellucidan"); }
@@ -311,6 +317,41 @@ void tst_Startup::aSecondStartHandsItsProjectToTheRunningOne()
     ::kill(pid_t(first.processId()), SIGTERM);
     QVERIFY(first.waitForFinished(30000));
     QCOMPARE(first.exitCode(), 0);
+}
+
+void tst_Startup::idleConnectionsNeverStopTheServerHearingAStart()
+{
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    SingleInstance server;
+    QCOMPARE(server.start(QString()), SingleInstance::Role::Primary);
+    QSignalSpy requested(&server, &SingleInstance::requested);
+
+    // Many clients that connect and never say anything.
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    for (int i = 0; i < 200; ++i) {
+        idle.push_back(std::make_unique<QLocalSocket>());
+        idle.back()->connectToServer(SingleInstance::serverPath());
+    }
+    QTRY_VERIFY(std::all_of(idle.cbegin(), idle.cend(), [](const auto &socket) {
+        return socket->state() != QLocalSocket::ConnectingState;
+    }));
+
+    // A start's request is still heard and answered.
+    QLocalSocket start;
+    start.connectToServer(SingleInstance::serverPath());
+    QVERIFY(start.waitForConnected(3000));
+    start.write(SingleInstance::encodeRequest(QStringLiteral("/tmp/Novel.plq")));
+    QVERIFY(requested.wait(5000));
+    QCOMPARE(requested.first().first().toString(), QStringLiteral("/tmp/Novel.plq"));
+
+    // The server holds only a few of them open, and none for long.
+    QTRY_VERIFY(std::count_if(idle.cbegin(), idle.cend(), [](const auto &socket) {
+        return socket->state() == QLocalSocket::ConnectedState;
+    }) <= 16);
+    QTRY_VERIFY_WITH_TIMEOUT(std::none_of(idle.cbegin(), idle.cend(), [](const auto &socket) {
+        return socket->state() == QLocalSocket::ConnectedState;
+    }), 15000);
 }
 
 QTEST_GUILESS_MAIN(tst_Startup)

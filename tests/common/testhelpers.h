@@ -13,8 +13,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace testhelpers {
 
@@ -99,4 +104,73 @@ inline void isolateUserSettings(const QTemporaryDir &dir)
     QSettings(QStringLiteral("pellucidan"), QStringLiteral("pellucidan")).clear();
 }
 
+// A small tmpfs mounted on a fresh folder for as long as the object lives, so a test can fill it
+// and watch writers meet a real full disk. Mounting needs root (as in CI); elsewhere the test
+// skips with the reason, except under CI=true, where not being able to mount is a failure.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(qint64 bytes = 64 * 1024)
+    {
+        if (!m_dir.isValid()) {
+            m_reason = QStringLiteral("no temporary folder");
+            return;
+        }
+        m_path = m_dir.filePath(QStringLiteral("disk"));
+        QDir().mkpath(m_path);
+        const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0755";
+        if (::mount("tmpfs", QFile::encodeName(m_path).constData(), "tmpfs", 0, options.constData()) != 0) {
+            m_reason = QStringLiteral("cannot mount a small tmpfs (%1); run as root to test a full disk")
+                           .arg(QString::fromLocal8Bit(std::strerror(errno)));
+            return;
+        }
+        m_mounted = true;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    bool mounted() const { return m_mounted; }
+    QString reason() const { return m_reason; }
+    QString path() const { return m_path; }
+    QString filePath(const QString &name) const { return m_path + QLatin1Char('/') + name; }
+
+    // Takes every free byte with a hidden filler file; new files can still be created (the
+    // inodes are not the limit), but no byte can be written to them.
+    bool fill()
+    {
+        const QByteArray name = QFile::encodeName(filePath(QStringLiteral(".filler")));
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return false;
+        const QByteArray block(4096, 'f');
+        while (::write(fd, block.constData(), size_t(block.size())) > 0) {
+        }
+        while (::write(fd, "f", 1) > 0) {
+        }
+        ::close(fd);
+        return true;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    QString m_reason;
+    bool m_mounted = false;
+};
+
 } // namespace testhelpers
+
+// Mounts `disk` (a testhelpers::SmallDisk) or ends the test: failing under CI=true, skipping elsewhere.
+#define PELLUCIDAN_REQUIRE_SMALL_DISK(disk)                                                                   \
+    do {                                                                                                       \
+        if (!(disk).mounted()) {                                                                               \
+            if (qEnvironmentVariable("CI") == QLatin1String("true"))                                           \
+                QFAIL(qPrintable((disk).reason()));                                                            \
+            QSKIP(qPrintable((disk).reason()));                                                                \
+        }                                                                                                      \
+    } while (false)

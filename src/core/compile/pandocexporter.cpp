@@ -1,4 +1,5 @@
 #include "core/compile/pandocexporter.h"
+#include "core/compile/pandocresources.h"
 
 #include "core/app/atomicfile.h"
 #include "core/compile/exportersettings.h"
@@ -63,7 +64,19 @@ ExportResult pandocFormat::output(const CompileSource &source, const ExporterSet
         result.error = noContentMessage();
         return result;
     }
-    const QStringList arguments = runnableSettings(settings, m_exporter->pandocVersion());
+    // Only the project's own images go in, embedded; pandoc itself reads no file but its input.
+    const pandocResources::Checked checked = pandocResources::embedProjectImages(result.text, source.projectPath);
+    result.text = checked.text;
+    QStringList leftOut;
+    for (const QString &reference : checked.leftOut)
+        leftOut.append(QCoreApplication::translate("pandocFormat", "The image %1 lies outside the project's folder and was left out.")
+                           .arg(reference));
+    const PandocVersion version = m_exporter->pandocVersion();
+    QStringList arguments = runnableSettings(settings, version);
+    if (!(version < PandocVersion{2, 15}))
+        arguments.append(QStringLiteral("--sandbox"));
+    if (!source.projectPath.isEmpty())
+        arguments.append(QStringLiteral("--resource-path=") + source.projectPath);
     // The engine the writer chose must be there; pandoc's own report of a missing one is cryptic.
     for (const QString &argument : arguments) {
         if (!argument.startsWith(QLatin1String("--pdf-engine=")) && !argument.startsWith(QLatin1String("--latex-engine=")))
@@ -78,13 +91,21 @@ ExportResult pandocFormat::output(const CompileSource &source, const ExporterSet
             return result;
         }
     }
-    const PandocResult converted = m_exporter->convert(result.text, arguments, source.facts, outputFile);
+    PandocResult converted = m_exporter->convert(result.text, arguments, source.facts, outputFile);
+    if (arguments.contains(QStringLiteral("--sandbox"))
+        && (converted.ok ? converted.warning : converted.error).contains(QLatin1String("data file"))) {
+        // Some pandoc versions cannot reach their own data files when sandboxed; the images were
+        // checked above, so the run without the sandbox reads nothing else of the writer's.
+        qCInfo(lcPandoc).noquote() << "pandoc cannot run sandboxed for this format; running it without";
+        arguments.removeAll(QStringLiteral("--sandbox"));
+        converted = m_exporter->convert(result.text, arguments, source.facts, outputFile);
+    }
     result.ok = converted.ok;
     result.text = converted.text;
     result.error = converted.error;
     // pandoc ended well but wrote on standard error (a title-less HTML page, an unknown
     // language): its output is whole and kept; the warning goes along to be logged.
-    result.warning = converted.warning;
+    result.warning = (leftOut + QStringList(converted.warning)).join(u'\n').trimmed();
     return result;
 }
 

@@ -77,6 +77,9 @@ public:
     QHash<QString, FileStamp> &diskStamps() { return m_diskStamps; }
     // Entries of an archive project that are not members, written back unchanged.
     QList<QPair<QString, QByteArray>> &archiveExtras() { return m_archiveExtras; }
+    // Items of revisions.xml whose files were not loaded (skipped), by ID: the XML element of
+    // each, with its revisions, written back unchanged so that their history is never dropped.
+    QList<QPair<QString, QByteArray>> &unloadedRevisions() { return m_unloadedRevisions; }
     // Words and minutes of writing per day, recorded by every save (core/stats/projecthistory.h).
     WritingTracker &writingTracker() { return m_writingTracker; }
     const WritingTracker &writingTracker() const { return m_writingTracker; }
@@ -100,6 +103,7 @@ private:
     QHash<QString, QByteArray> m_saveCache;
     QHash<QString, FileStamp> m_diskStamps;
     QList<QPair<QString, QByteArray>> m_archiveExtras;
+    QList<QPair<QString, QByteArray>> m_unloadedRevisions;
     WritingTracker m_writingTracker;
     ClashQuestion m_clashQuestion;
     OutsideChangeQuestion m_outsideChangeQuestion;

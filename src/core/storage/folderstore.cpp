@@ -19,6 +19,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
+#include <climits>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -42,44 +44,111 @@ QString parentOf(const QString &path)
     return slash < 0 ? QString() : path.left(slash);
 }
 
+// Names in a folder that do not decode (not UTF-8), which the folder listing leaves out: shown
+// with their odd bytes as \xNN. Dot-names are left out as every dot-entry is.
+QStringList undecodableNames(const QString &folder)
+{
+    QStringList names;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name.startsWith('.') || QFile::encodeName(QFile::decodeName(name)) == name)
+            continue;
+        QString shown;
+        for (const char byte : name) {
+            const auto code = static_cast<unsigned char>(byte);
+            shown += code >= 0x20 && code < 0x7f ? QString(QLatin1Char(byte)) : QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'));
+        }
+        names.append(shown);
+    }
+    ::closedir(dir);
+    names.sort();
+    return names;
+}
+
+// Why a file that looks like a member is not read, or empty when it is read (or is not one).
+QString whyNotRead(const QFileInfo &info, bool memberName)
+{
+    if (!memberName)
+        return {};
+    if (info.isSymLink())
+        return QStringLiteral("it is a symbolic link");
+    if (info.exists() && !info.isFile() && !info.isDir())
+        return QStringLiteral("it is not a regular file");
+    return {};
+}
+
+void noteNotRead(const QString &path, const QString &why, QStringList *notRead)
+{
+    if (!why.isEmpty() && notRead)
+        notRead->append(QStringLiteral("%1 was not read: %2").arg(path, why));
+}
+
 // Relative paths of the member files of the outline/ tree; dot-entries, symbolic links and
-// files that are not members by name are left out (and what dot-folders hold).
-void listOutlineTree(const QString &folder, const QString &relative, QStringList &out)
+// files that are not members by name are left out (and what dot-folders hold). What looks like
+// a member but is left out is named in notRead.
+void listOutlineTree(const QString &folder, const QString &relative, QStringList &out, QStringList *notRead)
 {
     QDir dir(folder + QLatin1Char('/') + relative);
+    if (notRead) {
+        for (const QString &name : undecodableNames(dir.path()))
+            notRead->append(QStringLiteral("%1/%2 was not read: its name is not valid UTF-8").arg(relative, name));
+    }
     const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System
                                                         | QDir::Hidden,
                                                     QDir::Name);
     for (const QFileInfo &info : entries) {
-        if (info.fileName().startsWith(QLatin1Char('.')) || info.isSymLink())
+        if (info.fileName().startsWith(QLatin1Char('.')))
             continue;
         const QString path = relative + QLatin1Char('/') + info.fileName();
+        if (info.isSymLink()) {
+            noteNotRead(path, whyNotRead(info, true), notRead);
+            continue;
+        }
         if (info.isDir())
-            listOutlineTree(folder, path, out);
+            listOutlineTree(folder, path, out, notRead);
         else if (info.isFile() && projectFormat::isOutlineMemberPath(path))
             out.append(path);
+        else
+            noteNotRead(path, whyNotRead(info, projectFormat::isOutlineMemberPath(path)), notRead);
     }
 }
 
-QStringList listMembersOnDisk(const QString &folder)
+QStringList listMembersOnDisk(const QString &folder, QStringList *notRead = nullptr)
 {
     QStringList paths;
     for (const QString &name : projectFormat::topLevelMembers()) {
         const QFileInfo info(folder + QLatin1Char('/') + name);
         if (info.isFile() && !info.isSymLink())
             paths.append(name);
+        else
+            noteNotRead(name, whyNotRead(info, true), notRead);
     }
     const QFileInfo outline(folder + QStringLiteral("/outline"));
     if (outline.isDir() && !outline.isSymLink())
-        listOutlineTree(folder, QStringLiteral("outline"), paths);
+        listOutlineTree(folder, QStringLiteral("outline"), paths, notRead);
+    else if (outline.isSymLink())
+        noteNotRead(QStringLiteral("outline"), whyNotRead(outline, true), notRead);
     const QFileInfo characters(folder + QStringLiteral("/characters"));
     if (characters.isDir() && !characters.isSymLink()) {
-        const QFileInfoList entries = QDir(characters.filePath()).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+        if (notRead) {
+            for (const QString &name : undecodableNames(characters.filePath()))
+                notRead->append(QStringLiteral("characters/%1 was not read: its name is not valid UTF-8").arg(name));
+        }
+        const QFileInfoList entries = QDir(characters.filePath()).entryInfoList(QDir::Files | QDir::System | QDir::Hidden,
+                                                                                QDir::Name);
         for (const QFileInfo &info : entries) {
             const QString path = QStringLiteral("characters/") + info.fileName();
-            if (!info.isSymLink() && projectFormat::isCharacterMemberPath(path))
+            const bool memberName = projectFormat::isCharacterMemberPath(path);
+            if (!info.isSymLink() && info.isFile() && memberName)
                 paths.append(path);
+            else if (!info.fileName().startsWith(QLatin1Char('.')))
+                noteNotRead(path, whyNotRead(info, memberName), notRead);
         }
+    } else if (characters.isSymLink()) {
+        noteNotRead(QStringLiteral("characters"), whyNotRead(characters, true), notRead);
     }
     return paths;
 }
@@ -434,21 +503,33 @@ void syncDirectory(const QString &path)
 FolderReadResult readProjectFolder(const QString &folder)
 {
     FolderReadResult result;
-    for (const QString &path : listMembersOnDisk(folder)) {
+    const qint64 limit = projectFormat::projectSizeLimit();
+    qint64 total = 0;
+    for (const QString &path : listMembersOnDisk(folder, &result.notRead)) {
         const QString fullPath = folder + QLatin1Char('/') + path;
         // Taken before reading: a change in between then shows as a change, never hides.
         const FileStamp stamp = stampOfFile(fullPath);
-        QFile file(fullPath);
-        if (!file.open(QIODevice::ReadOnly)) {
-            qCWarning(lcFolderStore).noquote() << "Cannot open file " + fullPath + ": " + file.errorString();
+        // Only a regular file of a sane size: one swapped for a pipe or a device since it was
+        // listed must not block or fill the memory.
+        ReadResult read = readRegularFile(fullPath, limit - total);
+        if (!read.ok && QFileInfo(fullPath).size() > limit - total) {
+            result.tooLarge = QStringLiteral("the files of the project hold more than %1 MB, more than can be read safely")
+                                  .arg(limit >> 20);
+            return result;
+        }
+        total += read.bytes.size();
+        if (!read.ok) {
+            qCWarning(lcFolderStore).noquote() << read.error;
             result.errors.append(path);
             result.unreadableFiles.append(fullPath);
             continue;
         }
-        result.files.insert(path, file.readAll());
+        result.files.insert(path, std::move(read.bytes));
         if (stamp.isValid())
             result.stamps.insert(path, stamp);
     }
+    for (const QString &line : std::as_const(result.notRead))
+        qCWarning(lcFolderStore).noquote() << line;
     return result;
 }
 
@@ -505,6 +586,29 @@ FolderSaveResult saveProjectFolder(const QString &folder, const QList<ProjectMem
     for (auto it = cache.cbegin(); it != cache.cend(); ++it) {
         if (!guard.inside(it.key()))
             return refuse(QStringLiteral("Refusing to save: %1 lies outside the project folder").arg(it.key()));
+    }
+    // A path the system cannot hold would fail half-way through the renames: found before.
+    {
+        const long nameMax = ::pathconf(QFile::encodeName(folderInfo.exists() ? folder : folderInfo.absolutePath()).constData(),
+                                        _PC_NAME_MAX);
+        const qsizetype longestName = nameMax > 0 ? qsizetype(nameMax) : 255;
+        const auto fits = [&](const QString &relative) {
+            if (QFile::encodeName(full(relative)).size() >= PATH_MAX)
+                return false;
+            for (const QStringView part : QStringView(relative).split(u'/')) {
+                if (part.toUtf8().size() > longestName)
+                    return false;
+            }
+            return true;
+        };
+        for (const ProjectMember &member : members) {
+            if (!fits(member.path))
+                return refuse(QStringLiteral("Refusing to save: the path of %1 is longer than the system allows").arg(full(member.path)));
+        }
+        for (const MemberRename &rename : std::as_const(ownRenames)) {
+            if (!fits(rename.to))
+                return refuse(QStringLiteral("Refusing to save: the path of %1 is longer than the system allows").arg(full(rename.to)));
+        }
     }
 
     // Files of ours that someone else changed since we read or wrote them, which this save would

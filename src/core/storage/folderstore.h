@@ -33,10 +33,13 @@ struct FolderReadResult
     QStringList errors;               // member paths that could not be read
     QStringList unreadableFiles;      // their full paths
     QHash<QString, FileStamp> stamps; // member path -> the file as it stood before it was read
+    QStringList notRead;              // one line for each file that looks like a member but is left out
+    QString tooLarge;                 // set when the members hold more than can be read: nothing is usable
 };
 
 // Reads the files that are members by their names (see projectFormat::isMemberPath); dot-named
-// files and folders, symbolic links and anything foreign are neither read nor listed.
+// files and folders, symbolic links and anything foreign are never read; the links, pipes and
+// undecodable names among what looks like a member are named in notRead.
 FolderReadResult readProjectFolder(const QString &folder);
 
 // What a save does with a file it does not own standing where a member must be written.

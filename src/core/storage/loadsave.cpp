@@ -41,6 +41,23 @@ std::optional<int> wholeNumber(const QByteArray &bytes)
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
+// The format version of the project file that stands at path now (0 when none can be told).
+int versionOnDisk(const QString &path)
+{
+    const ReadResult marker = readRegularFile(path, projectFormat::projectSizeLimit());
+    if (!marker.ok)
+        return 0;
+    std::optional<QByteArray> number;
+    if (marker.bytes.startsWith("PK")) {
+        number = readZipEntryStart(marker.bytes, QStringLiteral("VERSION"), 64);
+        if (!number)
+            number = readZipEntryStart(marker.bytes, projectFormat::versionMember, 64);
+    } else {
+        number = marker.bytes.left(64);
+    }
+    return number ? wholeNumber(*number).value_or(0) : 0;
+}
+
 // Copies an archive marker to a free name beside it ("Name-archive.zip", "-2", …); empty on failure.
 QString keepArchiveAside(const QString &markerPath)
 {
@@ -159,13 +176,13 @@ ProjectLoadResult loadProject(Project &project, const QString &path)
     qCInfo(lcLoadSave).noquote() << "Loading:" << path;
 
     FileStamp stamp = stampOfFile(path); // before reading: a change in between shows later
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.message = QCoreApplication::translate("loadSave", "Cannot open %1: %2").arg(path, file.errorString());
+    // Only a regular file: a pipe would block the load, a device could fill the memory.
+    const ReadResult marker = readRegularFile(path, projectFormat::projectSizeLimit());
+    if (!marker.ok) {
+        result.message = marker.error;
         return result;
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
+    const QByteArray &bytes = marker.bytes;
 
     const ZipReadResult archive = readZipArchive(bytes);
     if (archive.isZip && !archive.ok) {
@@ -194,6 +211,12 @@ ProjectLoadResult loadProject(Project &project, const QString &path)
         }
         result.version = *version;
     }
+    if (result.version > projectFormat::newestVersion)
+        result.warnings.append(QStringLiteral("%1 is written in format version %2, newer than this program knows (%3): "
+                                              "it is read as far as it can be and will not be saved over")
+                                   .arg(path)
+                                   .arg(result.version)
+                                   .arg(projectFormat::newestVersion));
     qCInfo(lcLoadSave).noquote() << QStringLiteral("Detected file format version: %1. Zip: %2.")
                                         .arg(result.version)
                                         .arg(result.zip ? QStringLiteral("True") : QStringLiteral("False"));
@@ -235,6 +258,11 @@ ProjectLoadResult loadProject(Project &project, const QString &path)
             return result;
         }
         FolderReadResult read = readProjectFolder(folder);
+        if (!read.tooLarge.isEmpty()) {
+            result.message = QCoreApplication::translate("loadSave", "%1 cannot be opened: %2.").arg(path, read.tooLarge);
+            return result;
+        }
+        result.warnings += read.notRead;
         files = std::move(read.files);
         stamps = std::move(read.stamps);
         result.errors += read.errors;
@@ -249,9 +277,16 @@ ProjectLoadResult loadProject(Project &project, const QString &path)
     result.errors += read.errors;
     result.warnings += read.warnings;
 
-    // Files the reader skipped are not ours: no save ever renames or deletes them.
-    for (const QString &skipped : read.skippedFiles)
+    // Files the reader skipped are not ours: no save ever renames or deletes them. In an archive
+    // they ride along with the entries that are not members, unchanged.
+    for (const QString &skipped : read.skippedFiles) {
+        const auto entry = files.constFind(skipped);
+        if (entry == files.constEnd())
+            continue;
+        if (result.zip)
+            project.archiveExtras().append({skipped, *entry});
         files.remove(skipped);
+    }
     result.memberFiles = files.keys();
     result.memberFiles.sort();
     if (!result.zip) {
@@ -321,6 +356,18 @@ SaveOutcome writeSaveSnapshot(const SaveSnapshot &snapshot)
         return outcome;
     }
 
+    // A newer program's project loses what this one does not know once rewritten: never over it.
+    if (const int onDisk = versionOnDisk(path); onDisk > projectFormat::newestVersion) {
+        result.error = QCoreApplication::translate("loadSave", "Cannot save over %1: it is written in format version %2, "
+                                                               "newer than this program writes (%3). Save the project under another name.")
+                           .arg(path)
+                           .arg(onDisk)
+                           .arg(projectFormat::newestVersion);
+        result.unsavedFiles.append(path);
+        qCCritical(lcLoadSave).noquote() << result.error;
+        return outcome;
+    }
+
     if (snapshot.zip) {
         if (!snapshot.errors.isEmpty()) {
             // The archive is written whole: keep the old one rather than lose a member.
@@ -346,8 +393,15 @@ SaveOutcome writeSaveSnapshot(const SaveSnapshot &snapshot)
             names.insert(member.path);
         }
         for (const auto &[name, bytes] : snapshot.archiveExtras) {
-            if (!names.contains(name))
-                entries.append({name, bytes});
+            // An entry the loader did not take, where a member now goes, moves to a free name
+            // beside it: both are kept.
+            QString place = name;
+            for (int n = 1; names.contains(place); ++n)
+                place = name + (n == 1 ? QStringLiteral(".old") : QStringLiteral(".old-%1").arg(n));
+            if (place != name)
+                qCWarning(lcLoadSave).noquote() << "Kept the entry" << name << "that was not read as" << place;
+            entries.append({place, bytes});
+            names.insert(place);
         }
         const ZipWriteResult archive = buildZipArchive(entries);
         if (!archive.ok) {

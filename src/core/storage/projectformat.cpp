@@ -4,7 +4,10 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <limits>
+
+#include <unistd.h>
 
 namespace projectFormat {
 
@@ -20,6 +23,19 @@ const QStringList &topLevelMembers()
 bool isTopLevelMember(const QString &path)
 {
     return topLevelMembers().contains(path);
+}
+
+qint64 projectSizeLimit()
+{
+    constexpr qint64 preferred = qint64(384) << 20;
+    constexpr qint64 floor = qint64(64) << 20;
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0)
+        return preferred;
+    // A project is held several times over while it is read (bytes, text, models): an eighth.
+    const qint64 share = qint64(pages) * qint64(pageSize) / 8;
+    return std::clamp(share, floor, preferred);
 }
 
 QString outlineItemPath(const QString &parentPath, const QString &name, bool isText)
@@ -138,6 +154,33 @@ bool isValidID(const QString &id)
 {
     // Nine digits at most, so counters that move past the highest ID never overflow.
     return id.size() <= 9 && isSmallWholeNumber(id);
+}
+
+bool isStorableOutlineValue(int column, const QString &value)
+{
+    namespace O = Enums::Outline;
+    switch (column) {
+    case O::ID:
+        return false;
+    case O::type:
+        return isWritableItemType(value);
+    case O::POV:
+        return value.isEmpty() || isValidID(value);
+    case O::setGoal:
+    case O::label:
+    case O::status:
+    case O::charCount:
+    case O::wordCount:
+    case O::goal:
+    case O::goalPercentage: {
+        // A number that converts safely: finite, 0 to INT_MAX.
+        bool ok = false;
+        const double number = value.trimmed().toDouble(&ok);
+        return ok && number >= 0 && number <= 2147483647.0;
+    }
+    default:
+        return true;
+    }
 }
 
 QStringList writableItemTypes()

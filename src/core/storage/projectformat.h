@@ -13,6 +13,10 @@ namespace projectFormat {
 // A (column, name) pair of a model column and the name it is stored under.
 using ColumnName = QPair<int, const char *>;
 
+// The newest format version this program reads and writes; a project of a newer one is read as
+// far as it can be but never saved over.
+inline constexpr int newestVersion = 1;
+
 // The members at the top of a project folder or archive.
 inline constexpr QLatin1String versionMember("PELLUCIDAN");
 inline constexpr QLatin1String infosMember("infos.txt");
@@ -28,6 +32,11 @@ inline constexpr QLatin1String historyMember("writing-history.txt");
 // The same, in the order they are written.
 const QStringList &topLevelMembers();
 bool isTopLevelMember(const QString &path);
+
+// The most a project may hold in all, read from a folder or unpacked from an archive: a few
+// hundred MB, less on a machine whose memory could not hold that comfortably. A novel with the
+// revisions of every text stays far below it.
+qint64 projectSizeLimit();
 
 // The folders of the one-file-per-item members, and the file of a folder item inside its folder.
 inline constexpr QLatin1String outlineFolder("outline");
@@ -74,6 +83,10 @@ bool isSmallWholeNumber(const QString &text);
 // Item types the format can store, and the older ones read and converted to "md".
 bool isWritableItemType(const QString &type);
 bool isLegacyTextType(const QString &type);
+// Whether a value of an outline column (Enums::Outline) may be stored and read back as it is:
+// numbers are whole and 0 to INT_MAX, a POV is an ID, the type is one the format writes, and
+// the ID is never a value to store (it names the item's files).
+bool isStorableOutlineValue(int column, const QString &value);
 QStringList writableItemTypes();
 
 // infos.txt and summary.txt keys, indexed by their flat-data column.

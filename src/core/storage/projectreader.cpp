@@ -9,6 +9,7 @@
 #include "core/models/plotmodel.h"
 #include "core/models/project.h"
 #include "core/models/worldmodel.h"
+#include "core/models/xmlform.h"
 #include "core/settings/settings.h"
 #include "core/storage/htmltext.h"
 #include "core/stats/projecthistory.h"
@@ -32,14 +33,6 @@ Q_LOGGING_CATEGORY(lcProjectReader, "pellucidan.storage.projectreader")
 
 namespace {
 
-// A number read from an item file that may be converted safely: finite, 0 to INT_MAX.
-bool isStorableNumber(const QString &text)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok && value >= 0 && value <= 2147483647.0;
-}
-
 // One row of cells, each read from the element's attribute that the format table names for its
 // column (a missing attribute gives an empty cell).
 QList<QStandardItem *> attributeRow(_xmlNode *node, const QList<projectFormat::ColumnName> &names, int columns)
@@ -50,6 +43,21 @@ QList<QStandardItem *> attributeRow(_xmlNode *node, const QList<projectFormat::C
     for (const auto &[column, name] : names)
         row.at(column)->setText(XmlDocument::attribute(node, name));
     return row;
+}
+
+// The attributes of an element without a namespace, escaped again for writing; `skip` left out.
+QByteArray plainAttributes(_xmlNode *node, const char *skip = nullptr)
+{
+    QByteArray out;
+    QSet<QByteArray> seen;
+    for (_xmlAttr *attribute = node->properties; attribute; attribute = attribute->next) {
+        const QByteArray name(reinterpret_cast<const char *>(attribute->name));
+        if (attribute->ns || (skip && name == skip) || seen.contains(name))
+            continue;
+        seen.insert(name);
+        xmlform::appendAttribute(out, name.constData(), XmlDocument::attribute(node, name.constData()));
+    }
+    return out;
 }
 
 // The member tree of outline/, entries of each level in the order of the sorted paths.
@@ -141,6 +149,7 @@ public:
         readCharacters();
         readOutline();
         readRevisions();
+        renumberDuplicates();
         if (files().contains(projectHistory::memberName()))
             m_result.warnings += projectHistory::read(m_project, files().value(projectHistory::memberName()));
         m_project.mdlOutline()->rootItem()->checkIDs();
@@ -418,6 +427,11 @@ private:
             warn(QStringLiteral("%1: the ID \"%2\" is not usable; the item gets the ID %3").arg(file, id, fresh));
             id = fresh;
         }
+        const auto taken = m_itemFiles.constFind(id);
+        const bool duplicate = taken != m_itemFiles.constEnd();
+        const QString firstFile = duplicate ? *taken : QString();
+        if (!duplicate)
+            m_itemFiles.insert(id, file);
 
         // What the file is decides what the item is: folder.txt a folder, any other file a text.
         const QString storedType = isFolder ? QStringLiteral("folder") : QStringLiteral("md");
@@ -429,8 +443,6 @@ private:
         else if (!isFolder && type != u"md" && !projectFormat::isLegacyTextType(type))
             warn(QStringLiteral("%1: unknown type \"%2\" read as a text").arg(file, type));
 
-        static const QSet<int> numberColumns = {O::setGoal, O::label, O::status, O::charCount, O::wordCount,
-                                                O::goal, O::goalPercentage};
         auto owned = std::make_unique<outlineItem>(model, QString(), storedType, id);
         outlineItem *item = owned.get();
         parent->appendChild(std::move(owned));
@@ -438,8 +450,7 @@ private:
             const auto column = columns.constFind(name);
             if (column == columns.constEnd() || *column == O::ID || *column == O::type)
                 continue;
-            if ((numberColumns.contains(*column) && !isStorableNumber(value))
-                || (*column == O::POV && !value.isEmpty() && !projectFormat::isValidID(value))) {
+            if (!projectFormat::isStorableOutlineValue(*column, value)) {
                 warn(QStringLiteral("%1: %2 \"%3\" is out of range and was left out").arg(file, name, value));
                 continue;
             }
@@ -447,6 +458,8 @@ private:
         }
         item->setData(O::text, html ? htmlText::toPlainText(doc.body) : doc.body);
         item->setLastPath(lastPath);
+        if (duplicate)
+            m_duplicates.append({item, file, firstFile});
         return item;
     }
 
@@ -461,29 +474,46 @@ private:
         readOutlineLevel(root, m_project.mdlOutline()->rootItem());
     }
 
+    // An ID taken twice: the item read first keeps it (and its revisions); the later one gets a
+    // new ID, after every ID of the files and of the kept revisions is known.
+    void renumberDuplicates()
+    {
+        for (const Duplicate &duplicate : std::as_const(m_duplicates)) {
+            const QString id = duplicate.item->ID();
+            duplicate.item->getUniqueID(false);
+            warn(QStringLiteral("%1: the ID %2 is already the ID of %3; the item gets the ID %4")
+                     .arg(duplicate.file, id,
+                          duplicate.firstFile.isEmpty() ? QStringLiteral("the outline's root") : duplicate.firstFile,
+                          duplicate.item->ID()));
+        }
+    }
+
     void readRevisions()
     {
         const auto doc = m_xml.value(projectFormat::revisionsMember);
         if (!doc)
             return;
         outlineModel *model = m_project.mdlOutline();
+        QSet<QString> unloaded;
         // Depth first with an explicit stack, in document order.
         std::vector<_xmlNode *> stack{doc->root()};
         while (!stack.empty()) {
             _xmlNode *node = stack.back();
             stack.pop_back();
             const QList<_xmlNode *> children = XmlDocument::childElements(node);
+            const QString id = XmlDocument::attribute(node, "ID");
+            outlineItem *item = id.isEmpty() ? nullptr : model->getItemByID(id);
+            QByteArray kept; // the element of an item that was not loaded, with its revisions
             for (_xmlNode *child : children) {
                 if (XmlDocument::name(child) != u"revision")
                     continue;
-                const QString id = XmlDocument::attribute(node, "ID");
                 if (id.isEmpty()) {
                     qCWarning(lcProjectReader) << "Revision has no ID associated!";
                     continue;
                 }
-                outlineItem *item = model->getItemByID(id);
                 if (!item) {
-                    qCWarning(lcProjectReader) << "Could not identify the item matching the revision ID.";
+                    // Its file was skipped (or is gone): the history stays for when it is back.
+                    kept += "\n    <revision" + plainAttributes(child) + "/>";
                     continue;
                 }
                 const QString stamp = XmlDocument::attribute(child, "timestamp");
@@ -493,6 +523,15 @@ private:
                     continue;
                 }
                 item->appendRevision(*timestamp, XmlDocument::attribute(child, "text"));
+            }
+            if (!kept.isEmpty() && !unloaded.contains(id)) {
+                unloaded.insert(id);
+                const QByteArray element = "<outlineItem" + plainAttributes(node, "lastPath") + ">" + kept
+                    + "\n  </outlineItem>";
+                m_project.unloadedRevisions().append({id, element});
+                // New items never take the ID whose history this is.
+                model->updateAvailableIDs(id);
+                qCWarning(lcProjectReader).noquote() << "Kept the revisions of item" << id << ", which was not loaded";
             }
             for (auto it = children.crbegin(); it != children.crend(); ++it) {
                 if (XmlDocument::name(*it) != u"revision")
@@ -509,6 +548,14 @@ private:
     QStringList m_paths;
     QHash<QString, QString> m_text;
     QHash<QString, std::shared_ptr<XmlDocument>> m_xml;
+    QHash<QString, QString> m_itemFiles{{QStringLiteral("0"), QString()}}; // ID -> the file that has it
+    struct Duplicate
+    {
+        outlineItem *item;
+        QString file;
+        QString firstFile;
+    };
+    QList<Duplicate> m_duplicates;
 };
 
 } // namespace

@@ -63,6 +63,36 @@ QString valueText(const QVariant &value)
     return toString(value);
 }
 
+// The items of revisions.xml whose files were not loaded go back beside the others, unless an
+// item of the outline holds their ID now.
+QByteArray withUnloadedRevisions(const QByteArray &xml, Project &project)
+{
+    QByteArray kept;
+    for (const auto &[id, element] : std::as_const(project.unloadedRevisions())) {
+        if (!project.mdlOutline()->getItemByID(id))
+            kept += "  " + element + "\n";
+    }
+    if (kept.isEmpty())
+        return xml;
+    static constexpr QByteArrayView close("</outlineItem>");
+    QByteArray out;
+    const qsizetype closing = xml.lastIndexOf(close);
+    if (closing >= 0 && xml.mid(closing + close.size()).trimmed().isEmpty()) {
+        out = xml.left(closing) + kept + xml.mid(closing);
+    } else {
+        const qsizetype empty = xml.lastIndexOf("/>"); // a root without children
+        if (empty < 0 || !xml.mid(empty + 2).trimmed().isEmpty())
+            return xml;
+        out = xml.left(empty) + ">\n" + kept + close.toByteArray() + xml.mid(empty + 2);
+    }
+    QString error;
+    if (!XmlDocument::parse(out, &error, true)) {
+        qCWarning(lcProjectWriter).noquote() << "Cannot keep the revisions of items not loaded:" << error;
+        return xml;
+    }
+    return out;
+}
+
 QString infosText(QStandardItemModel *flat)
 {
     QString out;
@@ -304,7 +334,7 @@ ProjectContent buildProjectContent(Project &project)
         const OutlineXmlResult xml = project.mdlOutline()->saveToXML();
         // A revisions file that cannot be produced keeps its old version rather than an empty one.
         if (xml.ok && !xml.data.isEmpty()) {
-            members.append({projectFormat::revisionsMember, xml.data});
+            members.append({projectFormat::revisionsMember, withUnloadedRevisions(xml.data, project)});
         } else {
             content.failedMembers.insert(projectFormat::revisionsMember);
             content.errors.append(QStringLiteral("revisions.xml could not be produced: %1").arg(xml.error));

@@ -48,6 +48,26 @@ ZipReadResult readZipArchive(const QByteArray &bytes, const ZipLimits &limits)
     zip_error_fini(&error);
 
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    // Refused at once when the sizes the archive declares already pass the caps.
+    zip_uint64_t declared = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive.get(), zip_uint64_t(i), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+            continue; // looked at again below
+        if (stat.size > limits.maxEntrySize) {
+            result.error = QStringLiteral("%1: its declared size of %2 bytes is more than an entry may hold")
+                               .arg(QString::fromUtf8(stat.name))
+                               .arg(stat.size);
+            return result;
+        }
+        declared += std::min<zip_uint64_t>(stat.size, limits.maxTotalSize + 1);
+        if (declared > limits.maxTotalSize) {
+            result.error = QStringLiteral("it would unpack to more than %1 MB, more than can be opened safely")
+                               .arg(limits.maxTotalSize >> 20);
+            return result;
+        }
+    }
     zip_uint64_t total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t stat;
@@ -116,6 +136,38 @@ ZipReadResult readZipArchive(const QByteArray &bytes, const ZipLimits &limits)
     }
     result.ok = true;
     return result;
+}
+
+std::optional<QByteArray> readZipEntryStart(const QByteArray &bytes, const QString &name, qint64 limit)
+{
+    if (bytes.size() < 4 || !bytes.startsWith("PK"))
+        return std::nullopt;
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *source = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error);
+    zip_error_fini(&error);
+    if (!source)
+        return std::nullopt;
+    zip_error_init(&error);
+    std::unique_ptr<zip_t, ZipCloser> archive(zip_open_from_source(source, ZIP_RDONLY, &error));
+    zip_error_fini(&error);
+    if (!archive) {
+        zip_source_free(source);
+        return std::nullopt;
+    }
+    const zip_int64_t index = zip_name_locate(archive.get(), name.toUtf8().constData(), 0);
+    if (index < 0)
+        return std::nullopt;
+    zip_file_t *file = zip_fopen_index(archive.get(), zip_uint64_t(index), 0);
+    if (!file)
+        return std::nullopt;
+    QByteArray content(qsizetype(limit), Qt::Uninitialized);
+    const zip_int64_t read = zip_fread(file, content.data(), zip_uint64_t(limit));
+    zip_fclose(file);
+    if (read < 0)
+        return std::nullopt;
+    content.truncate(qsizetype(read));
+    return content;
 }
 
 ZipWriteResult buildZipArchive(const ZipEntries &entries)

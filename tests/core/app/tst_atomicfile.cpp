@@ -48,6 +48,54 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("old"));
     }
+
+    void aFullDiskKeepsTheOldFileAndSaysSo_data()
+    {
+        QTest::addColumn<QByteArray>("old");
+        QTest::addColumn<QByteArray>("replacement");
+        QTest::newRow("a one-byte replacement") << QByteArray("old text") << QByteArray("1");
+        QTest::newRow("a replacement larger than any write buffer") << QByteArray("old") << QByteArray(100'000, 'n');
+        QTest::newRow("a new file") << QByteArray() << QByteArray("new");
+    }
+    void aFullDiskKeepsTheOldFileAndSaysSo()
+    {
+        QFETCH(QByteArray, old);
+        QFETCH(QByteArray, replacement);
+        testhelpers::SmallDisk disk;
+        PELLUCIDAN_REQUIRE_SMALL_DISK(disk);
+        const QString path = disk.filePath(QStringLiteral("target.plq"));
+        if (!old.isEmpty())
+            QVERIFY(writeFileAtomically(path, old).ok);
+        QVERIFY(disk.fill());
+
+        const WriteResult result = writeFileAtomically(path, replacement);
+        QVERIFY(!result.ok);
+        QVERIFY2(result.error.contains(path), qPrintable(result.error));
+        QCOMPARE(testhelpers::readFile(path), old.isEmpty() ? QByteArray("<missing>") : old);
+        const QStringList expected = old.isEmpty() ? QStringList{QStringLiteral(".filler")}
+                                                   : QStringList{QStringLiteral(".filler"), QStringLiteral("target.plq")};
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    }
+
+    void aSymbolicLinkIsWrittenThroughAndKept()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("real/Novel.plq"));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("real"))));
+        QVERIFY(writeFileAtomically(target, "1").ok);
+        const QString link = dir.filePath(QStringLiteral("Novel.plq"));
+        QVERIFY(QFile::link(QStringLiteral("real/Novel.plq"), link));
+
+        const WriteResult written = writeFileAtomically(link, "2");
+        QVERIFY2(written.ok, qPrintable(written.error));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(testhelpers::readFile(target), QByteArray("2"));
+
+        const QString loop = dir.filePath(QStringLiteral("loop"));
+        QVERIFY(QFile::link(loop, loop));
+        QVERIFY(!writeFileAtomically(loop, "x").ok);
+        QVERIFY(QFileInfo(loop).isSymLink());
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_AtomicFile)

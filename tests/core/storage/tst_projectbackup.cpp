@@ -212,6 +212,29 @@ private Q_SLOTS:
         QCOMPARE(filesUnder(path(QStringLiteral("Restored"))), filesUnder(path(QStringLiteral("Novel"))));
     }
 
+    void aRestoreOntoAFullDiskFailsAndLeavesNothing_data()
+    {
+        QTest::addColumn<bool>("zip");
+        QTest::newRow("a folder project's backup") << false;
+        QTest::newRow("an archive project's backup") << true;
+    }
+    void aRestoreOntoAFullDiskFailsAndLeavesNothing()
+    {
+        QFETCH(bool, zip);
+        const QString marker = path(QStringLiteral("Novel.plq"));
+        makeProject(marker, zip);
+        const auto made = backup(marker);
+        QVERIFY(made.ok);
+        testhelpers::SmallDisk disk;
+        PELLUCIDAN_REQUIRE_SMALL_DISK(disk);
+        QVERIFY(disk.fill());
+        const auto restored = projectBackup::restoreBackup(made.path, disk.filePath(QStringLiteral("Restored.plq")));
+        QVERIFY(!restored.ok);
+        QVERIFY(!restored.error.isEmpty());
+        QCOMPARE(QDir(disk.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral(".filler")});
+    }
+
     void aRestoreNeverWritesOverAProject_data()
     {
         QTest::addColumn<QString>("existing");

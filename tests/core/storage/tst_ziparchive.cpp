@@ -20,8 +20,8 @@ private Q_SLOTS:
         // The archive: a.txt of 1 MiB of text and b.txt of 2 MiB of zeros (a few KiB packed).
         QTest::newRow("an entry larger than the entry cap")
             << ZipLimits{mib + mib / 2, 64 * mib, 1100, mib} << "b.txt: its declared size of 2097152 bytes is more than an entry may hold";
-        QTest::newRow("entries together larger than the archive cap")
-            << ZipLimits{64 * mib, 2 * mib, 1100, mib} << "b.txt: the archive unpacks to more than 2097152 bytes";
+        QTest::newRow("entries together declaring more than the archive cap, refused before unpacking")
+            << ZipLimits{64 * mib, 2 * mib, 1100, mib} << "it would unpack to more than 2 MB, more than can be opened safely";
         QTest::newRow("an entry unpacking to far more than its compressed size")
             << ZipLimits{64 * mib, 64 * mib, 100, mib} << "b.txt: it unpacks to more than 100 times its compressed size";
     }
@@ -48,6 +48,14 @@ private Q_SLOTS:
         QVERIFY2(whole.ok, qPrintable(whole.error));
         QCOMPARE(whole.entries.size(), 2);
         QCOMPARE(whole.entries.at(1).second.size(), 2 << 20);
+    }
+
+    void shouldCapTheWholeArchiveAtAFewHundredMegabytesAtMost()
+    {
+        const ZipLimits limits;
+        QVERIFY(limits.maxTotalSize <= quint64(384) << 20);
+        QVERIFY(limits.maxTotalSize >= quint64(64) << 20);
+        QVERIFY(limits.maxEntrySize <= limits.maxTotalSize);
     }
 };
 
