@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QDirIterator>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace storagetest;
@@ -111,23 +112,41 @@ private Q_SLOTS:
         QCOMPARE(again.mdlOutline()->getItemByID(QStringLiteral("1"))->lastPath(), QStringLiteral("outline/0-Part_One"));
     }
 
-    // Regenerates the folder fixture: PELLUCIDAN_FIXTURE_OUT=<tests/data/projects> tst_loadsave writeFixture
-    void writeFixture()
+    // The folder fixture is exactly what the writer makes of the sample project: a change of the
+    // format shows here as a diff. PELLUCIDAN_FIXTURE_OUT=<tests/data/projects> writes it there
+    // instead of a temporary folder, to take a deliberate change into the fixture.
+    void fixtureIsWhatTheWriterProduces()
     {
-        const QString target = qEnvironmentVariable("PELLUCIDAN_FIXTURE_OUT");
-        if (target.isEmpty())
-            QSKIP("only run to regenerate the fixture project");
+        QTemporaryDir dir;
+        const QString target = qEnvironmentVariable("PELLUCIDAN_FIXTURE_OUT", dir.path());
         Project project;
         buildSampleProject(project);
         settings().setRevisionsKeep(true);
         project.mdlOutline()->getItemByID(QStringLiteral("4"))->setData(O::text, QStringLiteral("Fourth, revised."));
         project.setPath(target + QStringLiteral("/complete.plq"));
         QVERIFY(saveProject(project, false).ok);
-        // Reading drops the inner indentation of multi-line values: store the form that reads
-        // back to itself.
+        // Reading drops the inner indentation of multi-line values: the fixture holds the form
+        // that reads back to itself.
         Project again;
         QVERIFY(load(again, project.path()).opened);
         QVERIFY(saveProject(again, false).ok);
+
+        QTemporaryDir committed;
+        QVERIFY(copyTree(fixture(QStringLiteral("complete.plq")), committed.filePath(QStringLiteral("complete.plq"))));
+        QVERIFY(copyTree(fixture(QStringLiteral("complete")), committed.filePath(QStringLiteral("complete"))));
+        const auto expected = snapshot(committed.path());
+        auto written = snapshot(target);
+        for (auto it = written.begin(); it != written.end();) {
+            const bool ours = it.key() == u"complete.plq" || it.key().startsWith(u"complete/");
+            it = ours ? std::next(it) : written.erase(it);
+        }
+        // A revision is stamped with the time it was taken: the fixture's stamp stands for it.
+        static const QRegularExpression stamp(QStringLiteral("timestamp=\"[0-9]+\""));
+        const QString revisions = QStringLiteral("complete/revisions.xml");
+        const QString fixtureStamp = stamp.match(QString::fromUtf8(expected.value(revisions).content)).captured(0);
+        if (written.contains(revisions) && !fixtureStamp.isEmpty())
+            written[revisions].content = QString::fromUtf8(written.value(revisions).content).replace(stamp, fixtureStamp).toUtf8();
+        QVERIFY2(diffText(expected, written).isEmpty(), qPrintable(diffText(expected, written)));
     }
 
     void tenthSiblingRenamesWithoutRewriting()
