@@ -75,6 +75,9 @@ ComparisonView::ComparisonView(const QString &leftTitleText, const QString &left
     layout->setContentsMargins(0, 0, 0, 0);
     leftTitle = new QLabel(leftTitleText, this);
     rightTitle = new QLabel(rightTitleText, this);
+    // A long copy name wraps instead of narrowing the other side: both halves stay equal.
+    leftTitle->setWordWrap(true);
+    rightTitle->setWordWrap(true);
     QFont bold = leftTitle->font();
     bold.setBold(true);
     leftTitle->setFont(bold);
@@ -88,6 +91,8 @@ ComparisonView::ComparisonView(const QString &leftTitleText, const QString &left
     layout->addWidget(rightTitle, 0, 1);
     layout->addWidget(leftPane, 1, 0);
     layout->addWidget(rightPane, 1, 1);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 1);
     // Scrolling one side scrolls the other to the same place.
     connect(leftPane->verticalScrollBar(), &QScrollBar::valueChanged, rightPane->verticalScrollBar(), &QScrollBar::setValue);
     connect(rightPane->verticalScrollBar(), &QScrollBar::valueChanged, leftPane->verticalScrollBar(), &QScrollBar::setValue);

@@ -7,14 +7,23 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <ctime>
+#include <sys/resource.h>
 
 namespace {
-double cpuMs()
+// Processor time of the process so far in ms: in user space, and in the kernel (where the
+// writes and fdatasync count).
+struct Cpu
 {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+    double user = 0;
+    double system = 0;
+};
+
+Cpu cpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
+    return {ms(usage.ru_utime), ms(usage.ru_stime)};
 }
 } // namespace
 
@@ -40,18 +49,21 @@ private Q_SLOTS:
         constexpr int batches = 60;
         constexpr int charsPerBatch = 5;
         qsizetype position = text.size() - 2000;
-        double spent = 0;
+        Cpu spent;
         for (int i = 0; i < batches; ++i) {
             text.insert(position, QStringLiteral("abcd "));
             position += charsPerBatch;
             const QString shown = text; // what the model hands over: a shared copy
-            const double before = cpuMs();
+            const Cpu before = cpuMs();
             journal.record(QStringLiteral("1"), QStringLiteral("text"), shown);
             journal.waitForWrites();
-            spent += cpuMs() - before;
+            const Cpu after = cpuMs();
+            spent.user += after.user - before.user;
+            spent.system += after.system - before.system;
         }
-        qInfo("journal: %.3f ms of processor time per batch, %.4f ms per typed character",
-              spent / batches, spent / batches / charsPerBatch);
+        const double total = (spent.user + spent.system) / batches;
+        qInfo("journal: %.3f ms of processor time per batch (%.3f user, %.3f kernel), %.4f ms per typed character",
+              total, spent.user / batches, spent.system / batches, total / charsPerBatch);
     }
 };
 
