@@ -3,9 +3,12 @@
 // per character typed when a batch holds five of them (a second of steady typing).
 #include "core/storage/recoveryjournal.h"
 
+#include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 #include <sys/resource.h>
 
@@ -50,12 +53,17 @@ private Q_SLOTS:
         constexpr int charsPerBatch = 5;
         qsizetype position = text.size() - 2000;
         Cpu spent;
+        double callerMax = 0; // the longest the window's thread spent handing over a batch, ms
         for (int i = 0; i < batches; ++i) {
             text.insert(position, QStringLiteral("abcd "));
             position += charsPerBatch;
             const QString shown = text; // what the model hands over: a shared copy
             const Cpu before = cpuMs();
+            QElapsedTimer caller;
+            caller.start();
             journal.record(QStringLiteral("1"), QStringLiteral("text"), shown);
+            journal.flush(); // what the window's thread does; the rest is the worker's
+            callerMax = std::max(callerMax, double(caller.nsecsElapsed()) / 1e6);
             journal.waitForWrites();
             const Cpu after = cpuMs();
             spent.user += after.user - before.user;
@@ -64,6 +72,7 @@ private Q_SLOTS:
         const double total = (spent.user + spent.system) / batches;
         qInfo("journal: %.3f ms of processor time per batch (%.3f user, %.3f kernel), %.4f ms per typed character",
               total, spent.user / batches, spent.system / batches, total / charsPerBatch);
+        qInfo("journal: at most %.3f ms on the caller's thread per batch", callerMax);
     }
 };
 
