@@ -1,5 +1,8 @@
 #include "ui/mainwindow/conflictsbar.h"
 
+#include "ui/style/appearance.h"
+#include "ui/style/appearancewatcher.h"
+
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -11,10 +14,8 @@ ConflictsBar::ConflictsBar(QWidget *parent) : QFrame(parent)
     setObjectName(QStringLiteral("conflictsBar"));
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(255, 244, 206));
-    colours.setColor(QPalette::WindowText, QColor(64, 48, 0));
-    setPalette(colours);
+    applyColours();
+    connect(appearance::watcher(), &AppearanceWatcher::changed, this, &ConflictsBar::applyColours);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 4, 4, 4);
     auto *icon = new QLabel(this);
@@ -34,6 +35,16 @@ ConflictsBar::ConflictsBar(QWidget *parent) : QFrame(parent)
     connect(btnReview, &QPushButton::clicked, this, &ConflictsBar::reviewRequested);
     connect(btnClose, &QToolButton::clicked, this, &QWidget::hide);
     hide();
+}
+
+void ConflictsBar::applyColours()
+{
+    // A warning's amber, light or dark as the windows are, with text readable on it.
+    QPalette colours = palette();
+    const bool dark = appearance::isDark();
+    colours.setColor(QPalette::Window, dark ? QColor(84, 66, 16) : QColor(255, 244, 206));
+    colours.setColor(QPalette::WindowText, dark ? QColor(255, 236, 179) : QColor(64, 48, 0));
+    setPalette(colours);
 }
 
 void ConflictsBar::setCount(int count)

@@ -27,5 +27,7 @@ Q_SIGNALS:
     void reviewRequested();
 
 private:
+    void applyColours();
+
     int m_count = 0;
 };
