@@ -2,8 +2,12 @@
 
 #include "ui/common/dialogprovider.h"
 
+#include <QLabel>
 #include <QList>
 #include <QStringList>
+#include <QTextEdit>
+
+#include <memory>
 
 // A provider for tests: answers come from queues filled beforehand and every call is
 // recorded. An empty queue answers Cancel or an empty file name, like a user who backs out.
@@ -30,6 +34,8 @@ public:
     QList<std::optional<QPair<QString, QString>>> nameValues; // empty: the user cancels
     QList<int> choices;                             // empty: the user closes the box (-1)
     QList<Call> calls;
+    QStringList views; // for each chooseWithView, the text its view showed (labels and text boxes)
+    QList<QStringList> viewAnswers; // for each chooseWithView, the answers it offered
 
     QMessageBox::StandardButton question(QWidget *, const QString &title, const QString &text,
                                          QMessageBox::StandardButtons,
@@ -71,6 +77,23 @@ public:
     {
         calls.append({QStringLiteral("choose"), title, text});
         return choices.isEmpty() ? -1 : choices.takeFirst();
+    }
+    int chooseWithView(QWidget *parent, const QString &title, const QString &text, QWidget *view,
+                       const QStringList &labels, int defaultAnswer) override
+    {
+        std::unique_ptr<QWidget> owned(view);
+        viewAnswers.append(labels);
+        QStringList shown;
+        if (view) {
+            for (const QLabel *label : view->findChildren<QLabel *>())
+                shown.append(label->text());
+            if (const auto *edit = qobject_cast<QTextEdit *>(view))
+                shown.append(edit->toPlainText());
+            for (const QTextEdit *edit : view->findChildren<QTextEdit *>())
+                shown.append(edit->toPlainText());
+        }
+        views.append(shown.join(u'\n'));
+        return choose(parent, title, text, labels, defaultAnswer);
     }
     QString getExistingDirectory(QWidget *, const QString &caption, const QString &dir) override
     {

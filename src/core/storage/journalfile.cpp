@@ -103,9 +103,10 @@ QStringList filesOf(const QString &markerPath, const QString &journalFolder)
     const QDir dir(journalFolder.isEmpty() ? folder() : journalFolder);
     const QString prefix = baseName(markerPath) + QLatin1Char('-');
     QStringList paths;
-    const QFileInfoList entries = dir.entryInfoList({prefix + QStringLiteral("*.journal")}, QDir::Files, QDir::Name);
+    // Filtered by hand: a project's name may hold characters a name filter reads as a pattern.
+    const QFileInfoList entries = dir.entryInfoList({QStringLiteral("*.journal")}, QDir::Files, QDir::Name);
     for (const QFileInfo &info : entries) {
-        if (!info.isSymLink())
+        if (info.fileName().startsWith(prefix) && !info.isSymLink())
             paths.append(info.absoluteFilePath());
     }
     return paths;

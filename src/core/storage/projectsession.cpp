@@ -1,15 +1,19 @@
 #include "core/storage/projectsession.h"
 
+#include "core/models/outlineitem.h"
+#include "core/models/outlinemodel.h"
 #include "core/models/project.h"
 #include "core/models/textdocumentregistry.h"
 #include "core/settings/appsettings.h"
 #include "core/settings/settings.h"
 #include "core/storage/backgroundsave.h"
 #include "core/storage/durablebatch.h"
+#include "core/storage/journalfile.h"
 #include "core/storage/outsidechanges.h"
 #include "core/storage/projectbackup.h"
 #include "core/storage/projectlock.h"
 #include "core/storage/projectwatcher.h"
+#include "core/storage/recoveryjournal.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -28,7 +32,8 @@ QString tr(const char *text)
 
 ProjectSession::ProjectSession(QObject *parent)
     : QObject(parent), m_project(std::make_unique<Project>()), m_background(new BackgroundSave(this)),
-      m_watcher(new ProjectWatcher(this)), m_periodic(new QTimer(this)), m_idle(new QTimer(this))
+      m_watcher(new ProjectWatcher(this)), m_periodic(new QTimer(this)), m_idle(new QTimer(this)),
+      m_journal(new RecoveryJournal(this))
 {
     m_idle->setSingleShot(true);
     connect(m_periodic, &QTimer::timeout, this, &ProjectSession::saveInBackground);
@@ -53,7 +58,27 @@ bool ProjectSession::isSaving() const
 void ProjectSession::connectProject()
 {
     connect(m_project.get(), &Project::modified, this, &ProjectSession::projectChanged);
+    connect(m_project->mdlOutline(), &QAbstractItemModel::dataChanged, this, &ProjectSession::journalOutlineChange);
     installQuestions();
+}
+
+void ProjectSession::journalOutlineChange(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    // Only the writer's changes to the open project: not the reading of a project, nor a
+    // read-only one (its journal is not started).
+    if (!isOpen() || !m_journal->isActive() || !topLeft.isValid() || !bottomRight.isValid())
+        return;
+    const outlineModel *outline = m_project->mdlOutline();
+    for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
+        const QString field = journalFile::fieldOfColumn(column);
+        if (field.isEmpty())
+            continue;
+        for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+            const outlineItem *item = outline->itemFromIndex(topLeft.sibling(row, column));
+            if (item && item != outline->rootItem() && !item->ID().isEmpty())
+                m_journal->record(item->ID(), field, item->data(column, Qt::EditRole).toString());
+        }
+    }
 }
 
 void ProjectSession::installQuestions()
@@ -129,6 +154,7 @@ ProjectSession::LockOutcome ProjectSession::takeLock(const QString &path)
 
 ProjectLoadResult ProjectSession::load(const QString &path)
 {
+    m_journal->stop();
     resetProject();
     m_project->setPath(path);
     ProjectLoadResult result = ::loadProject(*m_project, path);
@@ -151,6 +177,8 @@ void ProjectSession::begin(const QString &path)
     setAutoSave(settings().autoSave(), settings().autoSaveDelay(), settings().autoSaveNoChanges(),
                 settings().autoSaveNoChangesDelay());
     watchFiles();
+    if (!m_readOnly)
+        m_journal->start(path);
 }
 
 QString ProjectSession::close()
@@ -175,6 +203,9 @@ QString ProjectSession::finishFiles()
     m_periodic->stop();
     m_idle->stop();
     m_watcher->stop();
+    // The writer saved or chose to drop the changes: the journal has nothing left to keep.
+    m_journal->discard();
+    m_journal->stop();
     QString error;
     // A read-only session changed nothing on disk; the other program makes its own backups.
     if (!m_readOnly && appSettings::backupOnClose() && QFileInfo(m_path).isFile()) {
@@ -359,6 +390,7 @@ bool ProjectSession::saveAs(const QString &path)
             m_lock = acquired.ok ? std::move(lock) : nullptr;
             m_declinedChanges.clear();
             watchFiles();
+            m_journal->start(path); // what follows is typed into the project at its new place
             if (copyOfReadOnly)
                 setAutoSave(settings().autoSave(), settings().autoSaveDelay(), settings().autoSaveNoChanges(),
                             settings().autoSaveNoChangesDelay());
@@ -388,6 +420,9 @@ bool ProjectSession::finishSave(const ProjectSaveResult &result, bool changedMea
     const bool saved = result.ok && result.unsavedFiles.isEmpty();
     if (saved) {
         m_dirty = changedMeanwhile;
+        // Changes made while the files were written are still only in the journal.
+        if (!changedMeanwhile)
+            m_journal->discard();
         qCInfo(lcSession).noquote() << QStringLiteral("Project %1 saved.").arg(QFileInfo(m_path).fileName());
     } else {
         m_dirty = true;

@@ -15,7 +15,9 @@ class BackgroundSave;
 class Project;
 class ProjectLock;
 class ProjectWatcher;
+class QModelIndex;
 class QTimer;
+class RecoveryJournal;
 
 // The one owner of the open project: the models, the save cache and file stamps (inside the
 // Project), the dirty state, the one running save, Save As, the auto-save timers, files changed
@@ -92,6 +94,10 @@ public:
     // Marks the project changed (project settings, which live outside the models).
     void markModified();
 
+    // The crash-recovery journal of the open project: what was typed since the last save, kept
+    // in the user's data folder; removed after a save that wrote it all, or when closing.
+    RecoveryJournal *journal() const { return m_journal; }
+
 Q_SIGNALS:
     // Before anything reads the models: every view writes what it holds.
     void pendingEditsNeeded();
@@ -116,6 +122,7 @@ private:
     bool refusesToSave(const QString &target);
     void connectProject();
     void installQuestions();
+    void journalOutlineChange(const QModelIndex &topLeft, const QModelIndex &bottomRight);
 
     std::unique_ptr<Project> m_project;
     std::unique_ptr<ProjectLock> m_lock;
@@ -129,6 +136,7 @@ private:
     ProjectWatcher *m_watcher = nullptr;
     QTimer *m_periodic = nullptr;
     QTimer *m_idle = nullptr;
+    RecoveryJournal *m_journal = nullptr;
     bool m_periodicOn = false;
     bool m_idleOn = false;
 

@@ -169,14 +169,17 @@ private:
     {
         const QString key = keyOf(change.id, change.field);
         auto known = m_texts.find(key);
-        if (known != m_texts.end() && known->last.text == change.text)
-            return {}; // written back unchanged (a lost focus, a reformatted view)
         QByteArray record;
         if (known == m_texts.end() || change.text.size() < smallText) {
+            if (known != m_texts.end() && known->last.text == change.text)
+                return {}; // written back unchanged (a lost focus, a reformatted view)
             record = journalFile::fullRecord(change.id, change.field, change.text, change.time);
         } else {
+            // A long text is read once: its common start tells an unchanged text too.
             const QString &old = known->last.text;
             const qsizetype prefix = commonPrefix(old, change.text);
+            if (prefix == old.size() && prefix == change.text.size())
+                return {};
             const qsizetype suffix = commonSuffix(old, change.text, prefix);
             const QString inserted = change.text.mid(prefix, change.text.size() - prefix - suffix);
             if (inserted.size() * 2 > change.text.size())

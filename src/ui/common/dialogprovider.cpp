@@ -8,7 +8,11 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 DialogProvider *g_provider = nullptr;
@@ -48,6 +52,36 @@ int DialogProvider::choose(QWidget *parent, const QString &title, const QString 
         box.setDefaultButton(qobject_cast<QPushButton *>(buttons.at(defaultAnswer)));
     box.exec();
     return int(buttons.indexOf(box.clickedButton()));
+}
+
+int DialogProvider::chooseWithView(QWidget *parent, const QString &title, const QString &text, QWidget *view,
+                                   const QStringList &answers, int defaultAnswer)
+{
+    std::unique_ptr<QWidget> owned(view);
+    QDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setSizeGripEnabled(true);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *label = new QLabel(text, &dialog);
+    label->setTextFormat(Qt::RichText);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    if (view)
+        layout->addWidget(owned.release(), 1);
+    auto *box = new QDialogButtonBox(&dialog);
+    int chosen = -1;
+    for (int i = 0; i < answers.size(); ++i) {
+        QPushButton *button = box->addButton(answers.at(i), QDialogButtonBox::AcceptRole);
+        button->setDefault(i == defaultAnswer);
+        QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, &chosen, i] {
+            chosen = i;
+            dialog.accept();
+        });
+    }
+    layout->addWidget(box);
+    dialog.resize(900, 600);
+    dialog.exec();
+    return chosen;
 }
 
 QMessageBox::StandardButton DialogProvider::critical(QWidget *parent, const QString &title,

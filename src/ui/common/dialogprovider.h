@@ -60,6 +60,12 @@ public:
     virtual int choose(QWidget *parent, const QString &title, const QString &text, const QStringList &answers,
                        int defaultAnswer);
 
+    // choose() with a view under the text (a comparison, a list) that the writer looks at before
+    // answering. The provider takes the view and deletes it before returning. Qt's dialog
+    // unless a provider scripts it.
+    virtual int chooseWithView(QWidget *parent, const QString &title, const QString &text, QWidget *view,
+                               const QStringList &answers, int defaultAnswer);
+
     // A folder chooser showing folders only; empty when cancelled. Qt's dialog by default.
     virtual QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir);
 

@@ -10,6 +10,7 @@
 #include "core/storage/projectwatcher.h"
 #include "ui/mainwindow/collapsibledockwidgets.h"
 #include "ui/mainwindow/listdialog.h"
+#include "ui/mainwindow/projectrecovery.h"
 #include "ui/maineditor/maineditor.h"
 #include "ui/common/uifunctions.h"
 #include "ui/style/accessiblenames.h"
@@ -69,6 +70,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     createSession();
 
     setupUi();
+    m_recovery = new ProjectRecovery(this);
     readSettings();
     createDockToolbar();
     style::styleMainWindow(this, lstTabs, projectTree());
@@ -249,6 +251,7 @@ bool MainWindow::loadProject(const QString &project, bool loadFromFile)
     m_previousSelectionEmpty = true;
     recordCurrentTab(tabMain->currentIndex());
     switchToProject();
+    m_recovery->projectOpened();
     return true;
 }
 
@@ -309,6 +312,7 @@ bool MainWindow::closeProject()
         saved = saveDatas();
     if (!saved && !handleUnsavedChanges())
         return false;
+    m_recovery->projectClosing();
 
     savePageState();
     m_projectOpen = false;
@@ -344,6 +348,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
             event->ignore();
             return;
         }
+        m_recovery->projectClosing();
         // The window goes; the project stays in memory until then, its files released.
         const QString error = m_session->finishFiles();
         if (!error.isEmpty())

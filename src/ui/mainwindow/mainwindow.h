@@ -40,6 +40,7 @@ class collapsibleDockWidgets;
 class FormatCommands;
 class OutlineCommands;
 class ProjectPage;
+class ProjectRecovery;
 class SearchPanel;
 class cheatSheet;
 class TargetsDialog;
@@ -135,6 +136,8 @@ public:
     // changed texts that have no unsaved edits.
     void checkOutsideChanges();
     ProjectWatcher *projectWatcher() const;
+    // The conflict copies of sync services and what a crash left in the journal (projectrecovery.cpp).
+    ProjectRecovery *projectRecovery() const { return m_recovery; }
     void readSettings();
     void switchToWelcome();
     void switchToProject();
@@ -338,6 +341,7 @@ private:
     bool m_navigating = false;         // the window is moving to a history entry
     bool m_projectOpen = false;        // set once the models are bound, before the tab shows
 
+    ProjectRecovery *m_recovery = nullptr;
     QList<QMetaObject::Connection> m_projectConnections;
 
     class welcome *m_welcome = nullptr;

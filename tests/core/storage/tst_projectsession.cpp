@@ -1,7 +1,9 @@
 #include "core/models/textdocument.h"
 #include "core/models/textdocumentregistry.h"
 #include "core/storage/projectlock.h"
+#include "core/storage/journalfile.h"
 #include "core/storage/projectsession.h"
+#include "core/storage/recoveryjournal.h"
 #include "sampleproject.h"
 #include "common/testhelpers.h"
 
@@ -69,6 +71,17 @@ outlineItem *item(ProjectSession &session, const QString &id)
     return session.project()->mdlOutline()->getItemByID(id);
 }
 
+// The text the journal file holds for an item, or a null string.
+QString journalled(const QString &path, const QString &id)
+{
+    QString text;
+    for (const journalFile::Entry &entry : journalFile::read(path).entries) {
+        if (entry.id == id && entry.field == u"text")
+            text = entry.text;
+    }
+    return text;
+}
+
 QModelIndex textCell(ProjectSession &session, const QString &id)
 {
     outlineModel *model = session.project()->mdlOutline();
@@ -133,6 +146,44 @@ private Q_SLOTS:
         QVERIFY(loadProject(reread, session.path()).opened);
         QCOMPARE(reread.mdlOutline()->getItemByID(QStringLiteral("4"))->data(O::text).toString() == u"second change",
                  saveAgain);
+    }
+
+    void shouldKeepAnEditInTheJournalUntilASaveHoldsIt_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("a save that wrote it") << "save" << false;
+        QTest::newRow("an edit while the save wrote its files") << "edit during save" << true;
+        QTest::newRow("closing once the writer has chosen") << "close" << false;
+    }
+
+    void shouldKeepAnEditInTheJournalUntilASaveHoldsIt()
+    {
+        QFETCH(QString, then);
+        QFETCH(bool, kept);
+        ProjectSession session;
+        ScriptedQuestions questions;
+        const QString marker = openSample(session, questions);
+        RecoveryJournal *journal = session.journal();
+        item(session, QStringLiteral("2"))->setData(O::text, QStringLiteral("the storm"));
+        // Written by itself, outside the project's folder (sync services copy that one).
+        QTRY_COMPARE_WITH_TIMEOUT(journalled(journal->path(), QStringLiteral("2")), QStringLiteral("the storm"), 10000);
+        QVERIFY2(!journal->path().startsWith(QFileInfo(marker).absolutePath()), qPrintable(journal->path()));
+
+        if (then == u"save") {
+            QVERIFY(session.save());
+        } else if (then == u"edit during save") {
+            QSignalSpy finished(&session, &ProjectSession::saveFinished);
+            session.saveInBackground();
+            item(session, QStringLiteral("4"))->setData(O::text, QStringLiteral("typed meanwhile"));
+            QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+        } else {
+            session.close();
+        }
+        journal->waitForWrites();
+        QCOMPARE(QFileInfo::exists(journal->path()), kept);
+        if (kept)
+            QTRY_COMPARE_WITH_TIMEOUT(journalled(journal->path(), QStringLiteral("4")), QStringLiteral("typed meanwhile"), 10000);
     }
 
     // An auto-save started while the Save As dialog was open must not let files of the old
