@@ -1,19 +1,18 @@
 // pellucidan-cli backup: a ZIP of a project, on demand.
 #include "cli/command.h"
+#include "cli/projectio.h"
 
 #include "core/settings/appsettings.h"
 #include "core/storage/projectbackup.h"
 
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QTextStream>
 
 namespace {
 
 int runBackup(const QStringList &arguments)
 {
-    QLoggingCategory::setFilterRules(QStringLiteral("pellucidan.*.debug=false\npellucidan.*.info=false\n"
-                                                    "pellucidan.*.warning=false"));
+    quietLogging();
     QString path;
     QString folder;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -22,18 +21,12 @@ int runBackup(const QStringList &arguments)
             if (++i >= arguments.size())
                 return cliUsage(QStringLiteral("--to needs a folder"));
             folder = arguments.at(i);
-        } else if (argument.startsWith(QLatin1String("--"))) {
-            return cliUsage(QStringLiteral("unknown option %1").arg(argument));
-        } else if (!path.isEmpty()) {
-            return cliUsage(QStringLiteral("too many arguments"));
-        } else {
-            path = argument;
+        } else if (const std::optional<int> status = takeProjectPath(argument, path)) {
+            return *status;
         }
     }
-    if (path.isEmpty())
-        return cliUsage(QStringLiteral("backup needs a project path"));
-    if (!QFileInfo(path).isFile())
-        return cliError(QStringLiteral("%1: no such project file").arg(path));
+    if (const std::optional<int> status = requireProjectFile(QStringLiteral("backup"), path))
+        return *status;
     if (!folder.isEmpty() && QFileInfo(folder).exists() && !QFileInfo(folder).isDir())
         return cliError(QStringLiteral("%1 is not a folder").arg(folder));
 

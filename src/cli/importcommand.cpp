@@ -1,5 +1,6 @@
 // pellucidan-cli import: outside files into a project's outline.
 #include "cli/command.h"
+#include "cli/projectio.h"
 #include "cli/savelock.h"
 
 #include "core/import/abstractimporter.h"
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLoggingCategory>
 #include <QTextStream>
 
 namespace {
@@ -112,8 +112,7 @@ int failed(const ImportRunResult &result)
 
 int runImportCommand(const QStringList &arguments)
 {
-    QLoggingCategory::setFilterRules(QStringLiteral("pellucidan.*.debug=false\npellucidan.*.info=false\n"
-                                                    "pellucidan.*.warning=false"));
+    quietLogging();
     ImportArguments parsed;
     if (const auto status = parseArguments(arguments, parsed))
         return *status;

@@ -38,6 +38,25 @@ void quietLogging()
                                                     "pellucidan.*.warning=false"));
 }
 
+std::optional<int> takeProjectPath(const QString &argument, QString &path)
+{
+    if (argument.startsWith(QLatin1String("--")))
+        return cliUsage(QStringLiteral("unknown option %1").arg(argument));
+    if (!path.isEmpty())
+        return cliUsage(QStringLiteral("too many arguments"));
+    path = argument;
+    return std::nullopt;
+}
+
+std::optional<int> requireProjectFile(const QString &command, const QString &path)
+{
+    if (path.isEmpty())
+        return cliUsage(QStringLiteral("%1 needs a project path").arg(command));
+    if (!QFileInfo(path).isFile())
+        return cliError(QStringLiteral("%1: no such project file").arg(path));
+    return std::nullopt;
+}
+
 // Opens a project the way the main window does: settings reset, fresh models, then the storage.
 bool openProject(Project &project, const QString &path, ProjectLoadResult &result)
 {
@@ -101,18 +120,6 @@ bool takeOptionValue(const QStringList &arguments, qsizetype &i, QString &value)
         return false;
     value = arguments.at(i);
     return true;
-}
-
-// An argument no option of the command matched: the one project path. Holds the usage status
-// when the argument cannot be taken.
-std::optional<int> takeProjectPath(const QString &argument, QString &path)
-{
-    if (argument.startsWith(QLatin1String("--")))
-        return cliUsage(QStringLiteral("unknown option %1").arg(argument));
-    if (!path.isEmpty())
-        return cliUsage(QStringLiteral("too many arguments"));
-    path = argument;
-    return std::nullopt;
 }
 
 // --- new ------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // pellucidan-cli recover: what a crash left in the project's journal, brought back or dropped.
 #include "cli/command.h"
+#include "cli/projectio.h"
 #include "cli/savelock.h"
 
 #include "core/models/project.h"
@@ -10,7 +11,6 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QTextStream>
 
 namespace {
@@ -28,8 +28,7 @@ QString preview(const QString &text)
 
 int runRecover(const QStringList &arguments)
 {
-    QLoggingCategory::setFilterRules(QStringLiteral("pellucidan.*.debug=false\npellucidan.*.info=false\n"
-                                                    "pellucidan.*.warning=false"));
+    quietLogging();
     QString path;
     bool apply = false;
     bool discard = false;
@@ -41,20 +40,14 @@ int runRecover(const QStringList &arguments)
             discard = true;
         } else if (argument == u"--force") {
             force = true;
-        } else if (argument.startsWith(QLatin1String("--"))) {
-            return cliUsage(QStringLiteral("unknown option %1").arg(argument));
-        } else if (!path.isEmpty()) {
-            return cliUsage(QStringLiteral("too many arguments"));
-        } else {
-            path = argument;
+        } else if (const std::optional<int> status = takeProjectPath(argument, path)) {
+            return *status;
         }
     }
-    if (path.isEmpty())
-        return cliUsage(QStringLiteral("recover needs a project path"));
+    if (const std::optional<int> status = requireProjectFile(QStringLiteral("recover"), path))
+        return *status;
     if (apply && discard)
         return cliUsage(QStringLiteral("--apply and --discard exclude each other"));
-    if (!QFileInfo(path).isFile())
-        return cliError(QStringLiteral("%1: no such project file").arg(path));
 
     const journalRecovery::Scan scan = journalRecovery::scan(path);
     for (const QString &note : scan.notes())

@@ -1,5 +1,6 @@
 // pellucidan-cli stats: the project's counts and its writing history.
 #include "cli/command.h"
+#include "cli/projectio.h"
 
 #include "core/models/outlinemodel.h"
 #include "core/models/project.h"
@@ -13,7 +14,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLoggingCategory>
 #include <QTextStream>
 
 #include <algorithm>
@@ -74,8 +74,7 @@ void printText(const ProjectCounts &counts, const QList<std::pair<QDate, Writing
 
 int runStats(const QStringList &arguments)
 {
-    QLoggingCategory::setFilterRules(QStringLiteral("pellucidan.*.debug=false\npellucidan.*.info=false\n"
-                                                    "pellucidan.*.warning=false"));
+    quietLogging();
     QString path;
     bool json = false;
     int dayCount = defaultDays;
@@ -90,18 +89,12 @@ int runStats(const QStringList &arguments)
             dayCount = arguments.at(i).toInt(&ok);
             if (!ok || dayCount < 1 || dayCount > historySummary::maxDays)
                 return cliUsage(QStringLiteral("--days takes a whole number from 1 to %1").arg(historySummary::maxDays));
-        } else if (argument.startsWith(QLatin1String("--"))) {
-            return cliUsage(QStringLiteral("unknown option %1").arg(argument));
-        } else if (!path.isEmpty()) {
-            return cliUsage(QStringLiteral("too many arguments"));
-        } else {
-            path = argument;
+        } else if (const std::optional<int> status = takeProjectPath(argument, path)) {
+            return *status;
         }
     }
-    if (path.isEmpty())
-        return cliUsage(QStringLiteral("stats needs a project path"));
-    if (!QFileInfo(path).isFile())
-        return cliError(QStringLiteral("%1: no such project file").arg(path));
+    if (const std::optional<int> status = requireProjectFile(QStringLiteral("stats"), path))
+        return *status;
 
     settings().reset();
     Project project;

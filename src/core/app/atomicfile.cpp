@@ -25,7 +25,22 @@ QString systemError(int code)
     return QString::fromLocal8Bit(std::strerror(code));
 }
 
-bool writeAll(int fd, const QByteArray &bytes)
+// A symbolic link at the target is written through: the file it names is replaced, the link
+// stays. A chain that does not end (a loop) is refused rather than replaced by a file.
+std::optional<QString> resolveLinks(const QString &path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 40; ++depth) {
+        if (!info.isSymLink())
+            return info.absoluteFilePath();
+        info.setFile(info.symLinkTarget());
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool writeAllBytes(int fd, const QByteArray &bytes)
 {
     const char *data = bytes.constData();
     qsizetype left = bytes.size();
@@ -45,21 +60,6 @@ bool writeAll(int fd, const QByteArray &bytes)
     }
     return true;
 }
-
-// A symbolic link at the target is written through: the file it names is replaced, the link
-// stays. A chain that does not end (a loop) is refused rather than replaced by a file.
-std::optional<QString> resolveLinks(const QString &path)
-{
-    QFileInfo info(path);
-    for (int depth = 0; depth < 40; ++depth) {
-        if (!info.isSymLink())
-            return info.absoluteFilePath();
-        info.setFile(info.symLinkTarget());
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes)
 {
@@ -101,7 +101,7 @@ WriteResult writeFileAtomically(const QString &path, const QByteArray &bytes)
     if (exists)
         ::fchmod(fd, existing.st_mode & 07777); // the replacement keeps the file's permissions
 
-    bool ok = writeAll(fd, bytes);
+    bool ok = writeAllBytes(fd, bytes);
     int code = ok ? 0 : errno;
     if (ok && ::fsync(fd) != 0) {
         ok = false;

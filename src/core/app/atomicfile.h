@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+// Writes every byte to the descriptor, going on after a signal or a short write; false (with
+// errno set) on any failure, a write that makes no progress counting as a full disk.
+bool writeAllBytes(int fd, const QByteArray &bytes);
+
 struct WriteResult
 {
     bool ok = false;

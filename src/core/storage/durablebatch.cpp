@@ -1,5 +1,7 @@
 #include "core/storage/durablebatch.h"
 
+#include "core/app/atomicfile.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
@@ -46,23 +48,6 @@ FileStamp stampOf(const struct stat &info)
     stamp.modifiedNs = qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
     stamp.takenNs = nowNs();
     return stamp;
-}
-
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    const char *data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, size_t(left));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += written;
-        left -= written;
-    }
-    return true;
 }
 
 } // namespace
@@ -122,7 +107,7 @@ bool DurableBatch::stage(const QString &path, const QByteArray &bytes, QString *
     }
     if (exists)
         ::fchmod(fd, existing.st_mode & 07777); // the replacement keeps the file's permissions
-    bool ok = writeAll(fd, bytes);
+    bool ok = writeAllBytes(fd, bytes);
     int code = ok ? 0 : errno;
     struct stat written {};
     if (ok && ::fstat(fd, &written) != 0) {

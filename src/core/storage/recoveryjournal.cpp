@@ -3,6 +3,8 @@
 #include "core/storage/folderstore.h"
 #include "core/storage/journalfile.h"
 
+#include "core/app/atomicfile.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -62,22 +64,6 @@ QString systemError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    const char *data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, size_t(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        left -= written;
-    }
-    return true;
-}
-
 } // namespace
 
 struct JournalChange
@@ -126,7 +112,7 @@ public:
             return compact(error);
         if (!openFile(error))
             return false;
-        if (!writeAll(m_fd, records) || ::fdatasync(m_fd) != 0) {
+        if (!writeAllBytes(m_fd, records) || ::fdatasync(m_fd) != 0) {
             *error = QStringLiteral("Cannot write the journal %1: %2").arg(m_path, systemError());
             if (::ftruncate(m_fd, m_size) != 0)
                 m_rewrite = true;
@@ -210,7 +196,7 @@ private:
         if (size == 0) {
             const QByteArray head = journalFile::magic()
                 + journalFile::headerRecord(m_marker, QDateTime::currentMSecsSinceEpoch());
-            if (!writeAll(m_fd, head) || ::fdatasync(m_fd) != 0) {
+            if (!writeAllBytes(m_fd, head) || ::fdatasync(m_fd) != 0) {
                 *error = QStringLiteral("Cannot write the journal %1: %2").arg(m_path, systemError());
                 closeFile();
                 QFile::remove(m_path);
@@ -236,7 +222,7 @@ private:
         const QString temporary = m_path + QStringLiteral(".tmp");
         QDir().mkpath(QFileInfo(m_path).absolutePath());
         const int fd = ::open(QFile::encodeName(temporary).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (fd < 0 || !writeAll(fd, bytes) || ::fdatasync(fd) != 0) {
+        if (fd < 0 || !writeAllBytes(fd, bytes) || ::fdatasync(fd) != 0) {
             *error = QStringLiteral("Cannot write the journal %1: %2").arg(temporary, systemError());
             if (fd >= 0)
                 ::close(fd);

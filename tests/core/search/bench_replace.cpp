@@ -6,50 +6,19 @@
 #include "core/search/replacecommand.h"
 #include "core/search/searchoptions.h"
 #include "core/storage/loadsave.h"
-#include "searchfixture.h"
+#include "benchproject.h"
 #include "common/benchhelpers.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
-
-#include <cmath>
 
 namespace {
 
 using benchhelpers::best;
-
-// A few thousand made-up words, a seventh of them capitalised.
-QStringList vocabulary()
-{
-    QStringList words;
-    QRandomGenerator random(7);
-    const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzéè'");
-    for (int i = 0; i < 5000; ++i) {
-        QString word;
-        const int size = 2 + int(random.bounded(8));
-        for (int c = 0; c < size; ++c)
-            word += letters.at(int(random.bounded(letters.size() - (c == 0 ? 3 : 0))));
-        words.append(i % 7 == 0 ? word.at(0).toUpper() + word.mid(1) : word);
-    }
-    return words;
-}
-
-// Prose drawn from the words with a skewed distribution (common words come up far more often).
-QString prose(QRandomGenerator &random, const QStringList &words, int count)
-{
-    QString text;
-    text.reserve(count * 8);
-    for (int i = 0; i < count; ++i) {
-        text += words.at(int(std::pow(random.generateDouble(), 3.0) * (words.size() - 1)));
-        text += (i % 15 == 14) ? QStringLiteral(".\n\n") : QStringLiteral(" ");
-    }
-    return text;
-}
 
 // Milliseconds a run of pellucidan-cli takes, or -1 when it fails.
 double runCli(const QStringList &arguments)
@@ -76,20 +45,8 @@ int main(int argc, char *argv[])
     const QString pair = QStringLiteral("er");
     {
         Project project;
-        searchfixture::build(project);
-        const QStringList words = vocabulary();
-        QRandomGenerator random(42);
+        const int textsWithPair = benchproject::build(project, pair);
         outlineItem *root = project.mdlOutline()->rootItem();
-        int textsWithPair = 0;
-        for (int f = 0; f < 40; ++f) {
-            outlineItem *folder = searchfixture::addItem(root, QStringLiteral("Chapter %1").arg(f + 1), QStringLiteral("folder"));
-            for (int t = 0; t < 50; ++t) {
-                outlineItem *text = searchfixture::addItem(folder, QStringLiteral("Scene %1").arg(t + 1), QStringLiteral("md"));
-                const QString body = prose(random, words, 500);
-                textsWithPair += body.contains(pair) ? 1 : 0;
-                text->setData(Enums::Outline::text, body);
-            }
-        }
         project.setPath(path);
         if (!saveProject(project, false).ok) {
             out << "could not write the project\n";

@@ -4,48 +4,18 @@
 #include "core/search/frequencycount.h"
 #include "core/search/projectsearch.h"
 #include "core/search/searchoptions.h"
-#include "searchfixture.h"
+#include "benchproject.h"
 #include "common/benchhelpers.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QRandomGenerator>
 #include <QTextStream>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
 using benchhelpers::best;
-
-QStringList vocabulary()
-{
-    QStringList words;
-    QRandomGenerator random(7);
-    const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzéè'");
-    for (int i = 0; i < 5000; ++i) {
-        QString word;
-        const int size = 2 + int(random.bounded(8));
-        for (int c = 0; c < size; ++c)
-            word += letters.at(int(random.bounded(letters.size() - (c == 0 ? 3 : 0))));
-        words.append(i % 7 == 0 ? word.at(0).toUpper() + word.mid(1) : word);
-    }
-    return words;
-}
-
-QString generatedText(QRandomGenerator &random, const QStringList &words, int count)
-{
-    QString text;
-    text.reserve(count * 8);
-    for (int i = 0; i < count; ++i) {
-        // Skewed: low indexes (common words) come up far more often.
-        const double u = random.generateDouble();
-        text += words.at(int(std::pow(u, 3.0) * (words.size() - 1)));
-        text += (i % 15 == 14) ? QStringLiteral(".\n\n") : QStringLiteral(" ");
-    }
-    return text;
-}
 
 } // namespace
 
@@ -54,17 +24,9 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     Project project;
-    searchfixture::build(project);
-    const QStringList words = vocabulary();
-    QRandomGenerator random(42);
+    benchproject::build(project);
+    const QStringList words = benchproject::vocabulary();
     outlineItem *root = project.mdlOutline()->rootItem();
-    for (int f = 0; f < 40; ++f) {
-        outlineItem *folder = searchfixture::addItem(root, QStringLiteral("Chapter %1").arg(f + 1), QStringLiteral("folder"));
-        for (int t = 0; t < 50; ++t) {
-            outlineItem *text = searchfixture::addItem(folder, QStringLiteral("Scene %1").arg(t + 1), QStringLiteral("md"));
-            text->setData(Enums::Outline::text, generatedText(random, words, 500));
-        }
-    }
     out << "words in the project: " << root->wordCount() << "\n";
 
     SearchOptions options;
