@@ -80,6 +80,12 @@ void applyTranslation(QApplication &app)
     }
 
     const QString folder = appPath(QStringLiteral("i18n"));
+    // The English plural forms sit under whichever translation comes next, which is searched first.
+    auto *plurals = new QTranslator(&app);
+    if (plurals->load(QStringLiteral("plurals_en"), folder))
+        QApplication::installTranslator(plurals);
+    else
+        delete plurals;
     const QStringList candidates = translationCandidates(userValue, fromUser, languages);
     for (const QString &candidate : candidates) {
         auto *translator = new QTranslator(&app);

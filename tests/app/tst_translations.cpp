@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 class tst_Translations : public QObject
 {
@@ -34,6 +35,28 @@ private Q_SLOTS:
         QCOMPARE(window->menuFile->title(), QStringLiteral("&Fichier"));
         QDialogButtonBox box(QDialogButtonBox::Cancel);
         QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Annuler"));
+    }
+
+    // A counted text reads as a sentence in any language: a text the translation lacks falls
+    // back to the English plural forms, never to the "(s)" of the source.
+    void countedTextsHaveTheirPluralForms()
+    {
+        auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+        std::unique_ptr<MainWindow> window(startup::prepare(*app, CommandLine{}));
+        QVERIFY(window);
+        for (int count : {1, 2}) {
+            for (const auto &[context, source] : {std::pair{"FindBar", "%n match(es)"},
+                                                  std::pair{"ProjectRecovery", "Recovered %n change(s) from the recovery journal."}}) {
+                const QString shown = QCoreApplication::translate(context, source, nullptr, count);
+                QVERIFY2(!shown.contains(u'(') && shown.contains(QString::number(count)), qPrintable(shown));
+            }
+        }
+        QCOMPARE(QCoreApplication::translate("ConflictsBar",
+                                             "A sync service left %n conflict copy(s) of files of this project beside "
+                                             "them. They are not part of the project until you review them.",
+                                             nullptr, 2)
+                     .left(40),
+                 QStringLiteral("A sync service left 2 conflict copies of"));
     }
 };
 
