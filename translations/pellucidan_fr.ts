@@ -162,6 +162,32 @@
         <source>Colour of the character</source>
         <translation>Couleur du personnage</translation>
     </message>
+    <message>
+        <source>They will also be removed from these plots: %1.</source>
+        <translation>Ils seront aussi retirés de ces intrigues : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ConflictsBar</name>
+    <message>
+        <source>Review…</source>
+        <translation>Examiner…</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Hide this bar until the copies change</source>
+        <translation>Masquer cette barre jusqu’à ce que les copies changent</translation>
+    </message>
+    <message numerus="yes">
+        <source>A sync service left %n conflict copy(s) of files of this project beside them. They are not part of the project until you review them.</source>
+        <translation>
+            <numerusform>Un service de synchronisation a laissé %n copie de conflit d’un fichier de ce projet à côté de lui. Elle ne fait pas partie du projet tant que vous ne l’avez pas examinée.</numerusform>
+            <numerusform>Un service de synchronisation a laissé %n copies de conflit de fichiers de ce projet à côté d’eux. Elles ne font pas partie du projet tant que vous ne les avez pas examinées.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DebugTab</name>
@@ -191,6 +217,79 @@
     <message>
         <source>Remove the selected items</source>
         <translation>Retirer les éléments sélectionnés</translation>
+    </message>
+</context>
+<context>
+    <name>FindBar</name>
+    <message>
+        <source>Find in this text</source>
+        <translation>Chercher dans ce texte</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+F3)</source>
+        <translation>Occurrence précédente (Maj+F3)</translation>
+    </message>
+    <message>
+        <source>Next match (F3)</source>
+        <translation>Occurrence suivante (F3)</translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <translation>Respecter la casse</translation>
+    </message>
+    <message>
+        <source>Match words</source>
+        <translation>Mots entiers</translation>
+    </message>
+    <message>
+        <source>Regex</source>
+        <translation>Expression régulière</translation>
+    </message>
+    <message>
+        <source>Close (Escape)</source>
+        <translation>Fermer (Échap)</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Remplacer par</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Replace all</source>
+        <translation>Tout remplacer</translation>
+    </message>
+    <message>
+        <source>Preserve case</source>
+        <translation>Conserver la casse</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Invalide</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Aucune occurrence</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es)</source>
+        <translation>
+            <numerusform>%n occurrence</numerusform>
+            <numerusform>%n occurrences</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n replaced</source>
+        <translation>
+            <numerusform>%n remplacée</numerusform>
+            <numerusform>%n remplacées</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1010,10 +1109,6 @@
         <translation>ATTENTION&#xa0;: aucune sauvegarde du projet %1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>WARNING: Project %1 not saved: it is open in another program.</source>
-        <translation>ATTENTION&#xa0;: projet %1 non enregistré&#xa0;: il est ouvert dans un autre programme.</translation>
-    </message>
-    <message>
         <source>&amp;Open</source>
         <translation>&amp;Ouvrir</translation>
     </message>
@@ -1432,6 +1527,30 @@
         <source>Parts of the project</source>
         <translation>Parties du projet</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir %1</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>S&amp;tatistiques</translation>
+    </message>
+    <message>
+        <source>Words written per day, streaks and the daily goal</source>
+        <translation>Mots écrits par jour, séries et objectif quotidien</translation>
+    </message>
 </context>
 <context>
     <name>OutlineTab</name>
@@ -1626,6 +1745,204 @@
     </message>
 </context>
 <context>
+    <name>ProjectRecovery</name>
+    <message>
+        <source>Crash recovery: %1</source>
+        <translation>Récupération après incident : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pellucidan was not closed properly. Changes to %n item(s) were kept in the recovery journal but are not in the project&apos;s files.</source>
+        <translation>
+            <numerusform>Pellucidan n’a pas été fermé correctement. Les modifications de %n élément ont été gardées dans le journal de récupération mais ne sont pas dans les fichiers du projet.</numerusform>
+            <numerusform>Pellucidan n’a pas été fermé correctement. Les modifications de %n éléments ont été gardées dans le journal de récupération mais ne sont pas dans les fichiers du projet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Recover them into the project, discard them, or decide later (the journal is kept).</source>
+        <translation>Récupérez-les dans le projet, abandonnez-les, ou décidez plus tard (le journal est conservé).</translation>
+    </message>
+    <message>
+        <source>Part of the journal was damaged: what follows the damage could not be read.</source>
+        <translation>Une partie du journal était endommagée : ce qui suit le dommage n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>Recover unsaved changes</source>
+        <translation>Récupérer les modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Récupérer</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message numerus="yes">
+        <source>Recovered %n change(s) from the recovery journal.</source>
+        <translation>
+            <numerusform>%n modification récupérée du journal de récupération.</numerusform>
+            <numerusform>%n modifications récupérées du journal de récupération.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Conflict copy of %1</source>
+        <translation>Copie de conflit de %1</translation>
+    </message>
+    <message>
+        <source>A sync service left %1 beside %2: another computer changed the file at the same time.</source>
+        <translation>Un service de synchronisation a laissé %1 à côté de %2 : un autre ordinateur a modifié le fichier en même temps.</translation>
+    </message>
+    <message>
+        <source>Whatever you choose, the copy is then moved to the project&apos;s backups folder.</source>
+        <translation>Quel que soit votre choix, la copie est ensuite déplacée dans le dossier des sauvegardes du projet.</translation>
+    </message>
+    <message>
+        <source>Ours: %1</source>
+        <translation>La nôtre : %1</translation>
+    </message>
+    <message>
+        <source>Theirs: %1</source>
+        <translation>La leur : %1</translation>
+    </message>
+    <message>
+        <source>Keep ours</source>
+        <translation>Garder la nôtre</translation>
+    </message>
+    <message>
+        <source>Ours: (no such text)</source>
+        <translation>La nôtre : (ce texte n’existe pas)</translation>
+    </message>
+    <message>
+        <source>Take theirs</source>
+        <translation>Prendre la leur</translation>
+    </message>
+    <message>
+        <source>Take theirs as a new text</source>
+        <translation>Prendre la leur comme nouveau texte</translation>
+    </message>
+    <message>
+        <source>The conflict copy %1 was moved to %2.</source>
+        <translation>La copie de conflit %1 a été déplacée vers %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectReplaceCommand</name>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSession</name>
+    <message>
+        <source>It is a project shipped with the program.</source>
+        <translation>C’est un projet livré avec le programme.</translation>
+    </message>
+    <message>
+        <source>It was opened read-only.</source>
+        <translation>Il a été ouvert en lecture seule.</translation>
+    </message>
+    <message>
+        <source>It is open in another program.</source>
+        <translation>Il est ouvert dans un autre programme.</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryView</name>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>One sentence summary</source>
+        <translation>Résumé en une phrase</translation>
+    </message>
+    <message>
+        <source>Full summary</source>
+        <translation>Résumé complet</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Typed %1</source>
+        <translation>Tapé le %1</translation>
+    </message>
+    <message>
+        <source>Not in the project: it comes back as a new text.</source>
+        <translation>Absent du projet : il revient comme nouveau texte.</translation>
+    </message>
+</context>
+<context>
+    <name>ReplacePreviewDialog</name>
+    <message>
+        <source>Replace in the project</source>
+        <translation>Remplacer dans le projet</translation>
+    </message>
+    <message>
+        <source>Tick all</source>
+        <translation>Tout cocher</translation>
+    </message>
+    <message>
+        <source>Tick none</source>
+        <translation>Tout décocher</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace “%1” with “%2”: %3 of %n match(es) ticked.</source>
+        <translation>
+            <numerusform>Remplacer « %1 » par « %2 » : %3 sur %n occurrence cochées.</numerusform>
+            <numerusform>Remplacer « %1 » par « %2 » : %3 sur %n occurrences cochées.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ReplacePreviewModel</name>
+    <message>
+        <source>Where</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modification</translation>
+    </message>
+</context>
+<context>
+    <name>Replacer</name>
+    <message>
+        <source>There is nothing to find.</source>
+        <translation>Il n’y a rien à chercher.</translation>
+    </message>
+    <message>
+        <source>Invalid regular expression: %1</source>
+        <translation>Expression régulière invalide : %1</translation>
+    </message>
+    <message>
+        <source>The replacement refers to %1, which the pattern does not capture.</source>
+        <translation>Le remplacement fait référence à %1, que le motif ne capture pas.</translation>
+    </message>
+    <message>
+        <source>The replacement refers to the group &quot;%1&quot;, which the pattern does not name.</source>
+        <translation>Le remplacement fait référence au groupe « %1 », que le motif ne nomme pas.</translation>
+    </message>
+</context>
+<context>
     <name>RevisionsPage</name>
     <message>
         <source>revisions per minute for the last 10 minutes</source>
@@ -1697,6 +2014,204 @@
     <message>
         <source>Search results</source>
         <translation>Résultats de la recherche</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Remplacer par</translation>
+    </message>
+    <message>
+        <source>Replace with...</source>
+        <translation>Remplacer par…</translation>
+    </message>
+    <message>
+        <source>Preserve case</source>
+        <translation>Conserver la casse</translation>
+    </message>
+    <message>
+        <source>&quot;anna&quot; becomes &quot;mara&quot;, &quot;Anna&quot; &quot;Mara&quot;, &quot;ANNA&quot; &quot;MARA&quot;</source>
+        <translation>« anna » devient « mara », « Anna » « Mara », « ANNA » « MARA »</translation>
+    </message>
+    <message>
+        <source>Also in references</source>
+        <translation>Aussi dans les références</translation>
+    </message>
+    <message>
+        <source>Replace options</source>
+        <translation>Options de remplacement</translation>
+    </message>
+    <message>
+        <source>Replace all…</source>
+        <translation>Tout remplacer…</translation>
+    </message>
+    <message>
+        <source>Shows every match of the search text with its replacement before anything changes</source>
+        <translation>Montre chaque occurrence du texte cherché avec son remplacement avant tout changement</translation>
+    </message>
+    <message>
+        <source>Nothing to replace: no match of “%1”.</source>
+        <translation>Rien à remplacer : aucune occurrence de « %1 ».</translation>
+    </message>
+    <message>
+        <source>Replace “%1” with “%2”</source>
+        <translation>Remplacer « %1 » par « %2 »</translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaced %n match(es).</source>
+        <translation>
+            <numerusform>%n occurrence remplacée.</numerusform>
+            <numerusform>%n occurrences remplacées.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Writing Statistics</source>
+        <translation>Statistiques d’écriture</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Afficher :</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>30 derniers jours</translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation>Dernière année</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Daily goal:</source>
+        <translation>Objectif quotidien :</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source> words</source>
+        <translation> mots</translation>
+    </message>
+    <message>
+        <source>Words to write each day; days that reach it make a streak</source>
+        <translation>Mots à écrire chaque jour ; les jours qui l’atteignent forment une série</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Exporter en CSV…</translation>
+    </message>
+    <message>
+        <source>Write the days shown to a file of comma-separated values</source>
+        <translation>Écrire les jours affichés dans un fichier de valeurs séparées par des virgules</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Current streak</source>
+        <translation>Série en cours</translation>
+    </message>
+    <message>
+        <source>Longest streak</source>
+        <translation>Plus longue série</translation>
+    </message>
+    <message>
+        <source>Best day</source>
+        <translation>Meilleur jour</translation>
+    </message>
+    <message>
+        <source>Average per writing day</source>
+        <translation>Moyenne par jour d’écriture</translation>
+    </message>
+    <message>
+        <source>Words in the project</source>
+        <translation>Mots dans le projet</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 jour</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 jours</translation>
+    </message>
+    <message>
+        <source>%1 words</source>
+        <translation>%1 mots</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>1 minute of writing today</source>
+        <translation>1 minute d’écriture aujourd’hui</translation>
+    </message>
+    <message>
+        <source>%1 minutes of writing today</source>
+        <translation>%1 minutes d’écriture aujourd’hui</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Over the days with words added: %1</source>
+        <translation>Sur les jours avec des mots ajoutés : %1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Écrits</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Ajoutés</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Top level</source>
+        <translation>Premier niveau</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Mots</translation>
+    </message>
+    <message>
+        <source>Texts</source>
+        <translation>Textes</translation>
+    </message>
+    <message>
+        <source>-writing-history</source>
+        <translation>-historique-ecriture</translation>
+    </message>
+    <message>
+        <source>Export the writing history</source>
+        <translation>Exporter l’historique d’écriture</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
+    </message>
+    <message>
+        <source>The history could not be written: %1</source>
+        <translation>L’historique n’a pas pu être écrit : %1</translation>
     </message>
 </context>
 <context>
@@ -2383,6 +2898,22 @@
         <source>no file name</source>
         <translation>aucun nom de fichier</translation>
     </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>il dépasse %1 Mo</translation>
+    </message>
 </context>
 <context>
     <name>backgroundList</name>
@@ -2608,6 +3139,10 @@
         <source>Outline of the folder</source>
         <translation>Plan du dossier</translation>
     </message>
+    <message>
+        <source>Split at cursor</source>
+        <translation>Scinder au curseur</translation>
+    </message>
 </context>
 <context>
     <name>exportPreviewPanel</name>
@@ -2618,6 +3153,18 @@
     <message>
         <source>The PDF preview could not be read.</source>
         <translation>L’aperçu PDF n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>Markdown source</source>
+        <translation>Source Markdown</translation>
+    </message>
+    <message>
+        <source>HTML Source</source>
+        <translation>Source HTML</translation>
+    </message>
+    <message>
+        <source>HTML Output</source>
+        <translation>Rendu HTML</translation>
     </message>
 </context>
 <context>
@@ -2844,6 +3391,14 @@
         <source>Exported to %1.</source>
         <translation>Exporté vers %1.</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Choose output file…</source>
+        <translation>Choisir le fichier de sortie…</translation>
+    </message>
 </context>
 <context>
     <name>exporterSettings</name>
@@ -2919,6 +3474,14 @@
     <message>
         <source>Set %1 executable path.</source>
         <translation>Définir le chemin de l’exécutable %1.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Status:&lt;/b&gt; uninstalled.</source>
+        <translation>&lt;b&gt;État :&lt;/b&gt; non installé.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Requires:&lt;/b&gt; </source>
+        <translation>&lt;b&gt;Nécessite :&lt;/b&gt; </translation>
     </message>
 </context>
 <context>
@@ -3054,6 +3617,10 @@
         <source>Leave the distraction-free mode (Esc)</source>
         <translation>Quitter le mode sans distraction (Échap)</translation>
     </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
 </context>
 <context>
     <name>generalSettings</name>
@@ -3083,6 +3650,33 @@
     <message>
         <source>If you don&apos;t wanna see me, you can hide me in Help menu.</source>
         <translation>Si vous ne voulez plus me voir, vous pouvez me masquer dans le menu Aide.</translation>
+    </message>
+</context>
+<context>
+    <name>historyCharts</name>
+    <message>
+        <source>Goal reached</source>
+        <translation>Objectif atteint</translation>
+    </message>
+    <message>
+        <source>Below the goal</source>
+        <translation>Sous l’objectif</translation>
+    </message>
+    <message>
+        <source>Words written</source>
+        <translation>Mots écrits</translation>
+    </message>
+    <message>
+        <source>Daily goal × 7</source>
+        <translation>Objectif quotidien × 7</translation>
+    </message>
+    <message>
+        <source>Daily goal</source>
+        <translation>Objectif quotidien</translation>
+    </message>
+    <message>
+        <source>Total words</source>
+        <translation>Total des mots</translation>
     </message>
 </context>
 <context>
@@ -3150,6 +3744,21 @@
         <source>Text of the chosen item</source>
         <translation>Texte de l’élément choisi</translation>
     </message>
+    <message>
+        <source>Nothing to preview from %1: %2</source>
+        <translation>Rien à prévisualiser depuis %1 : %2</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from %1: %2</source>
+        <translation>Rien n’a été importé depuis %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>journalRecovery</name>
+    <message>
+        <source>Recovered text</source>
+        <translation>Texte récupéré</translation>
+    </message>
 </context>
 <context>
     <name>lineEditView</name>
@@ -3160,10 +3769,6 @@
 </context>
 <context>
     <name>loadSave</name>
-    <message>
-        <source>Cannot open %1: %2</source>
-        <translation>Impossible d’ouvrir %1&#xa0;: %2</translation>
-    </message>
     <message>
         <source>%1 is a damaged archive (%2).</source>
         <translation>%1 est une archive endommagée (%2).</translation>
@@ -3211,6 +3816,14 @@
     <message>
         <source>Cannot write a copy of our version beside the files changed by another program.</source>
         <translation>Impossible d’écrire une copie de votre version à côté des fichiers modifiés par un autre programme.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2.</source>
+        <translation>%1 ne peut pas être ouvert : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot save over %1: it is written in format version %2, newer than this program writes (%3). Save the project under another name.</source>
+        <translation>Impossible d’enregistrer par-dessus %1 : il est écrit dans la version %2 du format, plus récente que celle qu’écrit ce programme (%3). Enregistrez le projet sous un autre nom.</translation>
     </message>
 </context>
 <context>
@@ -3360,10 +3973,6 @@
         <translation>Nouveau</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;You&apos;re about to delete {} item(s).&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Vous êtes sur le point de supprimer {} élément(s).&lt;/b&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Are you sure?</source>
         <translation>Êtes-vous sûr&#x202f;?</translation>
     </message>
@@ -3470,6 +4079,54 @@
     <message>
         <source>Filter icons</source>
         <translation>Filtrer les icônes</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>New Text</source>
+        <translation>Nouveau texte</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Fusionner</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Drag and Drop</source>
+        <translation>Glisser-déposer</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Déposer</translation>
     </message>
 </context>
 <context>
@@ -3660,6 +4317,10 @@ au moyen d’un logiciel de plans.</translation>
     <message>
         <source>The PDF engine &quot;%1&quot; chosen in the PDF settings is not installed: choose another engine, or install it.</source>
         <translation>Le moteur PDF «&#xa0;%1&#xa0;» choisi dans les paramètres PDF n’est pas installé&#xa0;: choisissez un autre moteur, ou installez-le.</translation>
+    </message>
+    <message>
+        <source>The image %1 lies outside the project&apos;s folder and was left out.</source>
+        <translation>L’image %1 se trouve hors du dossier du projet et a été laissée de côté.</translation>
     </message>
 </context>
 <context>
@@ -4113,6 +4774,10 @@ Utilisez cette option si vous obtenez une erreur liée à YAML.</translation>
         <source>Word count</source>
         <translation>Nombre de mots</translation>
     </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
 </context>
 <context>
     <name>references</name>
@@ -4324,36 +4989,58 @@ Utilisez cette option si vous obtenez une erreur liée à YAML.</translation>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <source>{} years ago</source>
-        <translation>Il y a {} ans</translation>
-    </message>
-    <message>
-        <source>{} months ago</source>
-        <translation>Il y a {} mois</translation>
-    </message>
-    <message>
-        <source>1 day ago</source>
-        <translation>Il y a 1 jour</translation>
-    </message>
-    <message>
-        <source>{} days ago</source>
-        <translation>Il y a {} jours</translation>
-    </message>
-    <message>
-        <source>{} hours ago</source>
-        <translation>Il y a {} heures</translation>
-    </message>
-    <message>
-        <source>{} minutes ago</source>
-        <translation>Il y a {} minutes</translation>
-    </message>
-    <message>
-        <source>{} seconds ago</source>
-        <translation>Il y a {} secondes</translation>
-    </message>
-    <message>
         <source>Clear all</source>
         <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Revisions are off. Turn them on in Settings › Revisions.</source>
+        <translation>Les révisions sont désactivées. Activez-les dans Paramètres › Révisions.</translation>
+    </message>
+    <message>
+        <source>Revisions</source>
+        <translation>Révisions</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s) ago</source>
+        <translation>
+            <numerusform>Il y a %n an</numerusform>
+            <numerusform>Il y a %n ans</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s) ago</source>
+        <translation>
+            <numerusform>Il y a %n mois</numerusform>
+            <numerusform>Il y a %n mois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>Il y a %n jour</numerusform>
+            <numerusform>Il y a %n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) ago</source>
+        <translation>
+            <numerusform>Il y a %n heure</numerusform>
+            <numerusform>Il y a %n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>Il y a %n minute</numerusform>
+            <numerusform>Il y a %n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) ago</source>
+        <translation>
+            <numerusform>Il y a %n seconde</numerusform>
+            <numerusform>Il y a %n secondes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4467,6 +5154,10 @@ Utilisez cette option si vous obtenez une erreur liée à YAML.</translation>
         <source>Split items</source>
         <translation>Scinder les éléments</translation>
     </message>
+    <message>
+        <source>Split</source>
+        <translation>Scinder</translation>
+    </message>
 </context>
 <context>
     <name>storylineView</name>
@@ -4481,6 +5172,14 @@ Utilisez cette option si vous obtenez une erreur liée à YAML.</translation>
     <message>
         <source>Show Characters</source>
         <translation>Afficher les personnages</translation>
+    </message>
+    <message>
+        <source>Size of the text</source>
+        <translation>Taille du texte</translation>
+    </message>
+    <message>
+        <source>What the story line shows</source>
+        <translation>Ce que montre la trame</translation>
     </message>
 </context>
 <context>
