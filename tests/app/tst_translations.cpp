@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 #include <utility>
@@ -51,12 +52,13 @@ private Q_SLOTS:
                 QVERIFY2(!shown.contains(u'(') && shown.contains(QString::number(count)), qPrintable(shown));
             }
         }
-        QCOMPARE(QCoreApplication::translate("ConflictsBar",
-                                             "A sync service left %n conflict copy(s) of files of this project beside "
-                                             "them. They are not part of the project until you review them.",
-                                             nullptr, 2)
-                     .left(40),
-                 QStringLiteral("A sync service left 2 conflict copies of"));
+        // The English forms themselves (the count is put in later), which any translation falls back to.
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral("plurals_en"), appPath(QStringLiteral("i18n"))));
+        const char *copies = "A sync service left %n conflict copy(s) of files of this project beside them. They are "
+                             "not part of the project until you review them.";
+        QVERIFY(english.translate("ConflictsBar", copies, nullptr, 1).startsWith(u"A sync service left %n conflict copy of"));
+        QVERIFY(english.translate("ConflictsBar", copies, nullptr, 2).startsWith(u"A sync service left %n conflict copies of"));
     }
 };
 
