@@ -15,20 +15,12 @@
 #include "core/storage/projectwatcher.h"
 #include "core/storage/recoveryjournal.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QScopeGuard>
 #include <QTimer>
 
 Q_LOGGING_CATEGORY(lcSession, "pellucidan.storage.projectsession")
-
-namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ProjectSession", text);
-}
-} // namespace
 
 ProjectSession::ProjectSession(QObject *parent)
     : QObject(parent), m_project(std::make_unique<Project>()), m_background(new BackgroundSave(this)),

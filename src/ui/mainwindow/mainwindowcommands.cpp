@@ -187,10 +187,10 @@ void MainWindow::createUndoActions()
 
 void MainWindow::bindUndoActions(Project *project)
 {
-    QUndoStack *stack = project ? project->undoStack() : nullptr;
-    if (stack && !m_undoGroup->stacks().contains(stack))
-        m_undoGroup->addStack(stack);
-    m_undoGroup->setActiveStack(stack);
+    QUndoStack *projectStack = project ? project->undoStack() : nullptr;
+    if (projectStack && !m_undoGroup->stacks().contains(projectStack))
+        m_undoGroup->addStack(projectStack);
+    m_undoGroup->setActiveStack(projectStack);
 }
 
 void MainWindow::focusChanged(QWidget *old, QWidget *now)
