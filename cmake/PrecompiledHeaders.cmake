@@ -8,7 +8,9 @@
 #   exe_gui      programs and tests on the core alone (position-independent executables)
 #   exe_widgets  programs and tests with the interface
 # Qt Test stays out: its headers change with the Qt modules a target links.
-# Off until every target has been built and tested with it; -DPELLUCIDAN_PCH=ON to try.
+# Every target builds and passes its tests with it. Off by default all the same: the header GCC
+# writes holds the build folder's path, and ccache hashes that file, so a fresh clone (CI, a
+# newcomer) misses the cache for every file; a kept build folder gains from -DPELLUCIDAN_PCH=ON.
 option(PELLUCIDAN_PCH "Precompile the Qt headers shared across targets" OFF)
 
 if(PELLUCIDAN_PCH)
