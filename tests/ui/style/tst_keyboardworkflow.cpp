@@ -22,6 +22,7 @@
 #include "common/testhelpers.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
@@ -211,6 +212,7 @@ void tst_KeyboardWorkflow::aWholeProjectIsMadeWithTheKeyboardAlone()
     SearchPanel *search = window.findChild<SearchPanel *>();
     QVERIFY(search);
     QTRY_COMPARE(QApplication::focusWidget(), search->searchTextInput);
+    QTRY_VERIFY2(window.dckSearch->width() >= 360, "the search panel shows the words around a match");
     type(QStringLiteral("glass"));
     key(Qt::Key_Return);
     QTRY_VERIFY(search->result->count() > 0);
