@@ -685,6 +685,11 @@ void textEditView::updatePageMargins()
     const int room = width() - 2 * frameWidth();
     const int side = m_page.maxWidth > 0 ? qMax(minimumSide, (room - m_page.maxWidth) / 2) : minimumSide;
     setViewportMargins(side, m_page.marginsTB, side, m_page.marginsTB);
+    // The column is drawn as a page of its own: its letters stand back from the page's edge.
+    // Set only on a change, as a new margin lays the whole text out again.
+    constexpr qreal pagePadding = 24;
+    if (document()->documentMargin() != pagePadding)
+        document()->setDocumentMargin(pagePadding);
 }
 
 void textEditView::resizeEvent(QResizeEvent *event)

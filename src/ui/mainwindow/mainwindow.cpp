@@ -9,6 +9,7 @@
 #include "core/storage/projectsession.h"
 #include "core/storage/projectwatcher.h"
 #include "ui/mainwindow/collapsibledockwidgets.h"
+#include "ui/mainwindow/layouttaborder.h"
 #include "ui/mainwindow/listdialog.h"
 #include "ui/mainwindow/projectrecovery.h"
 #include "ui/maineditor/maineditor.h"
@@ -388,6 +389,15 @@ void MainWindow::resizeEvent(QResizeEvent *event)
         const int s = std::max(layout() ? layout()->spacing() : 0, 0) / 2;
         m_statusLabel->move(s, height() - s - m_statusLabel->height());
     }
+}
+
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    if (QWidget *target = nextInLayoutOrder(this, next)) {
+        target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return QMainWindow::focusNextPrevChild(next);
 }
 
 void MainWindow::readSettings()

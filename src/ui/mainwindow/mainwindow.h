@@ -273,6 +273,8 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // Tab follows the window's parts as they stand on screen (navigation, page, side panels).
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // Form building (mainwindowform.cpp).

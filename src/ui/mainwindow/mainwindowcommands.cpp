@@ -222,6 +222,12 @@ void MainWindow::showSearch()
 {
     dckSearch->show();
     dckSearch->raise();
+    // Wide enough for a result's words around the match, not only its title.
+    if (!dckSearch->isFloating()) {
+        const int wanted = qMin(qMax(360, width() / 4), width() / 2);
+        if (dckSearch->width() < wanted)
+            resizeDocks({dckSearch}, {wanted}, Qt::Horizontal);
+    }
     if (QLineEdit *input = m_searchPanel->searchTextInput) {
         input->setFocus();
         input->selectAll();

@@ -54,6 +54,10 @@ ProjectPage::ProjectPage(QWidget *parent) : QWidget(parent)
     m_tabMain->setObjectName(QStringLiteral("tabMain"));
     m_tabMain->setDocumentMode(true);
     m_tabMain->tabBar()->hide();
+    // The tab widget hands Tab's focus to its tab bar; hidden, the bar would swallow it and the
+    // focus would never leave the navigation list for the page.
+    m_tabMain->tabBar()->setFocusPolicy(Qt::NoFocus);
+    m_tabMain->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(m_tabMain);
 
     generalTab = new GeneralTab(m_tabMain);

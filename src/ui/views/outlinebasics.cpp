@@ -1,5 +1,6 @@
 #include "ui/views/outlinebasics.h"
 #include "ui/views/contextmenukey.h"
+#include "ui/views/keyboardfocusselection.h"
 
 #include "core/models/enums.h"
 #include "core/models/outlineitem.h"
@@ -36,6 +37,7 @@ QString undoText(const char *text)
 outlineBasics::outlineBasics(QAbstractItemView *view) : m_view(view)
 {
     new ContextMenuKey(view, [this](const QPoint &pos) { return makePopupMenu(pos); });
+    new KeyboardFocusSelection(view);
 }
 
 outlineBasics::~outlineBasics() = default;

@@ -518,6 +518,7 @@ void tst_TextEditView::shouldApplyTextEditorSettingsToOutlineTextsOnly()
     QCOMPARE(left, right);
     QCOMPARE(left - text.frameWidth(), 16);
     QCOMPARE(text.viewport()->y() - text.frameWidth(), 7);
+    QVERIFY2(text.document()->documentMargin() >= 16, "the letters stand back from the page's edge");
     QCOMPARE(text.document()->firstBlock().blockFormat().alignment(), Qt::AlignJustify);
 
     // With one, the column sits in the middle of the page, the page colour on both sides.

@@ -22,6 +22,7 @@
 #include "common/testhelpers.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
@@ -174,6 +175,10 @@ void tst_KeyboardWorkflow::aWholeProjectIsMadeWithTheKeyboardAlone()
         QTRY_COMPARE(inserted.count(), added);
         QTRY_VERIFY(!QApplication::activePopupWidget());
         QTRY_COMPARE(QApplication::focusWidget(), tree);
+        // The offscreen platform activates every window it shows, menus too, and leaves a closed
+        // menu the active window: a desktop gives the activation back to the window.
+        window.activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), window.windowHandle());
     }
     const QModelIndex parent = inserted.last().at(0).value<QModelIndex>();
     const int row = inserted.last().at(1).toInt();
@@ -201,11 +206,13 @@ void tst_KeyboardWorkflow::aWholeProjectIsMadeWithTheKeyboardAlone()
     type(QStringLiteral("Snow fell on the glass."));
     QTRY_COMPARE(moved.sibling(moved.row(), 0).siblingAtColumn(Enums::Outline::text).data().toString(), QStringLiteral("Snow fell on the glass."));
 
-    // AND Ctrl+F finds the typed words (Tab writes a tab in the text: shortcuts lead out of it).
-    key(Qt::Key_F, Qt::ControlModifier);
+    // AND Ctrl+Shift+F finds the typed words across the project (Tab writes a tab in the text:
+    // shortcuts lead out of it; Ctrl+F alone stays in the text with its own find bar).
+    key(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
     SearchPanel *search = window.findChild<SearchPanel *>();
     QVERIFY(search);
     QTRY_COMPARE(QApplication::focusWidget(), search->searchTextInput);
+    QTRY_VERIFY2(window.dckSearch->width() >= 360, "the search panel shows the words around a match");
     type(QStringLiteral("glass"));
     key(Qt::Key_Return);
     QTRY_VERIFY(search->result->count() > 0);
@@ -222,6 +229,9 @@ void tst_KeyboardWorkflow::aWholeProjectIsMadeWithTheKeyboardAlone()
     type(QStringLiteral("Where it begins"));
     key(Qt::Key_Return);
     QTRY_COMPARE(moved.sibling(moved.row(), Enums::Outline::summarySentence).data().toString(), QStringLiteral("Where it begins"));
+
+    // Shift+Tab walks back through the page to the navigation list beside it.
+    QVERIFY(tabTo(window.lstTabs, true));
 
     // THEN F6 opens the export window, whose Export button writes the book.
     key(Qt::Key_F6);
