@@ -90,6 +90,58 @@ QString TextDocument::plainTextOf(const QTextDocument *document)
     return text;
 }
 
+QString TextDocument::plainText() const
+{
+    // An edit this document did not hear of (signals blocked) shows in the length at least.
+    if (m_textKnown && m_text.size() != m_document->characterCount() - 1) {
+        qCWarning(lcTextDocument) << "The followed text lost an edit; it is read out again.";
+        m_textKnown = false;
+    }
+    if (!m_textKnown) {
+        m_text = plainTextOf(m_document);
+        m_textKnown = true;
+    }
+#ifndef QT_NO_DEBUG
+    Q_ASSERT_X(m_text == plainTextOf(m_document), "TextDocument", "the followed text strays from the document");
+#endif
+    return m_text;
+}
+
+void TextDocument::followEdit(int position, int removed, int added)
+{
+    if (!m_textKnown)
+        return;
+    const qsizetype before = m_text.size();
+    const qsizetype after = m_document->characterCount() - 1; // without the closing paragraph end
+    // Qt may report a range wider than the edit (up to the closing paragraph end, which no
+    // text holds); the same wider range before and after, so the lengths settle what came in.
+    if (position < 0 || position > before) {
+        m_textKnown = false;
+        return;
+    }
+    const qsizetype gone = qMin<qsizetype>(removed, before - position);
+    const qsizetype came = after - (before - gone);
+    if (came < 0 || position + came > after || came > added) {
+        m_textKnown = false;
+        return;
+    }
+    m_text.replace(position, gone, came > 0 ? textAt(position, int(came)) : QString());
+}
+
+QString TextDocument::textAt(int position, int length) const
+{
+    QTextCursor cursor(m_document);
+    cursor.setPosition(position);
+    cursor.setPosition(position + length, QTextCursor::KeepAnchor);
+    QString text = cursor.selectedText();
+    for (QChar &c : text) {
+        const char16_t u = c.unicode();
+        if ((u & 0xFFFE) == 0x2028 || (u & 0xFFFE) == 0xFDD0)
+            c = u'\n';
+    }
+    return text;
+}
+
 bool TextDocument::hasPendingEdits() const
 {
     return m_pending && plainText() != m_base;
@@ -115,15 +167,22 @@ void TextDocument::commit()
     Q_EMIT committed();
 }
 
-void TextDocument::documentChanged(int, int removed, int added)
+void TextDocument::documentChanged(int position, int removed, int added)
 {
     if (m_applying)
         return;
-    // Highlighting re-lays out text without editing it: no new revision, nothing to write.
+    // Highlighting re-lays out text without editing it: no new revision, nothing to write,
+    // unless the characters did change all the same (then it is an edit like any other).
     const int revision = m_document->revision();
-    if (revision == m_knownRevision && removed == added)
-        return;
+    if (revision == m_knownRevision && removed == added) {
+        const qsizetype end = qMin<qsizetype>(qMin<qsizetype>(qsizetype(position) + removed, m_text.size()),
+                                              m_document->characterCount() - 1);
+        if (!m_textKnown || position < 0 || position > end
+            || QStringView(m_text).mid(position, end - position) == textAt(position, int(end - position)))
+            return;
+    }
     m_knownRevision = revision;
+    followEdit(position, removed, added);
     m_pending = true;
     m_pause->start();
 }
@@ -181,6 +240,7 @@ void TextDocument::replaceText(const QString &text)
     cursor.insertText(text.mid(start, text.size() - end - start));
     cursor.endEditBlock();
     m_applying = false;
+    m_textKnown = false; // read out again when next needed
     m_knownRevision = m_document->revision();
 }
 

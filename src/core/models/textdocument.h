@@ -30,8 +30,10 @@ public:
     QPersistentModelIndex cell() const { return m_cell; }
     bool isValid() const { return m_cell.isValid(); }
 
-    // The text as the model holds it: every paragraph or line separator is a newline.
-    QString plainText() const { return plainTextOf(m_document); }
+    // The text as the model holds it: every paragraph or line separator is a newline. Kept up
+    // to date edit by edit, so a write-back at each finished word does not read the whole
+    // document out again.
+    QString plainText() const;
     static QString plainTextOf(const QTextDocument *document);
     // Typing not yet in the model.
     bool hasPendingEdits() const;
@@ -64,6 +66,10 @@ private:
     void documentChanged(int position, int removed, int added);
     void cellChanged();
     void replaceText(const QString &text);
+    // Takes an edit of the document into m_text (or gives up on it, to be read out again).
+    void followEdit(int position, int removed, int added);
+    // The document's text in [position, position + length), with newlines as plainText() has.
+    QString textAt(int position, int length) const;
 
     QTextDocument *m_document = nullptr;
     QPersistentModelIndex m_cell;
@@ -72,6 +78,8 @@ private:
     QPointer<QObject> m_active;
     std::unique_ptr<QObject> m_highlighter;
     QString m_base;           // the text last written to or read from the model
+    mutable QString m_text;   // the document's text as plainText() gives it, while m_textKnown
+    mutable bool m_textKnown = false;
     int m_knownRevision = -1; // the document's revision at the last edit seen
     bool m_pending = false;   // edited since the last write-back
     bool m_writing = false;   // the model change under way is our own write

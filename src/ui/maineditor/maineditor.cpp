@@ -36,6 +36,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The counts change at every finished word. A label pinned to the size of its text takes a new
+// number of the same width without laying out (and so repainting) the whole window again.
+void setCountText(QLabel *label, const QString &text, const QString &toolTip)
+{
+    if (label->toolTip() != toolTip)
+        label->setToolTip(toolTip);
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    const QSize hint = label->sizeHint();
+    if (label->minimumSize() != hint || label->maximumSize() != hint)
+        label->setFixedSize(hint);
+}
+
 QIcon viewIcon(const QString &name)
 {
     const QIcon icon = QIcon::fromTheme(name);
@@ -369,28 +383,28 @@ void mainEditor::updateStats()
     const QString g = locale.toString(goal);
     const bool progressChars = settings().value(u"progressChars"_s).toBool();
     if (goal > 0) {
-        if (progressChars) {
-            lblRedacWC->setText(tr("(%1 chars) %2  words / %3 ").arg(c, w, g));
-            lblRedacWC->setToolTip(QString());
-        } else {
-            lblRedacWC->setText(tr("%1  words / %2 ").arg(w, g));
-            lblRedacWC->setToolTip(tr("%1 chars").arg(c));
+        if (progressChars)
+            setCountText(lblRedacWC, tr("(%1 chars) %2  words / %3 ").arg(c, w, g), QString());
+        else
+            setCountText(lblRedacWC, tr("%1  words / %2 ").arg(w, g), tr("%1 chars").arg(c));
+        // The bar is drawn again only when it would look different.
+        const QSize size = lblRedacProgress->size().expandedTo(QSize(1, 1));
+        if (progress != m_shownProgress || size != m_shownProgressSize || lblRedacProgress->isHidden()) {
+            m_shownProgress = progress;
+            m_shownProgressSize = size;
+            QPixmap pixmap(size);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            drawProgress(&painter, pixmap.rect(), progress, 2);
+            painter.end();
+            lblRedacProgress->setPixmap(pixmap);
+            lblRedacProgress->show();
         }
-        QPixmap pixmap(lblRedacProgress->size().expandedTo(QSize(1, 1)));
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        drawProgress(&painter, pixmap.rect(), progress, 2);
-        painter.end();
-        lblRedacProgress->setPixmap(pixmap);
-        lblRedacProgress->show();
     } else {
-        if (progressChars) {
-            lblRedacWC->setText(tr("%1 chars ").arg(c));
-            lblRedacWC->setToolTip(QString());
-        } else {
-            lblRedacWC->setText(tr("%1 words ").arg(w));
-            lblRedacWC->setToolTip(tr("%1 chars").arg(c));
-        }
+        if (progressChars)
+            setCountText(lblRedacWC, tr("%1 chars ").arg(c), QString());
+        else
+            setCountText(lblRedacWC, tr("%1 words ").arg(w), tr("%1 chars").arg(c));
         lblRedacProgress->hide();
     }
 }

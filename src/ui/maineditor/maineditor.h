@@ -112,4 +112,6 @@ private:
     QPointer<fullScreenEditor> m_fullScreen;
     QList<QMetaObject::Connection> m_connections;
     bool m_updating = false;
+    double m_shownProgress = -1; // what the progress bar shows, at which size
+    QSize m_shownProgressSize;
 };

@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 treeView::treeView(QWidget *parent) : QTreeView(parent), outlineBasics(this)
 {
     dndView::setup(this);
@@ -32,6 +34,38 @@ void treeView::setModel(QAbstractItemModel *model)
         header()->hideSection(column);
     scheduleDelayedItemsLayout();
     setItemDelegateForColumn(Enums::Outline::title, m_delegate);
+}
+
+void treeView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
+{
+    // A text written back at each finished word changes its text, its revisions and its counts
+    // (and its folders' counts). Only the title column is shown, one line high: a change beside
+    // it repaints at most the titles of its rows (which may show a count or the progress),
+    // without measuring the rows again as the tree does for the top row.
+    using namespace Enums;
+    if (!topLeft.isValid() || !bottomRight.isValid() || topLeft.column() <= Outline::title
+        || topLeft.parent() != bottomRight.parent()) {
+        QTreeView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    const auto onlyIn = [&](std::initializer_list<int> columns) {
+        for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
+            if (std::find(columns.begin(), columns.end(), column) == columns.end())
+                return false;
+        }
+        return true;
+    };
+    if (onlyIn({Outline::text, Outline::revisions, Outline::notes, Outline::summaryFull, Outline::ID}))
+        return;
+    if (bottomRight.row() - topLeft.row() > 64) {
+        viewport()->update();
+        return;
+    }
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        const QRect rect = visualRect(topLeft.sibling(row, Outline::title));
+        if (rect.isValid())
+            viewport()->update(rect);
+    }
 }
 
 void treeView::updateFromSettings()

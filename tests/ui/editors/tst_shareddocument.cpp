@@ -15,6 +15,8 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 namespace O = Enums::Outline;
 
@@ -108,6 +110,95 @@ private Q_SLOTS:
         QTest::keyClicks(left, QStringLiteral("!"));
         left->flushCell();
         QCOMPARE(item->data(O::text).toString(), left->toPlainText());
+    }
+
+    // The document follows its text edit by edit, for the write-back at each finished word.
+    // GIVEN a text in a pane WHEN the writer edits it in every way the keys allow (and the
+    // model changes it meanwhile) THEN what reaches the model is exactly what the pane shows.
+    void shouldWriteBackExactlyWhatThePaneHolds_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("expected");
+        const QString three = QStringLiteral("One two.\n\nThree four.\n\nFive six.");
+        QTest::newRow("words typed at the start, the middle and the end")
+            << three << QStringList{u"home"_s, u"type:Zero "_s, u"down"_s, u"type:and "_s, u"end"_s, u"type: seven"_s}
+            << QStringLiteral("Zero One two.\nand \nThree four.\n\nFive six. seven");
+        QTest::newRow("a paragraph and a hard line break typed inside a line")
+            << three << QStringList{u"home"_s, u"right:4"_s, u"return"_s, u"shift+return"_s, u"type:x"_s}
+            << QStringLiteral("One \n  \n  xtwo.\n\nThree four.\n\nFive six.");
+        QTest::newRow("a selection across paragraphs deleted")
+            << three << QStringList{u"home"_s, u"right:4"_s, u"selectdown:2"_s, u"delete"_s, u"type:!"_s}
+            << QStringLiteral("One !e four.\n\nFive six.");
+        QTest::newRow("everything selected and typed over")
+            << three << QStringList{u"selectall"_s, u"type:New"_s} << QStringLiteral("New");
+        QTest::newRow("a letter replaced by one as long, undone and redone")
+            << three << QStringList{u"home"_s, u"selectright:1"_s, u"type:Q"_s, u"undo"_s, u"redo"_s, u"undo"_s}
+            << three;
+        QTest::newRow("the text emptied with Backspace and begun again")
+            << QStringLiteral("ab") << QStringList{u"end"_s, u"backspace:2"_s, u"type:c d"_s} << QStringLiteral("c d");
+        QTest::newRow("the model changes another paragraph while typing waits")
+            << three << QStringList{u"end"_s, u"type: seven"_s, u"model:One two.|Uno dos."_s, u"type: eight"_s}
+            << QStringLiteral("Uno dos.\n\nThree four.\n\nFive six. seven eight");
+    }
+
+    void shouldWriteBackExactlyWhatThePaneHolds()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, expected);
+        Project project;
+        outlineItem *item = addText(project, QStringLiteral("Scene"), text);
+        const QModelIndex cell = project.mdlOutline()->indexFromItem(item, O::text);
+        MDEditView pane(nullptr, cell);
+        pane.resize(600, 400);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        pane.setFocus();
+        for (const QString &step : std::as_const(steps)) {
+            const QString name = step.section(u':', 0, 0);
+            const QString argument = step.section(u':', 1);
+            const int times = qMax(1, argument.toInt());
+            const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+                for (int i = 0; i < times; ++i)
+                    QTest::keyClick(&pane, key, modifiers);
+            };
+            if (name == u"type")
+                QTest::keyClicks(&pane, argument);
+            else if (name == u"home")
+                pane.moveCursor(QTextCursor::Start);
+            else if (name == u"end")
+                pane.moveCursor(QTextCursor::End);
+            else if (name == u"down")
+                press(Qt::Key_Down);
+            else if (name == u"right")
+                press(Qt::Key_Right);
+            else if (name == u"selectright")
+                press(Qt::Key_Right, Qt::ShiftModifier);
+            else if (name == u"selectdown")
+                press(Qt::Key_Down, Qt::ShiftModifier);
+            else if (name == u"selectall")
+                pane.selectAll();
+            else if (name == u"return")
+                press(Qt::Key_Return);
+            else if (name == u"shift+return")
+                press(Qt::Key_Return, Qt::ShiftModifier);
+            else if (name == u"delete")
+                press(Qt::Key_Delete);
+            else if (name == u"backspace")
+                press(Qt::Key_Backspace);
+            else if (name == u"undo")
+                QTest::keySequence(&pane, QKeySequence::Undo);
+            else if (name == u"redo")
+                QTest::keySequence(&pane, QKeySequence::Redo);
+            else if (name == u"model")
+                item->setData(O::text, item->text().replace(argument.section(u'|', 0, 0), argument.section(u'|', 1)));
+            QVERIFY2(!name.isEmpty(), qPrintable(step));
+            // Each step's text reaches the model whole, as at a finished word.
+            pane.flushCell();
+            QVERIFY2(item->text() == TextDocument::plainTextOf(pane.document()), qPrintable(step));
+        }
+        QCOMPARE(item->text(), expected);
     }
 
     // Switching a pane to another text and back finds the first text's undo history.

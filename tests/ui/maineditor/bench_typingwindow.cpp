@@ -3,9 +3,10 @@
 // project tree, the metadata panel and the word count shown; 300 characters are typed near the
 // end of the text at a typist's pace (one key every 30 ms), so the pause timer writes the text
 // back as it does for a writer. Reported per text: process CPU per character, and the widgets
-// painted and the model cells changed during the typing, per keystroke.
+// painted (how often and how many pixels) and the model cells changed, per keystroke.
 //
 //   bench_typingwindow [words...]     (a release build; offscreen, or under xvfb-run)
+//   BENCH_TOP=N shows the N busiest widgets instead of 12.
 //
 // The window benchmark (scripts/bench-window) measures the same as a whole process in an X
 // window; this one names the widgets and cells behind its figure.
@@ -25,11 +26,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QMap>
+#include <QPaintEvent>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTextBlock>
 
 #include <algorithm>
@@ -78,33 +82,40 @@ public:
             else if (!parentName.isEmpty())
                 key += QStringLiteral(" in ") + parentName;
             paints[key]++;
+            // The area matters as much as the count: a whole panel repainted for one letter.
+            qint64 area = 0;
+            for (const QRect &rect : static_cast<QPaintEvent *>(event)->region())
+                area += qint64(rect.width()) * rect.height();
+            pixels[key] += area;
         }
         return false;
     }
     bool counting = false;
     QMap<QString, int> paints;
+    QMap<QString, qint64> pixels;
     QMap<int, int> cells;
 };
 
-// Runs the event loop for `ms` milliseconds: the time between two keys of a typist.
+// Runs the event loop for `ms` milliseconds: the time between two keys of a typist. The loop
+// sleeps while nothing happens, as the program does (processEvents() with a time limit would
+// spin and count its spinning as the cost of typing).
 void runEventsFor(int ms)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, int(ms - timer.elapsed()));
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 template<typename Map>
 void printTop(const char *title, const Map &map, int keys)
 {
-    QList<std::pair<int, QString>> sorted;
+    QList<std::pair<qint64, QString>> sorted;
     for (auto it = map.cbegin(); it != map.cend(); ++it)
         sorted.append({it.value(), QVariant(it.key()).toString()});
     std::sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     std::printf("  %s (per keystroke):\n", title);
-    for (qsizetype i = 0; i < std::min<qsizetype>(12, sorted.size()); ++i)
-        std::printf("    %6.2f  %s\n", sorted.at(i).first / double(keys), qPrintable(sorted.at(i).second));
+    for (qsizetype i = 0; i < std::min<qsizetype>(qEnvironmentVariableIntValue("BENCH_TOP") > 0 ? qEnvironmentVariableIntValue("BENCH_TOP") : 12, sorted.size()); ++i)
+        std::printf("    %9.2f  %s\n", sorted.at(i).first / double(keys), qPrintable(sorted.at(i).second));
 }
 
 int run(int words)
@@ -165,6 +176,7 @@ int run(int words)
     std::printf("%d words: %.2f ms CPU per character over %.1f s%s\n", words, cpu / typed.size(),
                 wall.elapsed() / 1000.0, intact ? "" : " (the typed text did not reach the model!)");
     printTop("painted", watcher.paints, int(typed.size()));
+    printTop("pixels painted", watcher.pixels, int(typed.size()));
     QMap<QString, int> cells;
     for (auto it = watcher.cells.cbegin(); it != watcher.cells.cend(); ++it)
         cells.insert(window.mdlOutline()->headerData(it.key(), Qt::Horizontal).toString(), it.value());

@@ -386,6 +386,39 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale::c());
     }
 
+    // Each finished word reaches the counts at once; the count label, which keeps its size while
+    // the number keeps its width, grows with a wider number and never cuts it, and the progress
+    // bar follows the words.
+    void typedWordsReachTheCountWholeAndTheProgressBar()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        Fixture f;
+        outlineItem *a = f.add(u"Arrival"_s);
+        f.model()->setData(f.index(a).siblingAtColumn(Enums::Outline::text), u"snow snow snow snow snow snow snow "_s);
+        f.model()->setData(f.index(a).siblingAtColumn(Enums::Outline::goal), 20);
+        f.open();
+        f.select(a);
+        MDEditView *text = f.editor()->currentEditor()->txtRedacText;
+        QLabel *label = f.editor()->lblRedacWC;
+        QLabel *progress = f.editor()->lblRedacProgress;
+        text->setFocus();
+        text->moveCursor(QTextCursor::End);
+        QCOMPARE(label->text(), u"7  words / 20 "_s);
+        const qint64 bar = progress->pixmap().cacheKey();
+        for (int words = 8; words <= 1002; ++words) {
+            QTest::keyClicks(text, u"w "_s); // the space finishes the word
+            if (words == 8)
+                QVERIFY(progress->pixmap().cacheKey() != bar);
+            if (words == 8 || words == 10 || words == 99 || words == 100 || words == 1000 || words == 1002) {
+                const QString expected = QLocale().toString(words) + u"  words / 20 "_s;
+                QVERIFY2(label->text() == expected, qPrintable(label->text() + u" after "_s + QString::number(words)));
+                QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+            }
+        }
+        QCOMPARE(a->wordCount(), 1002);
+        QLocale::setDefault(QLocale::c());
+    }
+
     void folderViewButtonsSwitchOnlyTheCurrentTab()
     {
         Fixture f;
