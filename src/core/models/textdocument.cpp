@@ -28,7 +28,8 @@ std::pair<qsizetype, qsizetype> commonEnds(QStringView a, QStringView b)
 } // namespace
 
 TextDocument::TextDocument(const QModelIndex &cell, QObject *parent)
-    : QObject(parent), m_document(new QTextDocument(this)), m_cell(cell), m_pause(new QTimer(this))
+    : QObject(parent), m_document(new QTextDocument(this)), m_cell(cell), m_pause(new QTimer(this)),
+      m_verify(new QTimer(this))
 {
     m_document->setUndoRedoEnabled(false);
     m_base = cell.data(Qt::DisplayRole).toString();
@@ -38,6 +39,9 @@ TextDocument::TextDocument(const QModelIndex &cell, QObject *parent)
     m_pause->setSingleShot(true);
     m_pause->setInterval(500);
     connect(m_pause, &QTimer::timeout, this, &TextDocument::commit);
+    m_verify->setSingleShot(true);
+    m_verify->setInterval(2000);
+    connect(m_verify, &QTimer::timeout, this, &TextDocument::verifyFollowedText);
     // A document reports its changes only once it has a layout; views give it theirs, but edits
     // made without one (a replace, a test) must be seen too.
     m_document->documentLayout();
@@ -185,6 +189,18 @@ void TextDocument::documentChanged(int position, int removed, int added)
     followEdit(position, removed, added);
     m_pending = true;
     m_pause->start();
+    if (m_textKnown)
+        m_verify->start();
+}
+
+void TextDocument::verifyFollowedText()
+{
+    if (!m_textKnown || m_text == plainTextOf(m_document))
+        return;
+    qCWarning(lcTextDocument) << "The followed text strayed from the document; it is read out again.";
+    m_textKnown = false;
+    m_pending = true;
+    commit();
 }
 
 void TextDocument::cellChanged()

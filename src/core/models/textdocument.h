@@ -68,12 +68,16 @@ private:
     void replaceText(const QString &text);
     // Takes an edit of the document into m_text (or gives up on it, to be read out again).
     void followEdit(int position, int removed, int added);
+    // Reads the whole text out once typing rests; a followed text that strayed is replaced and
+    // written back, so a fault in following edits can never reach the model for long.
+    void verifyFollowedText();
     // The document's text in [position, position + length), with newlines as plainText() has.
     QString textAt(int position, int length) const;
 
     QTextDocument *m_document = nullptr;
     QPersistentModelIndex m_cell;
     QTimer *m_pause = nullptr;
+    QTimer *m_verify = nullptr; // once typing rests, the followed text is checked against the document
     QList<QObject *> m_views;
     QPointer<QObject> m_active;
     std::unique_ptr<QObject> m_highlighter;
