@@ -115,7 +115,9 @@ int main(int argc, char **argv)
                 page->lstCharacters->setCurrentIndex(
                     page->lstCharacters->model()->index(0, 0, page->lstCharacters->model()->index(0, 0)));
             if (tab == MainWindow::TabPlots)
-                page->lstPlots->setCurrentIndex(page->lstPlots->model()->index(0, 0, page->lstPlots->model()->index(0, 0)));
+                // The list's model() is the plots' data model; its rows are the tree widget's items.
+                if (QTreeWidgetItem *group = page->lstPlots->topLevelItem(0); group && group->childCount() > 0)
+                    page->lstPlots->setCurrentItem(group->child(0));
             ok = save(folder, QString::fromLatin1(name)) && ok;
         }
         tabs->setCurrentIndex(MainWindow::TabRedac);
