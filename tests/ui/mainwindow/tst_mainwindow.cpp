@@ -14,6 +14,7 @@
 #include "common/scripteddialogprovider.h"
 #include "ui/welcome/welcome.h"
 #include "common/testhelpers.h"
+#include "common/windowtest.h"
 
 #include <QAction>
 #include <QDir>
@@ -68,17 +69,10 @@ private Q_SLOTS:
 
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        testhelpers::isolateUserSettings(*m_dir);
-        m_dialogs = std::make_unique<ScriptedDialogProvider>();
-        settings().reset();
+        windowtest::start(m_dir, m_dialogs);
     }
 
-    void cleanup()
-    {
-        m_dialogs.reset();
-        m_dir.reset();
-    }
+    void cleanup() { windowtest::stop(m_dir, m_dialogs); }
 
     void closingAnUnchangedProjectAsksNothing_data()
     {

@@ -22,6 +22,7 @@
 #include "common/scripteddialogprovider.h"
 #include "ui/welcome/welcome.h"
 #include "common/testhelpers.h"
+#include "common/windowtest.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -105,16 +106,10 @@ private Q_SLOTS:
         m_dir = std::make_unique<QTemporaryDir>();
         // The data folder (journals, backups) of this process and of the programs it starts.
         qputenv("HOME", QFile::encodeName(m_dir->filePath(u"home"_qs)));
-        testhelpers::isolateUserSettings(*m_dir);
-        m_dialogs = std::make_unique<ScriptedDialogProvider>();
-        settings().reset();
+        windowtest::start(m_dir, m_dialogs);
     }
 
-    void cleanup()
-    {
-        m_dialogs.reset();
-        m_dir.reset();
-    }
+    void cleanup() { windowtest::stop(m_dir, m_dialogs); }
 
     // GIVEN a window with auto-save off WHEN words typed into a text reach the journal and the
     // window then dies without closing (it is left as it is) THEN opening the project again from

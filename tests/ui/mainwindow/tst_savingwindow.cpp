@@ -8,6 +8,7 @@
 #include "common/scripteddialogprovider.h"
 #include "ui/welcome/welcome.h"
 #include "common/testhelpers.h"
+#include "common/windowtest.h"
 
 #include <QAction>
 #include <QDir>
@@ -63,17 +64,10 @@ private Q_SLOTS:
 
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        testhelpers::isolateUserSettings(*m_dir);
-        m_dialogs = std::make_unique<ScriptedDialogProvider>();
-        settings().reset();
+        windowtest::start(m_dir, m_dialogs);
     }
 
-    void cleanup()
-    {
-        m_dialogs.reset();
-        m_dir.reset();
-    }
+    void cleanup() { windowtest::stop(m_dir, m_dialogs); }
 
     void savingAsksBeforeReplacingATextChangedElsewhere_data()
     {

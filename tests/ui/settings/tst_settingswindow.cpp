@@ -22,6 +22,7 @@
 #include "common/scripteddialogprovider.h"
 #include "ui/welcome/welcome.h"
 #include "common/testhelpers.h"
+#include "common/windowtest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -121,17 +122,10 @@ private Q_SLOTS:
     {
         // The writer's own themes folder lives in the test-mode data folder: start it empty.
         QDir(writablePath(u"resources/themes"_qs)).removeRecursively();
-        m_dir = std::make_unique<QTemporaryDir>();
-        testhelpers::isolateUserSettings(*m_dir);
-        m_dialogs = std::make_unique<ScriptedDialogProvider>();
-        settings().reset();
+        windowtest::start(m_dir, m_dialogs);
     }
 
-    void cleanup()
-    {
-        m_dialogs.reset();
-        m_dir.reset();
-    }
+    void cleanup() { windowtest::stop(m_dir, m_dialogs); }
 
     void anEmptiedDelayFieldBecomesOne_data()
     {
