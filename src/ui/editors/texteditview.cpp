@@ -102,6 +102,15 @@ textEditView::textEditView(QWidget *parent, const QModelIndex &index, const QStr
     connect(document(), &QTextDocument::contentsChange, this, &textEditView::documentChanged);
     m_lastRevision = document()->revision();
     setEnabled(false);
+    // Known before the text is first highlighted, so that it is highlighted once.
+    m_spellcheck = spellcheck.value_or(settings().value(QStringLiteral("spellcheck")).toBool());
+    if (m_dictName.isEmpty())
+        m_dictName = settings().value(QStringLiteral("dict")).toString();
+    if (m_spellcheck) {
+        m_dictionary = Spellchecker::getDictionary(m_dictName);
+        if (!m_dictionary)
+            m_spellcheck = false;
+    }
 
     if (index.isValid())
         setCurrentModelIndex(index);
@@ -112,14 +121,6 @@ textEditView::textEditView(QWidget *parent, const QModelIndex &index, const QStr
         setReadOnly(true);
     }
 
-    m_spellcheck = spellcheck.value_or(settings().value(QStringLiteral("spellcheck")).toBool());
-    if (m_dictName.isEmpty())
-        m_dictName = settings().value(QStringLiteral("dict")).toString();
-    if (m_spellcheck) {
-        m_dictionary = Spellchecker::getDictionary(m_dictName);
-        if (!m_dictionary)
-            m_spellcheck = false;
-    }
     if (m_highlighting && !m_highlighter) {
         m_highlighter = std::make_unique<BasicHighlighter>(this);
         m_highlighter->setDefaultBlockFormat(m_defaultBlockFormat);
@@ -647,9 +648,9 @@ void textEditView::loadFontSettings()
     if (BasicHighlighter *shown = highlighter(); shown && shown->editor() == this) {
         shown->updateColorScheme(false);
         shown->setMisspelledColor(QColor(setting("misspelled").toString()));
-        shown->setDefaultCharFormat(m_defaultCharFormat);
-        shown->setDefaultBlockFormat(m_defaultBlockFormat);
-        shown->rehighlight();
+        shown->setDefaultCharFormat(m_defaultCharFormat, false);
+        shown->setDefaultBlockFormat(m_defaultBlockFormat, false);
+        shown->rehighlightWhole();
     }
 }
 
@@ -718,29 +719,35 @@ void textEditView::paintEvent(QPaintEvent *event)
 
 void textEditView::setDict(const QString &name)
 {
+    const BasicDictionary *before = spellDictionary();
     m_dictName = name;
     if (!name.isEmpty()) {
         m_dictionary = Spellchecker::getDictionary(name);
         if (!m_dictionary)
             m_spellcheck = false;
     }
-    rehighlightAll();
+    // The window hands every editor its dictionary again when a project opens: highlighting a
+    // long text anew for the same one is seconds lost.
+    if (spellDictionary() != before)
+        rehighlightAll();
 }
 
 void textEditView::toggleSpellcheck(bool on)
 {
+    const BasicDictionary *before = spellDictionary();
     m_spellcheck = on;
     if (on && !m_dictionary)
         m_dictionary = Spellchecker::getDictionary(m_dictName);
     if (!m_dictionary || !highlighter())
         m_spellcheck = false;
-    rehighlightAll();
+    if (spellDictionary() != before)
+        rehighlightAll();
 }
 
 void textEditView::rehighlightAll()
 {
     if (BasicHighlighter *shown = highlighter(); shown && shown->editor() == this)
-        shown->rehighlight();
+        shown->rehighlightWhole();
 }
 
 void textEditView::setThemeMode(bool on, const QVariantMap &theme)

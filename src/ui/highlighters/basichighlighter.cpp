@@ -93,16 +93,18 @@ void BasicHighlighter::setEditor(HighlighterEditor *editor)
 
 BasicHighlighter::~BasicHighlighter() = default;
 
-void BasicHighlighter::setDefaultBlockFormat(const QTextBlockFormat &format)
+void BasicHighlighter::setDefaultBlockFormat(const QTextBlockFormat &format, bool rehighlightNow)
 {
     m_defaultBlockFormat = format;
-    rehighlight();
+    if (rehighlightNow)
+        rehighlightWhole();
 }
 
-void BasicHighlighter::setDefaultCharFormat(const QTextCharFormat &format)
+void BasicHighlighter::setDefaultCharFormat(const QTextCharFormat &format, bool rehighlightNow)
 {
     m_defaultCharFormat = format;
-    rehighlight();
+    if (rehighlightNow)
+        rehighlightWhole();
 }
 
 void BasicHighlighter::setMisspelledColor(const QColor &color)
@@ -133,7 +135,25 @@ void BasicHighlighter::updateColorScheme(bool rehighlightNow)
     m_markupColor = mixColors(m_defaultTextColor, m_backgroundColor, 0.3);
     m_linkColor = appearance::readableOn(QColor(style::link()), m_backgroundColor);
     if (rehighlightNow)
+        rehighlightWhole();
+}
+
+void BasicHighlighter::rehighlightWhole()
+{
+    QTextDocument *text = document();
+    // Below this size a synchronous relayout is quick and keeps the layout complete at once.
+    constexpr int longText = 64 * 1024;
+    if (!text || text->characterCount() < longText) {
         rehighlight();
+        return;
+    }
+    // Every paragraph's new formats relay the text out from the top, synchronously: on a book
+    // in one text, seconds per pass. Without a page the layout waits; setting the page back
+    // starts one layout of the whole text, the part on screen first when it is painted.
+    const QSizeF page = text->pageSize();
+    text->setPageSize(QSizeF(0, 0)); // a null size: the layout does nothing
+    rehighlight();
+    text->setPageSize(page);
 }
 
 void BasicHighlighter::highlightBlock(const QString &text)

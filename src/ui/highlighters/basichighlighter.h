@@ -25,14 +25,17 @@ public:
     // dictionary are followed from now on, without highlighting again.
     void setEditor(HighlighterEditor *editor);
 
-    void setDefaultBlockFormat(const QTextBlockFormat &format);
-    void setDefaultCharFormat(const QTextCharFormat &format);
+    void setDefaultBlockFormat(const QTextBlockFormat &format, bool rehighlightNow = true);
+    void setDefaultCharFormat(const QTextCharFormat &format, bool rehighlightNow = true);
     QTextBlockFormat defaultBlockFormat() const { return m_defaultBlockFormat; }
     QTextCharFormat defaultCharFormat() const { return m_defaultCharFormat; }
     // The underline colour of plain spelling errors.
     void setMisspelledColor(const QColor &color);
     // Colours from the text-editor settings (or the editor's theme), then a re-highlight.
     virtual void updateColorScheme(bool rehighlight = true);
+    // Highlights every paragraph again. A long text is then laid out once, as a newly set text
+    // is (what is shown first, the rest in the background), instead of once per paragraph.
+    void rehighlightWhole();
 
     QColor defaultTextColor() const { return m_defaultTextColor; }
     QColor backgroundColor() const { return m_backgroundColor; }

@@ -46,7 +46,7 @@ void MarkdownHighlighter::updateColorScheme(bool rehighlightNow)
     m_theme = defaultTheme();
     setupHeadingFontSize(true);
     if (rehighlightNow)
-        rehighlight();
+        rehighlightWhole();
 }
 
 TokenTheme MarkdownHighlighter::defaultTheme() const

@@ -5,6 +5,7 @@
 #include "core/models/textdocument.h"
 #include "core/settings/settings.h"
 #include "ui/editors/mdeditview.h"
+#include "ui/highlighters/markdownhighlighter.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QHBoxLayout>
@@ -30,6 +31,36 @@ outlineItem *addText(Project &project, const QString &title, const QString &text
     item->setData(O::text, text);
     return item;
 }
+
+// Counts the paragraphs it highlights.
+class CountingHighlighter : public MarkdownHighlighter
+{
+public:
+    using MarkdownHighlighter::MarkdownHighlighter;
+    int highlighted = 0;
+
+protected:
+    void highlightBlock(const QString &text) override
+    {
+        ++highlighted;
+        MarkdownHighlighter::highlightBlock(text);
+    }
+};
+
+class CountingPane : public MDEditView
+{
+public:
+    using MDEditView::MDEditView;
+    CountingHighlighter *counting = nullptr;
+
+protected:
+    std::unique_ptr<BasicHighlighter> createHighlighter() override
+    {
+        auto made = std::make_unique<CountingHighlighter>(this);
+        counting = made.get();
+        return made;
+    }
+};
 
 } // namespace
 
@@ -226,6 +257,51 @@ private Q_SLOTS:
 
     // The project going away takes its documents; a pane still showing one is left empty and
     // disabled, never pointing at a freed document.
+    // A book in one text: opening it must not highlight (and lay out) the whole text once per
+    // setting the window hands the editor, and a highlight must leave it laid out and whole.
+    void shouldHighlightALongTextOnceWhenItOpens()
+    {
+        QString book = QStringLiteral("# The first chapter\n\n");
+        for (int i = 0; i < 2000; ++i)
+            book += QStringLiteral("Paragraph %1 has *a stress* and a [link](https://example.org) too.\n\n").arg(i);
+        book += QStringLiteral("## The end");
+        Project project;
+        outlineItem *item = addText(project, QStringLiteral("Book"), book);
+
+        CountingPane pane;
+        pane.resize(700, 500);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        pane.setCurrentModelIndex(project.mdlOutline()->indexFromItem(item, O::text));
+        QVERIFY(pane.counting);
+        QTextDocument *text = pane.document();
+        QVERIFY(text->characterCount() > 100000);
+        const int blocks = text->blockCount();
+        const QSizeF page = text->pageSize();
+        // What the window does as a project opens: the same dictionary and spelling state again.
+        const bool spelling = pane.spellDictionary() != nullptr;
+        pane.setDict(settings().value(QStringLiteral("dict")).toString());
+        pane.toggleSpellcheck(spelling);
+        QCoreApplication::processEvents();
+        QVERIFY2(pane.counting->highlighted <= blocks + 2,
+                 qPrintable(QStringLiteral("%1 paragraphs highlighted for %2").arg(pane.counting->highlighted).arg(blocks)));
+
+        // Laid out whole, at the pane's width, and highlighted to the last paragraph.
+        QCOMPARE(text->pageSize(), page);
+        const QTextBlock last = text->lastBlock();
+        QVERIFY(!last.layout()->formats().isEmpty());
+        QVERIFY(text->documentLayout()->blockBoundingRect(last).bottom() > 2000 * 10);
+        QCOMPARE(text->documentLayout()->blockBoundingRect(last).bottom() + text->documentMargin(),
+                 text->documentLayout()->documentSize().height());
+
+        // A real change of the text's look highlights it again, once.
+        const int before = pane.counting->highlighted;
+        pane.counting->rehighlightWhole();
+        QCOMPARE(pane.counting->highlighted - before, blocks);
+        QCOMPARE(text->pageSize(), page);
+        QVERIFY(!last.layout()->formats().isEmpty());
+    }
+
     void shouldLetGoOfADocumentWhoseProjectIsGone()
     {
         auto project = std::make_unique<Project>();
