@@ -10,7 +10,9 @@
 
 #include <utility>
 #include <QJsonValue>
+#include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -150,10 +152,27 @@ void BasicHighlighter::rehighlightWhole()
     // Every paragraph's new formats relay the text out from the top, synchronously: on a book
     // in one text, seconds per pass. Without a page the layout waits; setting the page back
     // starts one layout of the whole text, the part on screen first when it is painted.
+    // The new layout starts at the top: the editor is brought back to the paragraph it showed.
+    auto *edit = qobject_cast<QTextEdit *>(m_editor->textWidget());
+    if (edit && edit->document() != text)
+        edit = nullptr;
+    QTextBlock shown;
+    qreal into = 0;
+    if (edit) {
+        shown = edit->cursorForPosition(QPoint(0, 0)).block();
+        into = edit->verticalScrollBar()->value() - text->documentLayout()->blockBoundingRect(shown).top();
+    }
     const QSizeF page = text->pageSize();
     text->setPageSize(QSizeF(0, 0)); // a null size: the layout does nothing
     rehighlight();
     text->setPageSize(page);
+    if (edit && shown.isValid()) {
+        QScrollBar *bar = edit->verticalScrollBar();
+        // Lays the text out down to that paragraph (what showing it would do anyway).
+        const int top = qRound(text->documentLayout()->blockBoundingRect(shown).top() + into);
+        bar->setMaximum(qMax(bar->maximum(), top));
+        bar->setValue(top);
+    }
 }
 
 void BasicHighlighter::highlightBlock(const QString &text)

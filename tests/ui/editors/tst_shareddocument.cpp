@@ -9,6 +9,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QHBoxLayout>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -294,12 +295,20 @@ private Q_SLOTS:
         QCOMPARE(text->documentLayout()->blockBoundingRect(last).bottom() + text->documentMargin(),
                  text->documentLayout()->documentSize().height());
 
-        // A real change of the text's look highlights it again, once.
+        // A real change of the text's look highlights it again, once, and the pane stays where
+        // the writer was reading.
+        QScrollBar *bar = pane.verticalScrollBar();
+        bar->setValue(bar->maximum() / 2);
+        const int shown = pane.cursorForPosition(QPoint(0, 0)).position();
+        QVERIFY(shown > 50000);
         const int before = pane.counting->highlighted;
         pane.counting->rehighlightWhole();
         QCOMPARE(pane.counting->highlighted - before, blocks);
         QCOMPARE(text->pageSize(), page);
         QVERIFY(!last.layout()->formats().isEmpty());
+        QCOMPARE(pane.cursorForPosition(QPoint(0, 0)).position(), shown);
+        QCoreApplication::processEvents();
+        QCOMPARE(pane.cursorForPosition(QPoint(0, 0)).position(), shown);
     }
 
     void shouldLetGoOfADocumentWhoseProjectIsGone()
