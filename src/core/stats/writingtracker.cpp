@@ -20,7 +20,7 @@ void WritingTracker::setBaseline(int totalWords, const QHash<QString, int> &word
 
 void WritingTracker::noteActivity()
 {
-    const QDateTime time = now();
+    const QDateTime time = instant();
     if (m_lastEdit.isValid() && m_lastEdit <= time && m_lastEdit.msecsTo(time) <= maxPauseMs) {
         m_lastEdit = time;
         return;
@@ -35,10 +35,11 @@ void WritingTracker::noteActivity()
 // that every day gets its own part.
 void WritingTracker::addInterval(const QDateTime &from, const QDateTime &to)
 {
-    QDateTime start = from;
-    while (start < to) {
+    QDateTime start = from.toLocalTime();
+    const QDateTime stop = to.toLocalTime();
+    while (start < stop) {
         const QDateTime midnight(start.date().addDays(1), QTime(0, 0));
-        const QDateTime end = midnight.isValid() && midnight < to ? midnight : to;
+        const QDateTime end = midnight.isValid() && midnight < stop ? midnight : stop;
         if (end <= start)
             break;
         m_sessionMs[start.date()] += start.msecsTo(end);

@@ -22,6 +22,9 @@ public:
     // The local time; tests move it across days.
     void setClock(Clock clock) { m_clock = std::move(clock); }
     QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
+    // The same instant in UTC, which Qt reads without consulting the time zone (a file system
+    // look-up on every call): for the keystroke path.
+    QDateTime instant() const { return m_clock ? m_clock() : QDateTime::currentDateTimeUtc(); }
 
     WritingHistory &history() { return m_history; }
     const WritingHistory &history() const { return m_history; }

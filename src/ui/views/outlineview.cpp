@@ -103,6 +103,38 @@ void outlineView::hideColumns()
     scheduleDelayedItemsLayout();
 }
 
+void outlineView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
+{
+    // A text written back at each finished word changes its text and revisions (columns this
+    // table hides) and its counts: a hidden column is left alone, and a count is repainted
+    // without Qt measuring the top row again (a number never changes a row's height).
+    if (topLeft.isValid() && bottomRight.isValid() && topLeft.parent() == bottomRight.parent()) {
+        bool shown = false;
+        bool countsOnly = true;
+        for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
+            if (isColumnHidden(column))
+                continue;
+            shown = true;
+            countsOnly = countsOnly
+                && (column == Outline::wordCount || column == Outline::charCount || column == Outline::goal
+                    || column == Outline::goalPercentage);
+        }
+        if (!shown)
+            return;
+        if (countsOnly && bottomRight.row() - topLeft.row() <= 64) {
+            for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+                for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
+                    const QRect rect = visualRect(topLeft.sibling(row, column));
+                    if (rect.isValid())
+                        viewport()->update(rect);
+                }
+            }
+            return;
+        }
+    }
+    QTreeView::dataChanged(topLeft, bottomRight, roles);
+}
+
 void outlineView::updateFromSettings()
 {
     viewport()->update();
