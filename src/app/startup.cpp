@@ -49,8 +49,10 @@ void printTo(FILE *stream, const QString &text)
 
 void applyWindowIcon(QApplication &app)
 {
+    // Up to 256 pixels: the window system is handed every size as raw pixels at start-up, and
+    // launchers take the larger installed icons from the theme instead.
     QIcon icon;
-    for (int size : {16, 32, 64, 128, 256, 512})
+    for (int size : {16, 32, 64, 128, 256})
         icon.addFile(appPath(QStringLiteral("icons/Pellucidan/icon-%1px.png").arg(size)), QSize(size, size));
     app.setWindowIcon(icon);
 }

@@ -102,15 +102,11 @@ textEditView::textEditView(QWidget *parent, const QModelIndex &index, const QStr
     connect(document(), &QTextDocument::contentsChange, this, &textEditView::documentChanged);
     m_lastRevision = document()->revision();
     setEnabled(false);
-    // Known before the text is first highlighted, so that it is highlighted once.
+    // Known before the text is first highlighted, so that it is highlighted once. The
+    // dictionary itself is read when a text first needs it.
     m_spellcheck = spellcheck.value_or(settings().value(QStringLiteral("spellcheck")).toBool());
     if (m_dictName.isEmpty())
         m_dictName = settings().value(QStringLiteral("dict")).toString();
-    if (m_spellcheck) {
-        m_dictionary = Spellchecker::getDictionary(m_dictName);
-        if (!m_dictionary)
-            m_spellcheck = false;
-    }
 
     if (index.isValid())
         setCurrentModelIndex(index);
@@ -720,11 +716,10 @@ void textEditView::paintEvent(QPaintEvent *event)
 void textEditView::setDict(const QString &name)
 {
     const BasicDictionary *before = spellDictionary();
-    m_dictName = name;
     if (!name.isEmpty()) {
-        m_dictionary = Spellchecker::getDictionary(name);
-        if (!m_dictionary)
-            m_spellcheck = false;
+        m_dictName = name;
+        m_dictionary.reset();
+        m_dictionaryTried = false;
     }
     // The window hands every editor its dictionary again when a project opens: highlighting a
     // long text anew for the same one is seconds lost.
@@ -735,11 +730,7 @@ void textEditView::setDict(const QString &name)
 void textEditView::toggleSpellcheck(bool on)
 {
     const BasicDictionary *before = spellDictionary();
-    m_spellcheck = on;
-    if (on && !m_dictionary)
-        m_dictionary = Spellchecker::getDictionary(m_dictName);
-    if (!m_dictionary || !highlighter())
-        m_spellcheck = false;
+    m_spellcheck = on && highlighter();
     if (spellDictionary() != before)
         rehighlightAll();
 }
@@ -777,7 +768,18 @@ int textEditView::cursorPosition() const
 
 BasicDictionary *textEditView::spellDictionary() const
 {
-    return m_spellcheck ? m_dictionary.get() : nullptr;
+    return m_spellcheck ? loadedDictionary() : nullptr;
+}
+
+BasicDictionary *textEditView::loadedDictionary() const
+{
+    // Read once, when first needed: a window with no project open, and every field left empty,
+    // starts without reading a dictionary.
+    if (!m_dictionary && !m_dictionaryTried) {
+        m_dictionaryTried = true;
+        m_dictionary = Spellchecker::getDictionary(m_dictName);
+    }
+    return m_dictionary.get();
 }
 
 void textEditView::keyPressEvent(QKeyEvent *event)
@@ -875,7 +877,7 @@ void textEditView::hideTooltip()
 
 QList<BasicMatch> textEditView::suggestionsFor(int start, int end) const
 {
-    if (!m_dictionary)
+    if (!loadedDictionary())
         return {};
     // Within one paragraph only that paragraph is handed over: a long text is not copied out on
     // every mouse move.

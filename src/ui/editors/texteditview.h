@@ -65,7 +65,7 @@ public:
 
     void setDict(const QString &name);
     void toggleSpellcheck(bool on);
-    bool spellcheck() const { return m_spellcheck && m_dictionary; }
+    bool spellcheck() const { return m_spellcheck && loadedDictionary(); }
     QString dictionaryName() const { return m_dictName; }
 
     void beginTooltipMoveEvent() { ++m_tooltipDepth; }
@@ -136,6 +136,7 @@ public:
     void update(const QModelIndex &topLeft, const QModelIndex &bottomRight);
 
 private:
+    BasicDictionary *loadedDictionary() const;
     void documentChanged(int position, int removed, int added);
     void addWordToDict();
     void rmWordFromDict();
@@ -183,7 +184,8 @@ private:
     QVariantMap m_themeData;
     bool m_spellcheck = false;
     QString m_dictName;
-    std::shared_ptr<BasicDictionary> m_dictionary;
+    mutable std::shared_ptr<BasicDictionary> m_dictionary;
+    mutable bool m_dictionaryTried = false;
     int m_defaultFontSize = 0;
     bool m_autoResize = false;
     int m_tooltipDepth = 0;

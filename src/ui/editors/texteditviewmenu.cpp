@@ -96,7 +96,7 @@ QMenu *textEditView::createStandardContextMenu()
             for (const QString &line : wrapped(match.msg))
                 menu->insertSection(top, line);
         }
-    } else if (!word.isEmpty() && m_dictionary->isCustomWord(word)) {
+    } else if (!word.isEmpty() && loadedDictionary()->isCustomWord(word)) {
         QAction *separator = menu->insertSeparator(top);
         auto *remove = new QAction(QIcon::fromTheme(QStringLiteral("list-remove")),
                                    tr("&Remove from custom dictionary"), menu);
@@ -140,16 +140,16 @@ static QString actionWord(QObject *sender)
 void textEditView::addWordToDict()
 {
     const QString word = actionWord(sender());
-    if (m_dictionary && !word.isEmpty())
-        m_dictionary->addWord(word);
+    if (loadedDictionary() && !word.isEmpty())
+        loadedDictionary()->addWord(word);
     rehighlightAll();
 }
 
 void textEditView::rmWordFromDict()
 {
     const QString word = actionWord(sender());
-    if (m_dictionary && !word.isEmpty())
-        m_dictionary->removeWord(word);
+    if (loadedDictionary() && !word.isEmpty())
+        loadedDictionary()->removeWord(word);
     rehighlightAll();
 }
 

@@ -222,6 +222,8 @@ void BasicHighlighter::highlightBlockAfter(const QString &text)
         setFormat(int(m.start), int(m.length), format);
     }
 
+    if (text.isEmpty())
+        return; // nothing to check (and no dictionary to read for an empty field)
     BasicDictionary *dictionary = m_editor->spellDictionary();
     if (!dictionary)
         return;

@@ -70,6 +70,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     theMainWindow() = this;
     createSession();
 
+    // Before the widgets exist, so each is polished once under it rather than twice.
+    setStyleSheet(style::mainWindowSS());
     setupUi();
     m_recovery = new ProjectRecovery(this);
     readSettings();

@@ -161,7 +161,9 @@ void styleMainWindow(QMainWindow *mainWindow, QAbstractItemView *navigation, QAb
 {
     if (!mainWindow)
         return;
-    mainWindow->setStyleSheet(mainWindowSS());
+    // A new sheet repolishes every widget of the window: only when it changed.
+    if (const QString sheet = mainWindowSS(); mainWindow->styleSheet() != sheet)
+        mainWindow->setStyleSheet(sheet);
     if (QAbstractItemView *list = navigation) {
         list->verticalScrollBar()->setStyleSheet(simpleScrollBarV());
         list->setStyleSheet(navigationListSS());
