@@ -8,10 +8,19 @@
 #   exe_gui      programs and tests on the core alone (position-independent executables)
 #   exe_widgets  programs and tests with the interface
 # Qt Test stays out: its headers change with the Qt modules a target links.
-# Every target builds and passes its tests with it. Off by default all the same: the header GCC
-# writes holds the build folder's path, and ccache hashes that file, so a fresh clone (CI, a
-# newcomer) misses the cache for every file; a kept build folder gains from -DPELLUCIDAN_PCH=ON.
-option(PELLUCIDAN_PCH "Precompile the Qt headers shared across targets" OFF)
+# A file then compiles in about 60% of the time.
+# ccache and a fresh clone: the header GCC writes differs from run to run (and holds its build
+# folder's path), and ccache hashes it for every compilation that uses it. The header's own
+# compilation is cached as well, though, so another clone gets the very same bytes from the
+# cache and its compilations hit too; only a header made outside the cache (ccache off, or
+# evicted) makes the files of its kind miss once. On by default with GCC; clang's headers would
+# need other ccache settings.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(pch_default ON)
+else()
+  set(pch_default OFF)
+endif()
+option(PELLUCIDAN_PCH "Precompile the Qt headers shared across targets" ${pch_default})
 
 if(PELLUCIDAN_PCH)
   # glib (through Enchant) gives -pthread, hence _REENTRANT, to the targets that link the spell
