@@ -14,18 +14,12 @@
 # (Qt Test's helpers for it then always come in), and drops the folder macros, which serve only
 # QFINDTESTDATA (our tests find their files through PELLUCIDAN_TEST_DATA).
 # A file then compiles in about 60% of the time.
-# ccache and a fresh clone: the header GCC writes differs from run to run (and holds its build
-# folder's path), and ccache hashes it for every compilation that uses it. The header's own
-# compilation is cached as well, though, so another clone gets the very same bytes from the
-# cache and its compilations hit too; only a header made outside the cache (ccache off, or
-# evicted) makes the files of its kind miss once. On by default with GCC; clang's headers would
-# need other ccache settings.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  set(pch_default ON)
-else()
-  set(pch_default OFF)
-endif()
-option(PELLUCIDAN_PCH "Precompile the Qt headers shared across targets" ${pch_default})
+# Off by default all the same, for ccache: the header GCC writes differs from run to run, and
+# ccache reads and hashes it (~200 MB) for every compilation that uses it, about a second each,
+# hit or miss. Another clone does hit the cache (the header's own compilation is cached, so it
+# gets the very same bytes), but a build from a warm cache becomes several minutes slower.
+# A build folder you keep, without ccache, gains from -DPELLUCIDAN_PCH=ON.
+option(PELLUCIDAN_PCH "Precompile the Qt headers shared across targets" OFF)
 
 if(PELLUCIDAN_PCH)
   # glib (through Enchant) gives -pthread, hence _REENTRANT, to the targets that link the spell
