@@ -6,11 +6,19 @@
 #   lib_gui      core libraries: Qt Core and Gui (the core must never see Qt Widgets)
 #   lib_widgets  interface libraries: with Qt Widgets
 #   exe_gui      programs and tests on the core alone (position-independent executables)
-#   exe_widgets  programs and tests with the interface
-# Qt Test stays out: its headers change with the Qt modules a target links.
-# Every target builds and passes its tests with it. Off by default all the same: the header GCC
-# writes holds the build folder's path, and ccache hashes that file, so a fresh clone (CI, a
-# newcomer) misses the cache for every file; a kept build folder gains from -DPELLUCIDAN_PCH=ON.
+#   exe_widgets  programs on the interface
+#   test_gui     tests and benchmarks (which link Qt Test) on the core alone
+#   test_widgets tests and benchmarks with the interface
+# Qt Test has kinds of its own: only the tests define QT_TESTLIB_LIB, and its headers change with
+# the Qt modules a target links and with the folders of the test. So every test links Qt Network
+# (Qt Test's helpers for it then always come in), and drops the folder macros, which serve only
+# QFINDTESTDATA (our tests find their files through PELLUCIDAN_TEST_DATA).
+# A file then compiles in about 60% of the time.
+# Off by default all the same, for ccache: the header GCC writes differs from run to run, and
+# ccache reads and hashes it (~200 MB) for every compilation that uses it, about a second each,
+# hit or miss. Another clone does hit the cache (the header's own compilation is cached, so it
+# gets the very same bytes), but a build from a warm cache becomes several minutes slower.
+# A build folder you keep, without ccache, gains from -DPELLUCIDAN_PCH=ON.
 option(PELLUCIDAN_PCH "Precompile the Qt headers shared across targets" OFF)
 
 if(PELLUCIDAN_PCH)
@@ -27,6 +35,7 @@ set(PELLUCIDAN_PCH_WIDGETS_HEADERS
   <QApplication> <QWidget> <QLabel> <QLineEdit> <QPushButton> <QToolButton> <QComboBox>
   <QCheckBox> <QVBoxLayout> <QHBoxLayout> <QMenu> <QAction> <QTabWidget> <QTreeView>
   <QStyledItemDelegate> <QPainter>)
+set(PELLUCIDAN_PCH_TEST_HEADERS <QTest> <QSignalSpy> <QTemporaryDir> <QStandardPaths>)
 
 # The highest Qt module (Widgets, Gui or none) whose usage requirements reach `target`: its own
 # link libraries, then the public ones of each dependency, as CMake propagates them.
@@ -58,6 +67,12 @@ function(_pellucidan_qt_level target out)
   set(${out} ${level} PARENT_SCOPE)
 endfunction()
 
+# What makes the Qt Test headers read alike in every test.
+function(_pellucidan_pch_test_settings target)
+  target_link_libraries(${target} PRIVATE Qt6::Network)
+  target_compile_options(${target} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+endfunction()
+
 # pellucidan_use_pch(<target>): the target reuses the precompiled header of its kind.
 function(pellucidan_use_pch target)
   if(NOT PELLUCIDAN_PCH)
@@ -68,19 +83,29 @@ function(pellucidan_use_pch target)
   if(level STREQUAL "none")
     return()
   endif()
-  if(type STREQUAL "EXECUTABLE")
+  get_target_property(direct_libs ${target} LINK_LIBRARIES)
+  if(type STREQUAL "EXECUTABLE" AND "Qt6::Test" IN_LIST direct_libs)
+    set(kind test_${level})
+  elseif(type STREQUAL "EXECUTABLE")
     set(kind exe_${level})
   else()
     set(kind lib_${level})
   endif()
 
   set(provider pellucidan_pch_${kind})
+  if(kind MATCHES "^test_")
+    _pellucidan_pch_test_settings(${target})
+  endif()
   if(NOT TARGET ${provider})
     set(headers ${PELLUCIDAN_PCH_GUI_HEADERS})
     set(libs Qt6::Core Qt6::Gui)
     if(level STREQUAL "widgets")
       list(APPEND headers ${PELLUCIDAN_PCH_WIDGETS_HEADERS})
       list(APPEND libs Qt6::Widgets)
+    endif()
+    if(kind MATCHES "^test_")
+      list(APPEND headers ${PELLUCIDAN_PCH_TEST_HEADERS})
+      list(APPEND libs Qt6::Test)
     endif()
     # The provider is of the same type as its users, so it gets the same -fPIC or -fPIE.
     set(source ${CMAKE_BINARY_DIR}/pch/${kind}.cpp)
@@ -96,6 +121,16 @@ function(pellucidan_use_pch target)
     target_link_libraries(${provider} PRIVATE ${libs})
     pellucidan_warnings(${provider})
     target_precompile_headers(${provider} PRIVATE ${headers})
+    if(kind MATCHES "^test_")
+      _pellucidan_pch_test_settings(${provider})
+    endif()
   endif()
   target_precompile_headers(${target} REUSE_FROM ${provider})
+  # Loading a precompiled header costs over a second even for an empty file, and the programs'
+  # and tests' collected moc file is empty (their sources include their own moc output).
+  if(type STREQUAL "EXECUTABLE")
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+                                TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endif()
 endfunction()
