@@ -62,11 +62,9 @@ QString formatMetaData(const QString &name, const QString &value, int tabLength)
 MetaDocument parseMMDFile(const QString &text)
 {
     MetaDocument doc;
-    bool inHeader = true;
     bool open = false;
     QString name;
     QString value;
-    QStringList body;
 
     auto complete = [&]() {
         if (open)
@@ -74,16 +72,19 @@ MetaDocument parseMMDFile(const QString &text)
         open = false;
     };
 
-    const QList<QStringView> lines = QStringView(text).split(u'\n');
-    for (const QStringView line : lines) {
-        if (!inHeader) {
-            body.append(line.toString());
-            continue;
-        }
+    // The header's lines are read one by one; the body, after the first empty line, is taken
+    // whole (a 2,000-text project is read at start-up: no copy per line of its texts).
+    const QStringView all(text);
+    qsizetype bodyStart = -1;
+    for (qsizetype at = 0; at <= all.size();) {
+        qsizetype end = all.indexOf(u'\n', at);
+        if (end < 0)
+            end = all.size();
+        const QStringView line = all.mid(at, end - at);
+        at = end + 1;
         if (line.isEmpty()) {
-            complete();
-            inHeader = false;
-            continue;
+            bodyStart = at;
+            break;
         }
         const qsizetype colon = line.indexOf(u':');
         if (!line.front().isSpace() && colon >= 0) {
@@ -103,9 +104,12 @@ MetaDocument parseMMDFile(const QString &text)
     }
     complete();
 
-    if (!body.isEmpty() && body.constFirst().isEmpty())
-        body.removeFirst();
-    doc.body = body.join(QLatin1Char('\n'));
+    if (bodyStart >= 0 && bodyStart < all.size()) {
+        QStringView body = all.mid(bodyStart);
+        if (body.startsWith(u'\n')) // one empty line more between header and body
+            body = body.mid(1);
+        doc.body = body.toString();
+    }
     return doc;
 }
 
