@@ -1,3 +1,4 @@
+#include "common/countinghighlighter.h"
 #include "core/models/enums.h"
 #include "core/models/outlineitem.h"
 #include "core/models/outlinemodel.h"
@@ -5,7 +6,6 @@
 #include "core/models/textdocument.h"
 #include "core/settings/settings.h"
 #include "ui/editors/mdeditview.h"
-#include "ui/highlighters/markdownhighlighter.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QHBoxLayout>
@@ -32,21 +32,6 @@ outlineItem *addText(Project &project, const QString &title, const QString &text
     item->setData(O::text, text);
     return item;
 }
-
-// Counts the paragraphs it highlights.
-class CountingHighlighter : public MarkdownHighlighter
-{
-public:
-    using MarkdownHighlighter::MarkdownHighlighter;
-    int highlighted = 0;
-
-protected:
-    void highlightBlock(const QString &text) override
-    {
-        ++highlighted;
-        MarkdownHighlighter::highlightBlock(text);
-    }
-};
 
 class CountingPane : public MDEditView
 {

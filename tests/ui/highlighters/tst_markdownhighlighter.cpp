@@ -1,3 +1,4 @@
+#include "common/countinghighlighter.h"
 #include "core/references/references.h"
 #include "core/settings/settings.h"
 #include "ui/highlighters/markdownhighlighter.h"
@@ -42,21 +43,6 @@ struct Editor
         cursor.setPosition(positionOf(edit.document(), needle));
         edit.setTextCursor(cursor);
         highlighter->rehighlight();
-    }
-};
-
-// Counts the blocks it highlights.
-class CountingHighlighter : public MarkdownHighlighter
-{
-public:
-    using MarkdownHighlighter::MarkdownHighlighter;
-    int blocks = 0;
-
-protected:
-    void highlightBlock(const QString &text) override
-    {
-        ++blocks;
-        MarkdownHighlighter::highlightBlock(text);
     }
 };
 
@@ -107,10 +93,10 @@ private Q_SLOTS:
         edit.setPlainText(u"The first line of a paragraph\nand its second line"_qs);
         QCoreApplication::processEvents();
         edit.moveCursor(QTextCursor::End);
-        highlighter->blocks = 0;
+        highlighter->highlighted = 0;
         QTest::keyClick(&edit, Qt::Key_S);
         QCoreApplication::processEvents(); // a re-highlighting of the previous line would run here
-        QCOMPARE(highlighter->blocks, 1);
+        QCOMPARE(highlighter->highlighted, 1);
     }
 
     void typingLeavesTheHighlightingOfAFullPass_data()
