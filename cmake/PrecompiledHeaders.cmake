@@ -14,12 +14,11 @@
 # (Qt Test's helpers for it then always come in), and drops the folder macros, which serve only
 # QFINDTESTDATA (our tests find their files through PELLUCIDAN_TEST_DATA).
 # A file then compiles in about 60% of the time.
-# Off by default all the same, for ccache: the header GCC writes differs from run to run, and
-# ccache reads and hashes it (~200 MB) for every compilation that uses it, about a second each,
-# hit or miss. Another clone does hit the cache (the header's own compilation is cached, so it
-# gets the very same bytes), but a build from a warm cache becomes several minutes slower.
-# A build folder you keep, without ccache, gains from -DPELLUCIDAN_PCH=ON.
-option(PELLUCIDAN_PCH "Precompile the Qt headers shared across targets" OFF)
+# ccache would read and hash the header (~200 MB) for every compilation that uses it, about a
+# second each, hit or miss: the provider writes a checksum of it beside it (pch-checksum.sh) and
+# ccache hashes that instead (pch_external_checksum). Another clone hits the cache too: the
+# header's own compilation is cached, so it gets the very same bytes and checksum.
+option(PELLUCIDAN_PCH "Precompile the Qt headers shared across targets" ON)
 
 if(PELLUCIDAN_PCH)
   # glib (through Enchant) gives -pthread, hence _REENTRANT, to the targets that link the spell
@@ -117,7 +116,9 @@ function(pellucidan_use_pch target)
       file(CONFIGURE OUTPUT ${source} CONTENT "// Makes the precompiled header of the ${kind} targets.\n")
       add_library(${provider} STATIC ${source})
     endif()
-    set_target_properties(${provider} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+    set(launcher ${PROJECT_SOURCE_DIR}/cmake/pch-checksum.sh ${CMAKE_CXX_COMPILER_LAUNCHER})
+    set_target_properties(${provider} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF
+                          CXX_COMPILER_LAUNCHER "${launcher}")
     target_link_libraries(${provider} PRIVATE ${libs})
     pellucidan_warnings(${provider})
     target_precompile_headers(${provider} PRIVATE ${headers})

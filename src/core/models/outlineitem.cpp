@@ -18,7 +18,7 @@
 
 Q_LOGGING_CATEGORY(lcOutlineItem, "pellucidan.models.outlineitem")
 
-using namespace Enums;
+namespace Outline = Enums::Outline;
 
 namespace {
 const char *const outlineColumnNames[Outline::count] = {

@@ -22,7 +22,7 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcOutlineItem)
 
-using namespace Enums;
+namespace Outline = Enums::Outline;
 
 namespace {
 // Puts a new item at a row of a parent, through the model when there is one.

@@ -18,7 +18,7 @@
 
 Q_LOGGING_CATEGORY(lcOutlineModel, "pellucidan.models.outlinemodel")
 
-using namespace Enums;
+namespace Outline = Enums::Outline;
 
 outlineModel::outlineModel(QObject *parent)
     : QAbstractItemModel(parent),

@@ -7,7 +7,9 @@
 
 #include <QRegularExpression>
 
-using namespace Enums;
+namespace Model = Enums::Model;
+namespace Plot = Enums::Plot;
+namespace PlotStep = Enums::PlotStep;
 
 plotItemSearchWrapper::plotItemSearchWrapper(const plotModel *model, int row)
     : searchableItem(PlotSearchLabels()), m_model(model), m_row(row)
@@ -76,8 +78,8 @@ QList<searchResultModel> plotItemSearchWrapper::searchStepColumn(const QRegularE
 QList<searchResultModel> plotItemSearchWrapper::searchOccurrences(const QRegularExpression &regex,
                                                                   int column) const
 {
-    if (column >= PLOT_STEP_COLUMNS_OFFSET)
-        return searchStepColumn(regex, column - PLOT_STEP_COLUMNS_OFFSET, column);
+    if (column >= Enums::PLOT_STEP_COLUMNS_OFFSET)
+        return searchStepColumn(regex, column - Enums::PLOT_STEP_COLUMNS_OFFSET, column);
     QList<searchResultModel> results;
     switch (column) {
     case Plot::name:

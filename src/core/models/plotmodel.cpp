@@ -11,7 +11,8 @@
 
 #include <algorithm>
 
-using namespace Enums;
+namespace Plot = Enums::Plot;
+namespace PlotStep = Enums::PlotStep;
 
 namespace {
 QString cellText(const QStandardItem *item)

@@ -4,7 +4,11 @@
 
 #include <QCoreApplication>
 
-using namespace Enums;
+namespace FlatData = Enums::FlatData;
+namespace Outline = Enums::Outline;
+namespace Plot = Enums::Plot;
+namespace PlotStep = Enums::PlotStep;
+namespace World = Enums::World;
 
 const SearchLabels &OutlineSearchLabels()
 {
@@ -24,16 +28,16 @@ const SearchLabels &OutlineSearchLabels()
 const SearchLabels &CharacterSearchLabels()
 {
     static const SearchLabels labels = {
-        {Character::name, QT_TRANSLATE_NOOP("MainWindow", "Name")},
-        {Character::motivation, QT_TRANSLATE_NOOP("MainWindow", "Motivation")},
-        {Character::goal, QT_TRANSLATE_NOOP("MainWindow", "Goal")},
-        {Character::conflict, QT_TRANSLATE_NOOP("MainWindow", "Conflict")},
-        {Character::epiphany, QT_TRANSLATE_NOOP("MainWindow", "Epiphany")},
-        {Character::summarySentence, QT_TRANSLATE_NOOP("MainWindow", "One sentence summary")},
-        {Character::summaryPara, QT_TRANSLATE_NOOP("MainWindow", "One paragraph summary")},
-        {Character::summaryFull, QT_TRANSLATE_NOOP("MainWindow", "Summary")},
-        {Character::notes, QT_TRANSLATE_NOOP("MainWindow", "Notes")},
-        {Character::infos, QT_TRANSLATE_NOOP("MainWindow", "Detailed info")},
+        {Enums::Character::name, QT_TRANSLATE_NOOP("MainWindow", "Name")},
+        {Enums::Character::motivation, QT_TRANSLATE_NOOP("MainWindow", "Motivation")},
+        {Enums::Character::goal, QT_TRANSLATE_NOOP("MainWindow", "Goal")},
+        {Enums::Character::conflict, QT_TRANSLATE_NOOP("MainWindow", "Conflict")},
+        {Enums::Character::epiphany, QT_TRANSLATE_NOOP("MainWindow", "Epiphany")},
+        {Enums::Character::summarySentence, QT_TRANSLATE_NOOP("MainWindow", "One sentence summary")},
+        {Enums::Character::summaryPara, QT_TRANSLATE_NOOP("MainWindow", "One paragraph summary")},
+        {Enums::Character::summaryFull, QT_TRANSLATE_NOOP("MainWindow", "Summary")},
+        {Enums::Character::notes, QT_TRANSLATE_NOOP("MainWindow", "Notes")},
+        {Enums::Character::infos, QT_TRANSLATE_NOOP("MainWindow", "Detailed info")},
     };
     return labels;
 }
@@ -69,7 +73,7 @@ const SearchLabels &PlotSearchLabels()
         {Plot::characters, QT_TRANSLATE_NOOP("MainWindow", "Characters")},
         {Plot::result, QT_TRANSLATE_NOOP("MainWindow", "Result")},
         {Plot::summary, QT_TRANSLATE_NOOP("MainWindow", "Summary")},
-        {PLOT_STEP_COLUMNS_OFFSET + PlotStep::meta, QT_TRANSLATE_NOOP("MainWindow", "Meta")},
+        {Enums::PLOT_STEP_COLUMNS_OFFSET + PlotStep::meta, QT_TRANSLATE_NOOP("MainWindow", "Meta")},
     };
     return labels;
 }

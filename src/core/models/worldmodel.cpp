@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-using namespace Enums;
+namespace World = Enums::World;
 
 namespace {
 using Row = std::vector<std::unique_ptr<QStandardItem>>;

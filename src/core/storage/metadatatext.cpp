@@ -59,22 +59,22 @@ QString formatMetaData(const QString &name, const QString &value, int tabLength)
     return result;
 }
 
-MetaDocument parseMMDFile(const QString &text)
+namespace {
+
+// Reads the header's entries into `entries`; returns where the body starts, or -1 without one.
+// The header's lines are read one by one; the body, after the first empty line, is taken whole
+// (a 2,000-text project is read at start-up: no copy per line of its texts).
+qsizetype readHeader(QStringView all, MetaEntries &entries)
 {
-    MetaDocument doc;
     bool open = false;
     QString name;
     QString value;
-
     auto complete = [&]() {
         if (open)
-            doc.entries.append({name == u"None" ? QString() : name, value});
+            entries.append({name == u"None" ? QString() : name, value});
         open = false;
     };
 
-    // The header's lines are read one by one; the body, after the first empty line, is taken
-    // whole (a 2,000-text project is read at start-up: no copy per line of its texts).
-    const QStringView all(text);
     qsizetype bodyStart = -1;
     for (qsizetype at = 0; at <= all.size();) {
         qsizetype end = all.indexOf(u'\n', at);
@@ -104,11 +104,31 @@ MetaDocument parseMMDFile(const QString &text)
     }
     complete();
 
-    if (bodyStart >= 0 && bodyStart < all.size()) {
-        QStringView body = all.mid(bodyStart);
-        if (body.startsWith(u'\n')) // one empty line more between header and body
-            body = body.mid(1);
-        doc.body = body.toString();
+    if (bodyStart < 0 || bodyStart >= all.size())
+        return -1;
+    if (all.at(bodyStart) == u'\n') // one empty line more between header and body
+        ++bodyStart;
+    return bodyStart;
+}
+
+} // namespace
+
+MetaDocument parseMMDFile(const QString &text)
+{
+    MetaDocument doc;
+    const qsizetype body = readHeader(text, doc.entries);
+    if (body >= 0)
+        doc.body = QStringView(text).mid(body).toString();
+    return doc;
+}
+
+MetaDocument parseMMDFile(QString &&text)
+{
+    MetaDocument doc;
+    const qsizetype body = readHeader(text, doc.entries);
+    if (body >= 0) {
+        text.remove(0, body);
+        doc.body = std::move(text);
     }
     return doc;
 }

@@ -25,6 +25,8 @@ QString formatMetaData(const QString &name, const QString &value, int tabLength 
 // Reads the header entries and the body. An entry that is still open when the text ends without
 // an empty line is kept (a hand-edited file without its final line break).
 MetaDocument parseMMDFile(const QString &text);
+// The same, keeping the text's own buffer for the body (no copy of a long text).
+MetaDocument parseMMDFile(QString &&text);
 
 // ASCII letters and digits stay, white space becomes "_", everything else "-".
 QString slugify(const QString &text);

@@ -22,12 +22,16 @@
 #include <QStandardItemModel>
 #include <QStringDecoder>
 #include <QSet>
+#include <QThread>
 
 #include <libxml/tree.h>
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
-#include <vector>
 #include <map>
+#include <thread>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcProjectReader, "pellucidan.storage.projectreader")
 
@@ -87,6 +91,41 @@ void insertPath(OutlineNode &root, const QString &path)
     node->isFile = true;
 }
 
+// A text member as decoded: the outline's files come parsed.
+struct DecodedText
+{
+    bool valid = true;
+    bool parsed = false;
+    QString text;
+    MetaDocument meta;
+};
+
+qint64 totalSize(const QHash<QString, QByteArray> &files)
+{
+    qint64 total = 0;
+    for (const QByteArray &bytes : files)
+        total += bytes.size();
+    return total;
+}
+
+// Calls work(i) for every i in [0, count), on up to four threads when there is enough to share
+// (starting a thread costs more than decoding a small project).
+void forEachInParallel(qsizetype count, qint64 bytes, const std::function<void(qsizetype)> &work)
+{
+    const int threads = bytes < 512 * 1024 ? 1 : std::clamp(QThread::idealThreadCount(), 1, 4);
+    std::atomic<qsizetype> next{0};
+    const auto drain = [&] {
+        for (qsizetype i = next++; i < count; i = next++)
+            work(i);
+    };
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t)
+        helpers.emplace_back(drain);
+    drain();
+    for (std::thread &helper : helpers)
+        helper.join();
+}
+
 class Reader
 {
 public:
@@ -96,7 +135,39 @@ public:
     {
         QStringList paths = files.keys();
         std::sort(paths.begin(), paths.end());
-        for (const QString &path : std::as_const(paths)) {
+        const auto isText = [&files](const QString &path) {
+            return projectFormat::isMemberPath(path) && path != projectHistory::memberName()
+                && !projectFormat::isXmlMember(path)
+                && !(path == projectFormat::revisionsMember && files.value(path).trimmed().isEmpty());
+        };
+        // The texts are decoded (and the outline's files parsed) on several threads: a book of
+        // thousands of texts is read at start-up, and each text is independent of the others.
+        std::vector<DecodedText> decoded(size_t(paths.size()));
+        forEachInParallel(paths.size(), totalSize(files), [&](qsizetype i) {
+            const QString &path = paths.at(i);
+            if (!isText(path))
+                return;
+            DecodedText &out = decoded[size_t(i)];
+            QStringDecoder decoder(QStringDecoder::Utf8);
+            QString text = decoder.decode(files.value(path));
+            if (decoder.hasError()) {
+                out.valid = false;
+                return;
+            }
+            if (folderForm && text.contains(QLatin1Char('\r'))) {
+                text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+                text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            }
+            if (projectFormat::isInOutlineFolder(path)) {
+                out.meta = parseMMDFile(std::move(text));
+                out.parsed = true;
+            } else {
+                out.text = std::move(text);
+            }
+        });
+
+        for (qsizetype i = 0; i < paths.size(); ++i) {
+            const QString &path = paths.at(i);
             if (!projectFormat::isMemberPath(path))
                 continue; // foreign: never read
             if (path == projectHistory::memberName())
@@ -121,15 +192,13 @@ public:
                 m_xml.insert(path, std::shared_ptr<XmlDocument>(doc.release()));
                 continue;
             }
-            QStringDecoder decoder(QStringDecoder::Utf8);
-            QString text = decoder.decode(bytes);
-            if (decoder.hasError())
+            DecodedText &text = decoded[size_t(i)];
+            if (!text.valid)
                 return fail(QStringLiteral("%1 is not valid UTF-8 text").arg(path));
-            if (folderForm && text.contains(QLatin1Char('\r'))) {
-                text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-                text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-            }
-            m_text.insert(path, text);
+            if (text.parsed)
+                m_parsed.insert(path, std::move(text.meta));
+            else
+                m_text.insert(path, std::move(text.text));
         }
         m_paths = paths;
         m_files = &files;
@@ -385,13 +454,15 @@ private:
     {
         namespace O = Enums::Outline;
         outlineModel *model = m_project.mdlOutline();
-        if (!m_text.contains(file)) {
+        const auto parsed = m_parsed.find(file);
+        if (parsed == m_parsed.end()) {
             // An XML file placed among the texts: not an item, and never removed by a save.
             if (files().contains(file))
                 m_result.skippedFiles.append(file);
             return nullptr;
         }
-        const MetaDocument doc = parseMMDFile(m_text.value(file));
+        const MetaDocument doc = std::move(*parsed);
+        m_parsed.erase(parsed);
         const MetaEntries entries = doc.asMap();
         static const QHash<QString, int> columns = [] {
             QHash<QString, int> map;
@@ -547,6 +618,7 @@ private:
     const QHash<QString, QByteArray> *m_files = nullptr;
     QStringList m_paths;
     QHash<QString, QString> m_text;
+    QHash<QString, MetaDocument> m_parsed; // the outline's files, each taken once read
     QHash<QString, std::shared_ptr<XmlDocument>> m_xml;
     QHash<QString, QString> m_itemFiles{{QStringLiteral("0"), QString()}}; // ID -> the file that has it
     struct Duplicate

@@ -12,12 +12,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("exportSettingsPanel", text);
-}
+using exportSettingsPages::tr;
 
+namespace {
 using Key = ExporterSettings::ContentKey;
 
 // A check box centred in a table cell; clicks reach the box itself.
@@ -34,8 +31,14 @@ QCheckBox *cellCheck(QTableWidget *table, int row, int column, bool checked, con
     table->setCellWidget(row, column, holder);
     return check;
 }
+} // namespace
 
-void fitHeight(QTableWidget *table)
+QString exportSettingsPages::tr(const char *text)
+{
+    return QCoreApplication::translate("exportSettingsPanel", text);
+}
+
+void exportSettingsPages::fitHeight(QTableWidget *table)
 {
     int height = table->horizontalHeader()->sizeHint().height() + 2;
     for (int row = 0; row < table->rowCount(); ++row)
@@ -43,7 +46,6 @@ void fitHeight(QTableWidget *table)
             height += table->rowHeight(row);
     table->setFixedHeight(height);
 }
-} // namespace
 
 QWidget *exportSettingsPages::content(ExporterSettings &settings, int depth)
 {

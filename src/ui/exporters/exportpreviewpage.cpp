@@ -10,12 +10,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("exportSettingsPanel", text);
-}
-} // namespace
+using exportSettingsPages::tr;
 
 QWidget *exportSettingsPages::preview(ExporterSettings &settings, bool markdownBased)
 {

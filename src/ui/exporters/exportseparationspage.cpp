@@ -11,12 +11,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("exportSettingsPanel", text);
-}
+using exportSettingsPages::tr;
 
+namespace {
 // The small pair of icons before each row: what comes first, then what follows.
 QWidget *iconPair(bool firstIsFolder, bool secondIsFolder)
 {

@@ -1,6 +1,8 @@
 #pragma once
 
 class ExporterSettings;
+class QString;
+class QTableWidget;
 class QWidget;
 class basicFormat;
 
@@ -13,4 +15,9 @@ QWidget *content(ExporterSettings &settings, int depth);
 QWidget *separations(ExporterSettings &settings, const basicFormat *format);
 QWidget *transformations(ExporterSettings &settings);
 QWidget *preview(ExporterSettings &settings, bool markdownBased);
+
+// For the pages themselves: their texts belong to the panel's translation context, and a table
+// is made as tall as its shown rows.
+QString tr(const char *text);
+void fitHeight(QTableWidget *table);
 } // namespace exportSettingsPages

@@ -15,12 +15,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("exportSettingsPanel", text);
-}
+using exportSettingsPages::fitHeight;
+using exportSettingsPages::tr;
 
+namespace {
 struct QuoteControls
 {
     QCheckBox *check = nullptr;
@@ -84,14 +82,6 @@ QuoteControls quoteRow(QGridLayout *grid, int line, const QString &label, const 
     grid->addWidget(c.combo, line, 1);
     grid->addWidget(c.custom, line + 1, 0, 1, 2);
     return c;
-}
-
-void fitHeight(QTableWidget *table)
-{
-    int height = table->horizontalHeader()->sizeHint().height() + 2;
-    for (int row = 0; row < table->rowCount(); ++row)
-        height += table->rowHeight(row);
-    table->setFixedHeight(height);
 }
 
 QCheckBox *cellCheck(QTableWidget *table, int row, int column, bool checked)

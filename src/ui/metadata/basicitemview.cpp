@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-using namespace Enums;
+namespace Outline = Enums::Outline;
 
 basicItemView::basicItemView(QWidget *parent) : QWidget(parent)
 {

@@ -5,7 +5,7 @@
 #include <QAbstractItemModel>
 #include <QIcon>
 
-using namespace Enums;
+namespace Outline = Enums::Outline;
 
 cmbOutlineCharacterChoser::cmbOutlineCharacterChoser(QWidget *parent)
     : cmbOutlineChoser(Outline::POV, parent)
@@ -40,12 +40,12 @@ void cmbOutlineCharacterChoser::fillEntries()
         addItem(headers.at(2 - importance));
         makeHeader(count() - 1);
         for (int row = 0; row < m_characters->rowCount(); ++row) {
-            if (m_characters->index(row, Character::importance).data().toString().toInt() != importance)
+            if (m_characters->index(row, Enums::Character::importance).data().toString().toInt() != importance)
                 continue;
-            const QModelIndex name = m_characters->index(row, Character::name);
+            const QModelIndex name = m_characters->index(row, Enums::Character::name);
             const QString text = name.data().toString();
             addItem(name.data(Qt::DecorationRole).value<QIcon>(), text,
-                    m_characters->index(row, Character::ID).data().toString());
+                    m_characters->index(row, Enums::Character::ID).data().toString());
             setItemData(count() - 1, text, Qt::ToolTipRole);
         }
     }

@@ -12,7 +12,7 @@
 #include <QItemSelectionModel>
 #include <QVBoxLayout>
 
-using namespace Enums;
+namespace Outline = Enums::Outline;
 
 namespace {
 MDEditCompleter *textField(const QString &name, const QString &placeholder, int column, QWidget *parent)

@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-using namespace Enums;
+namespace Outline = Enums::Outline;
 
 QList<QModelIndex> selectedItems(QItemSelectionModel *selection)
 {

@@ -22,7 +22,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using namespace Enums;
+namespace Outline = Enums::Outline;
 
 namespace {
 constexpr int TimestampRole = Qt::UserRole;

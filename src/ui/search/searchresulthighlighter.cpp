@@ -10,7 +10,12 @@
 
 Q_LOGGING_CATEGORY(lcResultHighlighter, "pellucidan.search.searchresulthighlighter")
 
-using namespace Enums;
+namespace FlatData = Enums::FlatData;
+namespace Model = Enums::Model;
+namespace Outline = Enums::Outline;
+namespace Plot = Enums::Plot;
+namespace PlotStep = Enums::PlotStep;
+namespace World = Enums::World;
 
 QStringList searchResultHighlighter::fieldsFor(int modelType, int column)
 {
@@ -18,16 +23,16 @@ QStringList searchResultHighlighter::fieldsFor(int modelType, int column)
     switch (modelType) {
     case Model::Character:
         switch (column) {
-        case Character::name: return one("txtPersoName");
-        case Character::goal: return one("txtPersoGoal");
-        case Character::motivation: return one("txtPersoMotivation");
-        case Character::conflict: return one("txtPersoConflict");
-        case Character::epiphany: return one("txtPersoEpiphany");
-        case Character::summarySentence: return one("txtPersoSummarySentence");
-        case Character::summaryPara: return one("txtPersoSummaryPara");
-        case Character::summaryFull: return one("txtPersoSummaryFull");
-        case Character::notes: return one("txtPersoNotes");
-        case Character::infos: return one("tblPersoInfos");
+        case Enums::Character::name: return one("txtPersoName");
+        case Enums::Character::goal: return one("txtPersoGoal");
+        case Enums::Character::motivation: return one("txtPersoMotivation");
+        case Enums::Character::conflict: return one("txtPersoConflict");
+        case Enums::Character::epiphany: return one("txtPersoEpiphany");
+        case Enums::Character::summarySentence: return one("txtPersoSummarySentence");
+        case Enums::Character::summaryPara: return one("txtPersoSummaryPara");
+        case Enums::Character::summaryFull: return one("txtPersoSummaryFull");
+        case Enums::Character::notes: return one("txtPersoNotes");
+        case Enums::Character::infos: return one("tblPersoInfos");
         }
         break;
     case Model::FlatData:

@@ -20,7 +20,7 @@
 
 #include <algorithm>
 
-using namespace Enums;
+namespace Outline = Enums::Outline;
 
 namespace {
 const outlineItem *itemOf(const QModelIndex &index)

@@ -16,7 +16,7 @@
 #include <QMouseEvent>
 #include <QStandardItemModel>
 
-using namespace Enums;
+namespace Outline = Enums::Outline;
 
 outlineView::outlineView(QWidget *parent, characterModel *characters, QStandardItemModel *labels,
                          QStandardItemModel *status)

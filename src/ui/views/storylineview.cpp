@@ -25,7 +25,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using namespace Enums;
+namespace Outline = Enums::Outline;
 
 namespace {
 constexpr qreal RowHeight = 18;

@@ -476,6 +476,47 @@ private Q_SLOTS:
         QCOMPARE(changedFiles(before, snapshot(dir.path())), QStringList());
     }
 
+    // A book large enough to be decoded on several threads reads exactly as written, and a
+    // damaged text among hundreds is named, the first in file order when there are two.
+    void readsABookOfManyTextsWhole()
+    {
+        QTemporaryDir dir;
+        Project project;
+        buildSampleProject(project);
+        outlineItem *part = addItem(project.mdlOutline()->rootItem(), QStringLiteral("Many"), QStringLiteral("folder"));
+        QHash<QString, QString> texts;
+        for (int i = 0; i < 300; ++i) {
+            outlineItem *text = addItem(part, QStringLiteral("Text %1").arg(i), QStringLiteral("md"));
+            const QString body = QStringLiteral("Été %1, ").arg(i).repeated(300) + QStringLiteral("\n\nEnd %1 \U0001F600").arg(i);
+            text->setData(O::text, body);
+            texts.insert(text->ID(), body);
+        }
+        project.setPath(dir.filePath(QStringLiteral("B.plq")));
+        QVERIFY(saveProject(project, false).ok);
+
+        Project again;
+        ProjectLoadResult loaded = load(again, dir.filePath(QStringLiteral("B.plq")));
+        QVERIFY2(loaded.opened, qPrintable(loaded.message));
+        for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+            const outlineItem *item = again.mdlOutline()->getItemByID(it.key());
+            QVERIFY2(item, qPrintable(it.key()));
+            QCOMPARE(item->text(), it.value());
+            QCOMPARE(item->wordCount(), 603);
+        }
+        QCOMPARE(again.mdlOutline()->getItemByID(QStringLiteral("2"))->text(), QStringLiteral("Hello world"));
+
+        QStringList files = QDir(dir.filePath(QStringLiteral("B/outline/3-Many"))).entryList(QDir::Files, QDir::Name);
+        QVERIFY(files.size() > 200);
+        const QString first = QStringLiteral("outline/3-Many/") + files.at(100);
+        const QString second = QStringLiteral("outline/3-Many/") + files.at(200);
+        writeFile(dir.filePath(QStringLiteral("B/") + second), "title: x\n\n\xc3\x28");
+        writeFile(dir.filePath(QStringLiteral("B/") + first), "title: x\n\n\xff");
+        Project damaged;
+        loaded = load(damaged, dir.filePath(QStringLiteral("B.plq")));
+        QVERIFY(!loaded.opened);
+        QVERIFY2(loaded.message.contains(first), qPrintable(loaded.message));
+    }
+
     void missingMembersAreListed()
     {
         QTemporaryDir dir;

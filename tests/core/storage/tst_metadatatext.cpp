@@ -71,6 +71,31 @@ private Q_SLOTS:
         QCOMPARE(doc.body, QString());
     }
 
+    // A text handed over (read at load) keeps its buffer for the body: it must read as a copy does.
+    void readsAHandedOverTextAsACopy_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("body") << QStringLiteral("ID: 1\n\nBody\n\nmore");
+        QTest::newRow("extra blank line") << QStringLiteral("ID: 1\n\n\nBody");
+        QTest::newRow("two extra blank lines") << QStringLiteral("ID: 1\n\n\n\nBody");
+        QTest::newRow("header only") << QStringLiteral("ID: 1\ntitle: x");
+        QTest::newRow("blank lines only") << QStringLiteral("ID: 1\n\n\n");
+        QTest::newRow("no header") << QStringLiteral("\nBody only");
+        QTest::newRow("empty") << QString();
+    }
+
+    void readsAHandedOverTextAsACopy()
+    {
+        QFETCH(QString, text);
+        const MetaDocument copied = parseMMDFile(text);
+        QString handed = text;
+        handed.detach();
+        const MetaDocument moved = parseMMDFile(std::move(handed));
+        QCOMPARE(moved.entries, copied.entries);
+        QCOMPARE(moved.body, copied.body);
+        QCOMPARE(moved.body.isEmpty(), copied.body.isEmpty());
+    }
+
     void ignoresStrayHeaderLines()
     {
         const MetaDocument doc = parseMMDFile(QStringLiteral("  two blanks: not an entry\ntitle: x\n\n"));

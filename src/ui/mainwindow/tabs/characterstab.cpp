@@ -30,7 +30,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace Col = Enums::Character;
+namespace CharacterCol = Enums::Character;
 
 CharactersTab::CharactersTab(QWidget *parent) : QWidget(parent)
 {
@@ -83,22 +83,22 @@ CharactersTab::CharactersTab(QWidget *parent) : QWidget(parent)
     splitterPersos->setStretchFactor(1, 75);
 
     const QList<QPair<QWidget *, int>> fields{
-        {txtPersoName, Col::name},
-        {txtPersoMotivation, Col::motivation},
-        {txtPersoGoal, Col::goal},
-        {txtPersoConflict, Col::conflict},
-        {txtPersoEpiphany, Col::epiphany},
-        {txtPersoSummarySentence, Col::summarySentence},
-        {txtPersoSummaryPara, Col::summaryPara},
-        {txtPersoSummaryFull, Col::summaryFull},
-        {txtPersoNotes, Col::notes}};
+        {txtPersoName, CharacterCol::name},
+        {txtPersoMotivation, CharacterCol::motivation},
+        {txtPersoGoal, CharacterCol::goal},
+        {txtPersoConflict, CharacterCol::conflict},
+        {txtPersoEpiphany, CharacterCol::epiphany},
+        {txtPersoSummarySentence, CharacterCol::summarySentence},
+        {txtPersoSummaryPara, CharacterCol::summaryPara},
+        {txtPersoSummaryFull, CharacterCol::summaryFull},
+        {txtPersoNotes, CharacterCol::notes}};
     for (const auto &[field, column] : fields) {
-        CellBinding *binding = column == Col::name
+        CellBinding *binding = column == CharacterCol::name
                                    ? new CellBinding(txtPersoName, this)
                                    : new CellBinding(static_cast<MDEditCompleter *>(field), this);
         m_bindings.append({binding, column});
     }
-    sldPersoImportance->setColumn(Col::importance);
+    sldPersoImportance->setColumn(CharacterCol::importance);
 
     // The buttons reach whatever project is bound, so they are connected once.
     connect(lstCharacters, &QTreeWidget::itemSelectionChanged, this, &CharactersTab::selectionHandler);
@@ -182,7 +182,7 @@ void CharactersTab::bind(Project *project)
     // A character's colour lives in its name cell's icon.
     m_connections << connect(model, &QAbstractItemModel::dataChanged, this,
                              [this](const QModelIndex &topLeft) {
-                                 if (!topLeft.parent().isValid() && topLeft.column() == Col::name)
+                                 if (!topLeft.parent().isValid() && topLeft.column() == CharacterCol::name)
                                      updateCharacterColor(m_shownID);
                              });
     tabPersos->setEnabled(false);
@@ -286,7 +286,7 @@ void CharactersTab::showCharacter(const QString &id)
     for (const auto &[binding, column] : std::as_const(m_bindings))
         binding->bind(c->index(column));
     updateCharacterColor(id);
-    sldPersoImportance->setCurrentModelIndex(c->index(Col::importance));
+    sldPersoImportance->setCurrentModelIndex(c->index(CharacterCol::importance));
     updateCharacterPOVState(id);
     tblPersoInfos->setRootIndex(c->index(0));
     styleInfoTable();

@@ -31,7 +31,7 @@
 #include <QVBoxLayout>
 
 namespace {
-namespace Col = Enums::Plot;
+namespace PlotCol = Enums::Plot;
 
 // The plot's characters are stored as IDs; the list shows their names.
 class CharacterNameDelegate : public QStyledItemDelegate
@@ -80,7 +80,7 @@ PlotsTab::PlotsTab(QWidget *parent) : QWidget(parent)
     form->addRow(tr("Plot"), txtPlotName);
     sldPlotImportance = new sldImportance(basic);
     sldPlotImportance->setObjectName(u"sldPlotImportance"_qs);
-    sldPlotImportance->setColumn(Col::importance);
+    sldPlotImportance->setColumn(PlotCol::importance);
     form->addRow(tr("Importance"), sldPlotImportance);
     auto *persos = new QVBoxLayout;
     lstPlotPerso = new QListView(basic);
@@ -167,9 +167,9 @@ PlotsTab::PlotsTab(QWidget *parent) : QWidget(parent)
     splitterPlot->setStretchFactor(1, 60);
     splitterPlot->setStretchFactor(2, 30);
 
-    m_plotBindings = {{new CellBinding(txtPlotName, this), Col::name},
-                      {new CellBinding(txtPlotDescription, this), Col::description},
-                      {new CellBinding(txtPlotResult, this), Col::result}};
+    m_plotBindings = {{new CellBinding(txtPlotName, this), PlotCol::name},
+                      {new CellBinding(txtPlotDescription, this), PlotCol::description},
+                      {new CellBinding(txtPlotResult, this), PlotCol::result}};
     m_stepSummary = new CellBinding(txtSubPlotSummary, this);
 
     connect(txtPlotFilter, &QLineEdit::textChanged, lstPlots, &plotTreeView::setFilter);
@@ -236,7 +236,7 @@ void PlotsTab::clearPlotViews()
     if (!m_project)
         return;
     // A cell without children: an empty list until a plot is chosen.
-    const QModelIndex empty = m_project->mdlPlots()->index(0, Col::description);
+    const QModelIndex empty = m_project->mdlPlots()->index(0, PlotCol::description);
     lstPlotPerso->setRootIndex(empty);
     lstSubPlots->setRootIndex(empty);
 }
@@ -309,8 +309,8 @@ void PlotsTab::plotHandler()
     sldPlotImportance->setCurrentModelIndex(plot);
     plotModel *model = m_project->mdlPlots();
     model->charactersItem(plot); // the cell exists once asked for
-    lstPlotPerso->setRootIndex(plot.siblingAtColumn(Col::characters));
-    lstSubPlots->setRootIndex(plot.siblingAtColumn(Col::steps));
+    lstPlotPerso->setRootIndex(plot.siblingAtColumn(PlotCol::characters));
+    lstSubPlots->setRootIndex(plot.siblingAtColumn(PlotCol::steps));
     styleSteps();
     m_stepSummary->unbind();
     lstPlotPerso->selectionModel()->clear();

@@ -20,7 +20,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-namespace Col = Enums::World;
+namespace WorldCol = Enums::World;
 
 WorldTab::WorldTab(QWidget *parent) : QWidget(parent)
 {
@@ -83,10 +83,10 @@ WorldTab::WorldTab(QWidget *parent) : QWidget(parent)
     splitterWorld->setStretchFactor(0, 25);
     splitterWorld->setStretchFactor(1, 75);
 
-    m_bindings = {{new CellBinding(txtWorldName, this), Col::name},
-                  {new CellBinding(txtWorldDescription, this), Col::description},
-                  {new CellBinding(txtWorldPassion, this), Col::passion},
-                  {new CellBinding(txtWorldConflict, this), Col::conflict}};
+    m_bindings = {{new CellBinding(txtWorldName, this), WorldCol::name},
+                  {new CellBinding(txtWorldDescription, this), WorldCol::description},
+                  {new CellBinding(txtWorldPassion, this), WorldCol::passion},
+                  {new CellBinding(txtWorldConflict, this), WorldCol::conflict}};
 
     for (const QString &set : worldModel::dataSets()) {
         connect(m_emptyDataMenu->addAction(set), &QAction::triggered, this, [this, set] {
@@ -176,7 +176,7 @@ QModelIndex WorldTab::selectedIndex() const
 QVariant WorldTab::historyValue() const
 {
     const QModelIndex index = selectedIndex();
-    return index.isValid() ? QVariant(index.siblingAtColumn(Col::ID).data().toString()) : QVariant();
+    return index.isValid() ? QVariant(index.siblingAtColumn(WorldCol::ID).data().toString()) : QVariant();
 }
 
 bool WorldTab::selectElement(const QVariant &id)
@@ -209,7 +209,7 @@ void WorldTab::selectionHandler()
         return;
     }
     if (!m_navigating)
-        Q_EMIT selectionChanged(index.siblingAtColumn(Col::ID).data().toString());
+        Q_EMIT selectionChanged(index.siblingAtColumn(WorldCol::ID).data().toString());
     tabWorld->setEnabled(true);
     for (const auto &[binding, column] : std::as_const(m_bindings))
         binding->bind(index.siblingAtColumn(column));
