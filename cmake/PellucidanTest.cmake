@@ -1,3 +1,9 @@
+# Tests find the fixtures through this link beside bin/ (tests/common/testpaths.h): no path of
+# this clone is compiled into a test, so another clone's build reuses the cached objects.
+if(NOT EXISTS ${CMAKE_BINARY_DIR}/tests-data)
+  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/tests/data ${CMAKE_BINARY_DIR}/tests-data SYMBOLIC)
+endif()
+
 # pellucidan_add_test(<name> LABEL core|ui|cli SOURCES a.cpp... [LIBS lib...] [TIMEOUT s])
 # One Qt Test executable per unit; runs offscreen, in a UTF-8 locale, with a time-out.
 function(pellucidan_add_test name)
@@ -9,9 +15,6 @@ function(pellucidan_add_test name)
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
   # Shared test helpers: #include "common/testhelpers.h".
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_compile_definitions(${name} PRIVATE
-    PELLUCIDAN_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
-    PELLUCIDAN_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
   pellucidan_warnings(${name})
   pellucidan_use_pch(${name})
   add_test(NAME ${name} COMMAND ${name})
@@ -30,7 +33,6 @@ function(pellucidan_add_benchmark name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_compile_definitions(${name} PRIVATE PELLUCIDAN_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
   pellucidan_warnings(${name})
   pellucidan_use_pch(${name})
 endfunction()

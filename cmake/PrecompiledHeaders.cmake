@@ -11,8 +11,8 @@
 #   test_widgets tests and benchmarks with the interface
 # Qt Test has kinds of its own: only the tests define QT_TESTLIB_LIB, and its headers change with
 # the Qt modules a target links and with the folders of the test. So every test links Qt Network
-# (Qt Test's helpers for it then always come in), and drops the folder macros, which serve only
-# QFINDTESTDATA (our tests find their files through PELLUCIDAN_TEST_DATA).
+# (Qt Test's helpers for it then always come in); Qt Test's folder macros are left out for every
+# target (cmake/Dependencies.cmake).
 # A file then compiles in about 60% of the time.
 # ccache would read and hash the header (~200 MB) for every compilation that uses it, about a
 # second each, hit or miss: the provider writes a checksum of it beside it (pch-checksum.sh) and
@@ -69,7 +69,6 @@ endfunction()
 # What makes the Qt Test headers read alike in every test.
 function(_pellucidan_pch_test_settings target)
   target_link_libraries(${target} PRIVATE Qt6::Network)
-  target_compile_options(${target} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
 endfunction()
 
 # pellucidan_use_pch(<target>): the target reuses the precompiled header of its kind.

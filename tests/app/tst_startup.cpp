@@ -2,6 +2,7 @@
 #include "app/singleinstance.h"
 #include "app/startup.h"
 #include "core/storage/projectlock.h"
+#include "common/testpaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,7 +58,7 @@ private Q_SLOTS:
     void idleConnectionsNeverStopTheServerHearingAStart();
 
 private:
-    QString binary() const { return QStringLiteral(PELLUCIDAN_BIN_DIR "/pellucidan"); }
+    QString binary() const { return testpaths::binDir(u"/pellucidan"); }
     QProcessEnvironment environment(const QString &home) const;
 };
 
@@ -292,7 +293,7 @@ void tst_Startup::aSecondStartHandsItsProjectToTheRunningOne()
         const QString marker = home.filePath(name + QStringLiteral(".plq"));
         QProcess cli;
         cli.setProcessEnvironment(env);
-        cli.start(QStringLiteral(PELLUCIDAN_BIN_DIR "/pellucidan-cli"), {QStringLiteral("new"), marker});
+        cli.start(testpaths::binDir(u"/pellucidan-cli"), {QStringLiteral("new"), marker});
         QVERIFY(cli.waitForFinished(20000));
         QCOMPARE(cli.exitCode(), 0);
         markers << marker;

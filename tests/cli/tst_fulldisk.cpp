@@ -1,6 +1,7 @@
 // Writers meeting a real full disk (a small tmpfs, filled): every command that fails to write
 // says so and exits 1, and the files that stood before stand unchanged.
 #include "common/testhelpers.h"
+#include "common/testpaths.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -57,7 +58,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QVERIFY2(QFileInfo::exists(QStringLiteral(PELLUCIDAN_BIN_DIR "/pellucidan-cli")), "pellucidan-cli is not built");
+        QVERIFY2(QFileInfo::exists(testpaths::binDir(u"/pellucidan-cli")), "pellucidan-cli is not built");
     }
 
     void aSaveOnAFullDiskLeavesTheProjectAsItWas_data()

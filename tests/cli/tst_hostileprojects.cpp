@@ -2,6 +2,7 @@
 // nothing outside the project's own member files is ever written, moved or removed.
 #include "common/testhelpers.h"
 #include "../core/storage/storagetesthelpers.h"
+#include "common/testpaths.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -77,7 +78,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QVERIFY2(QFileInfo::exists(QStringLiteral(PELLUCIDAN_BIN_DIR "/pellucidan-cli")), "pellucidan-cli is not built");
+        QVERIFY2(QFileInfo::exists(testpaths::binDir(u"/pellucidan-cli")), "pellucidan-cli is not built");
     }
 
     void checkAndSaveLeaveEveryOtherFileAlone_data()
@@ -85,7 +86,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fixtureDir");
         QTest::addColumn<QString>("marker");
         for (const QString &set : {QStringLiteral("projects"), QStringLiteral("hostile")}) {
-            const QString root = QStringLiteral(PELLUCIDAN_TEST_DATA "/") + set;
+            const QString root = testpaths::testData(u"/") + set;
             QDirIterator it(root, {QStringLiteral("*.plq")}, QDir::Files, QDirIterator::Subdirectories);
             while (it.hasNext()) {
                 const QFileInfo marker(it.next());
@@ -147,7 +148,7 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QFETCH(QString, text);
         QTemporaryDir dir;
-        const QString path = placeFixture(dir, QStringLiteral(PELLUCIDAN_TEST_DATA "/hostile/") + fixture, QStringLiteral("P.plq"));
+        const QString path = placeFixture(dir, testpaths::testData(u"/hostile/") + fixture, QStringLiteral("P.plq"));
         const Run check = cli({QStringLiteral("check"), path});
         QCOMPARE(check.status, 1);
         QVERIFY2(check.err.contains(file.toUtf8()), check.err.constData());
@@ -164,7 +165,7 @@ private Q_SLOTS:
     void setRefusesTypesTheFormatCannotStore()
     {
         QTemporaryDir dir;
-        const QString path = placeFixture(dir, QStringLiteral(PELLUCIDAN_TEST_DATA "/hostile/foreign-files"), QStringLiteral("P.plq"));
+        const QString path = placeFixture(dir, testpaths::testData(u"/hostile/foreign-files"), QStringLiteral("P.plq"));
         const auto start = tree(dir.path());
         for (const QString &type : {QStringLiteral("Markdown"), QStringLiteral("html"), QString()}) {
             const Run run = cli({QStringLiteral("set"), path, QStringLiteral("1"), QStringLiteral("type"), type});
@@ -178,7 +179,7 @@ private Q_SLOTS:
     void idsFromFilesNeverLeadOutsideTheProject()
     {
         QTemporaryDir dir;
-        const QString path = placeFixture(dir, QStringLiteral(PELLUCIDAN_TEST_DATA "/hostile/escaping-ids"), QStringLiteral("P.plq"));
+        const QString path = placeFixture(dir, testpaths::testData(u"/hostile/escaping-ids"), QStringLiteral("P.plq"));
         const Run check = cli({QStringLiteral("check"), path});
         QCOMPARE(check.status, 1);
         QVERIFY2(check.err.contains("characters/0-Anna_Grey.txt"), check.err.constData());
@@ -201,7 +202,7 @@ private Q_SLOTS:
     void foreignFilesNeitherBlockTheLoadNorAreTouched()
     {
         QTemporaryDir dir;
-        const QString path = placeFixture(dir, QStringLiteral(PELLUCIDAN_TEST_DATA "/hostile/foreign-files"), QStringLiteral("P.plq"));
+        const QString path = placeFixture(dir, testpaths::testData(u"/hostile/foreign-files"), QStringLiteral("P.plq"));
         const Run check = cli({QStringLiteral("check"), path});
         QVERIFY2(check.status == 0, check.err.constData());
         const QJsonObject project = info(path);
@@ -212,7 +213,7 @@ private Q_SLOTS:
     void emptyRevisionsFileLoadsAsNoRevisions()
     {
         QTemporaryDir dir;
-        const QString path = placeFixture(dir, QStringLiteral(PELLUCIDAN_TEST_DATA "/hostile/empty-revisions"), QStringLiteral("P.plq"));
+        const QString path = placeFixture(dir, testpaths::testData(u"/hostile/empty-revisions"), QStringLiteral("P.plq"));
         const Run check = cli({QStringLiteral("check"), path});
         QCOMPARE(check.status, 1);
         QVERIFY2(check.err.contains("revisions.xml"), check.err.constData());
@@ -223,7 +224,7 @@ private Q_SLOTS:
     void htmlTextsKeepTheirParagraphs()
     {
         QTemporaryDir dir;
-        const QString path = placeFixture(dir, QStringLiteral(PELLUCIDAN_TEST_DATA "/hostile/html-text"), QStringLiteral("P.plq"));
+        const QString path = placeFixture(dir, testpaths::testData(u"/hostile/html-text"), QStringLiteral("P.plq"));
         const QJsonObject item = firstItem(info(path));
         QCOMPARE(item.value(QStringLiteral("type")).toString(), QStringLiteral("md"));
         QCOMPARE(item.value(QStringLiteral("text")).toString().trimmed(), QStringLiteral("One\n\nTwo"));
@@ -232,7 +233,7 @@ private Q_SLOTS:
     void outOfRangeNumbersAreLeftOut()
     {
         QTemporaryDir dir;
-        const QString path = placeFixture(dir, QStringLiteral(PELLUCIDAN_TEST_DATA "/hostile/out-of-range-numbers"), QStringLiteral("P.plq"));
+        const QString path = placeFixture(dir, testpaths::testData(u"/hostile/out-of-range-numbers"), QStringLiteral("P.plq"));
         const Run check = cli({QStringLiteral("check"), path});
         QCOMPARE(check.status, 1);
         QVERIFY2(check.err.contains("setGoal") && check.err.contains("label"), check.err.constData());

@@ -1,6 +1,7 @@
 // The project lock and backups seen from outside: pellucidan-cli and two running programs.
 #include "core/storage/projectlock.h"
 #include "common/testhelpers.h"
+#include "common/testpaths.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -90,7 +91,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(QFileInfo::exists(QStringLiteral(PELLUCIDAN_BIN_DIR "/pellucidan-cli")), "pellucidan-cli is not built");
+        QVERIFY2(QFileInfo::exists(testpaths::binDir(u"/pellucidan-cli")), "pellucidan-cli is not built");
         m_live.start(QStringLiteral("sleep"), {QStringLiteral("600")});
         QVERIFY(m_live.waitForStarted());
     }
@@ -207,7 +208,7 @@ private Q_SLOTS:
     // SIGKILL leaves the lock behind and the next program takes it over without asking.
     void aKilledProgramsLockIsTakenOverByTheNextOne()
     {
-        const QString app = QStringLiteral(PELLUCIDAN_BIN_DIR "/pellucidan");
+        const QString app = testpaths::binDir(u"/pellucidan");
         QVERIFY2(QFileInfo::exists(app), "pellucidan is not built");
         const QString marker = newProject();
         const QString lockPath = ProjectLock::lockPathFor(marker);

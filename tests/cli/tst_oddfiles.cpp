@@ -2,6 +2,7 @@
 // values given to `set`: nothing is lost, nothing blocks, every file left out is named.
 #include "common/testhelpers.h"
 #include "core/storage/ziparchive.h"
+#include "common/testpaths.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -83,7 +84,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QVERIFY2(QFileInfo::exists(QStringLiteral(PELLUCIDAN_BIN_DIR "/pellucidan-cli")), "pellucidan-cli is not built");
+        QVERIFY2(QFileInfo::exists(testpaths::binDir(u"/pellucidan-cli")), "pellucidan-cli is not built");
     }
 
     void anArchiveSaveKeepsTheEntriesTheLoaderSkipped()

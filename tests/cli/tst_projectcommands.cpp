@@ -6,6 +6,7 @@
 #include "core/storage/loadsave.h"
 #include "common/testhelpers.h"
 #include "common/requirements.h"
+#include "common/testpaths.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -72,7 +73,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QVERIFY2(QFileInfo::exists(QStringLiteral(PELLUCIDAN_BIN_DIR "/pellucidan-cli")), "pellucidan-cli is not built");
+        QVERIFY2(QFileInfo::exists(testpaths::binDir(u"/pellucidan-cli")), "pellucidan-cli is not built");
     }
 
     void newBuildsTheTemplateOutline()
@@ -258,7 +259,7 @@ private Q_SLOTS:
             arguments.append(QStringLiteral("--force"));
         QProcess process;
         process.setProcessEnvironment(cliEnvironment());
-        process.start(QStringLiteral(PELLUCIDAN_BIN_DIR "/pellucidan-cli"), arguments);
+        process.start(testpaths::binDir(u"/pellucidan-cli"), arguments);
         QVERIFY(process.waitForStarted());
         // Blocked in read() on file descriptor 0, whatever number read has on this machine.
         QFile syscall(QStringLiteral("/proc/%1/syscall").arg(process.processId()));
@@ -316,7 +317,7 @@ private Q_SLOTS:
 
         QElapsedTimer clock;
         clock.start();
-        const QByteArray cliPath = PELLUCIDAN_BIN_DIR "/pellucidan-cli";
+        const QByteArray cliPath = testpaths::binDir(u"/pellucidan-cli").toUtf8();
         QStringList accepted = {QString()};
         int killed = 0;
         for (int round = 0; round < 40 && clock.elapsed() < 60000; ++round) {

@@ -2,6 +2,7 @@
 #include "core/storage/journalfile.h"
 #include "core/storage/journalrecovery.h"
 #include "common/testhelpers.h"
+#include "common/testpaths.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -66,7 +67,7 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY2(QFileInfo::exists(QStringLiteral(PELLUCIDAN_BIN_DIR "/pellucidan-cli")), "pellucidan-cli is not built"); }
+    void initTestCase() { QVERIFY2(QFileInfo::exists(testpaths::binDir(u"/pellucidan-cli")), "pellucidan-cli is not built"); }
 
     void init()
     {

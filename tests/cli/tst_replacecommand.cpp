@@ -1,6 +1,7 @@
 #include "core/search/searchfixture.h"
 #include "core/storage/loadsave.h"
 #include "common/testhelpers.h"
+#include "common/testpaths.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -76,7 +77,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QVERIFY2(QFileInfo::exists(QStringLiteral(PELLUCIDAN_BIN_DIR "/pellucidan-cli")), "pellucidan-cli is not built");
+        QVERIFY2(QFileInfo::exists(testpaths::binDir(u"/pellucidan-cli")), "pellucidan-cli is not built");
     }
 
     // A fresh project for every test: the fixture's material, a reference to Ann, and files

@@ -1,4 +1,5 @@
 #include "common/testhelpers.h"
+#include "common/testpaths.h"
 
 #include <QDate>
 #include <QDir>
@@ -54,7 +55,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QVERIFY2(QFileInfo::exists(QStringLiteral(PELLUCIDAN_BIN_DIR "/pellucidan-cli")), "pellucidan-cli is not built");
+        QVERIFY2(QFileInfo::exists(testpaths::binDir(u"/pellucidan-cli")), "pellucidan-cli is not built");
     }
 
     void shouldShowTheWordsASetAddedAsWrittenToday()
@@ -93,7 +94,7 @@ private Q_SLOTS:
 
     void shouldListTheTopLevelOfAProjectWithoutAHistory()
     {
-        const QJsonObject result = stats(QStringLiteral(PELLUCIDAN_TEST_DATA "/projects/complete.plq"));
+        const QJsonObject result = stats(testpaths::testData(u"/projects/complete.plq"));
         const QJsonArray parts = result.value(QStringLiteral("topLevel")).toArray();
         QVERIFY(!parts.isEmpty());
         int words = 0;
@@ -107,7 +108,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");
-        const QString project = QStringLiteral(PELLUCIDAN_TEST_DATA "/projects/complete.plq");
+        const QString project = testpaths::testData(u"/projects/complete.plq");
         QTest::newRow("no project") << QStringList{} << 2;
         QTest::newRow("an unknown option") << QStringList{project, QStringLiteral("--weeks")} << 2;
         QTest::newRow("no number after --days") << QStringList{project, QStringLiteral("--days")} << 2;

@@ -20,6 +20,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include "common/testpaths.h"
 
 namespace testhelpers {
 
@@ -78,7 +79,7 @@ inline CliRun runCli(const QStringList &arguments, const QProcessEnvironment &en
 {
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(PELLUCIDAN_BIN_DIR "/pellucidan-cli"), arguments);
+    process.start(testpaths::binDir(u"/pellucidan-cli"), arguments);
     process.waitForStarted();
     if (!input.isEmpty())
         process.write(input);

@@ -6,6 +6,7 @@
 #include "core/storage/ziparchive.h"
 #include "common/testhelpers.h"
 #include "core/storage/sampleproject.h"
+#include "common/testpaths.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -139,8 +140,8 @@ private Q_SLOTS:
     void shouldLoadAProjectWithoutAHistoryAndStartOneWhenWordsAreWritten()
     {
         QTemporaryDir dir;
-        QVERIFY(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-R"), QStringLiteral(PELLUCIDAN_TEST_DATA "/projects/complete"),
-                                                         QStringLiteral(PELLUCIDAN_TEST_DATA "/projects/complete.plq"), dir.path()}) == 0);
+        QVERIFY(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-R"), testpaths::testData(u"/projects/complete"),
+                                                         testpaths::testData(u"/projects/complete.plq"), dir.path()}) == 0);
         const QString path = dir.filePath(QStringLiteral("complete.plq"));
         const QString file = dir.filePath(QStringLiteral("complete/") + member);
         Project project;

@@ -2,6 +2,7 @@
 #include "core/stats/writinghistory.h"
 #include "core/stats/writingtracker.h"
 #include "common/testhelpers.h"
+#include "common/testpaths.h"
 
 #include <QTest>
 
@@ -11,7 +12,7 @@ const QString heading = QStringLiteral("# Pellucidan writing history: date, tota
 
 WritingHistory fixture()
 {
-    const QByteArray bytes = testhelpers::readFile(QStringLiteral(PELLUCIDAN_TEST_DATA "/history/writing-history.txt"));
+    const QByteArray bytes = testhelpers::readFile(testpaths::testData(u"/history/writing-history.txt"));
     auto [history, parsed] = WritingHistory::parse(QString::fromUtf8(bytes));
     return history;
 }

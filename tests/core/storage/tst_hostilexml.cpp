@@ -8,6 +8,7 @@
 #include "core/storage/loadsave.h"
 #include "core/storage/ziparchive.h"
 #include "common/testhelpers.h"
+#include "common/testpaths.h"
 
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -18,7 +19,7 @@ namespace {
 
 QString hostile(const QString &name)
 {
-    return QStringLiteral(PELLUCIDAN_TEST_DATA "/hostile-xml/") + name;
+    return testpaths::testData(u"/hostile-xml/") + name;
 }
 
 // The fixture copied to a throw-away folder, so nothing can touch the source tree.

@@ -6,6 +6,7 @@
 #include "sampleproject.h"
 #include "storagetesthelpers.h"
 #include "common/testhelpers.h"
+#include "common/testpaths.h"
 
 #include <QStandardPaths>
 #include <QDirIterator>
@@ -30,7 +31,7 @@ ProjectLoadResult load(Project &project, const QString &path)
 
 QString fixture(const QString &name)
 {
-    return QStringLiteral(PELLUCIDAN_TEST_DATA "/projects/") + name;
+    return testpaths::testData(u"/projects/") + name;
 }
 
 } // namespace

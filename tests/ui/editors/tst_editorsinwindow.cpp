@@ -18,6 +18,7 @@
 #include "ui/mainwindow/tabs/editortab.h"
 #include "ui/metadata/metadataview.h"
 #include "common/requirements.h"
+#include "common/testpaths.h"
 #include <QTreeView>
 
 #include <QAction>
@@ -66,7 +67,7 @@ outlineItem *firstText(outlineItem *item)
 // Opens a copy of the demo project in the window and shows its first text in the main editor.
 MDEditView *openFirstText(MainWindow &window, QTemporaryDir &dir, outlineItem **opened = nullptr)
 {
-    const QString shipped = QStringLiteral(PELLUCIDAN_TEST_DATA "/../../resources/sample-projects/");
+    const QString shipped = testpaths::testData(u"/../../resources/sample-projects/");
     if (!copyTree(shipped + demo, dir.filePath(demo))
         || !QFile::copy(shipped + demo + u".plq"_s, dir.filePath(demo + u".plq"_s)))
         return nullptr;
@@ -112,7 +113,7 @@ private Q_SLOTS:
 
     void shouldKeepExactlyWhatWasTypedAcrossSaveAndReopen()
     {
-        const QString shipped = QStringLiteral(PELLUCIDAN_TEST_DATA "/../../resources/sample-projects/");
+        const QString shipped = testpaths::testData(u"/../../resources/sample-projects/");
         QVERIFY2(QFile::exists(shipped + demo + u".plq"_s), "the demo project is missing from resources/sample-projects");
         QTemporaryDir dir;
         testhelpers::isolateUserSettings(dir);
@@ -198,7 +199,7 @@ private Q_SLOTS:
     // must never take back what was typed.
     void shouldKeepAListItemTypedAtAWritersPace()
     {
-        const QString shipped = QStringLiteral(PELLUCIDAN_TEST_DATA "/../../resources/sample-projects/");
+        const QString shipped = testpaths::testData(u"/../../resources/sample-projects/");
         QTemporaryDir dir;
         testhelpers::isolateUserSettings(dir);
         QVERIFY(copyTree(shipped + demo, dir.filePath(demo)));
@@ -333,7 +334,7 @@ private Q_SLOTS:
     void shouldSaveASummaryTypedAfterReopeningThoughItsFieldIsShownTwice()
     {
         // The summary pages show each level twice; after a reopen both fields are bound again.
-        const QString shipped = QStringLiteral(PELLUCIDAN_TEST_DATA "/../../resources/sample-projects/");
+        const QString shipped = testpaths::testData(u"/../../resources/sample-projects/");
         QTemporaryDir dir;
         testhelpers::isolateUserSettings(dir);
         QVERIFY(copyTree(shipped + demo, dir.filePath(demo)));

@@ -4,6 +4,7 @@
 #include "ui/tools/statisticswindow.h"
 #include "common/scripteddialogprovider.h"
 #include "common/testhelpers.h"
+#include "common/testpaths.h"
 
 #include <QAbstractBarSeries>
 #include <QBarSet>
@@ -68,7 +69,7 @@ private Q_SLOTS:
     {
         m_project = std::make_unique<Project>();
         m_project->writingTracker().setClock([] { return fixedNow; });
-        const QByteArray bytes = testhelpers::readFile(QStringLiteral(PELLUCIDAN_TEST_DATA "/history/writing-history.txt"));
+        const QByteArray bytes = testhelpers::readFile(testpaths::testData(u"/history/writing-history.txt"));
         QCOMPARE(projectHistory::read(*m_project, bytes), QStringList());
         projectHistory::start(*m_project);
         StatisticsWindow::Source source;

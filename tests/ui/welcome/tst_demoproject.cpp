@@ -11,6 +11,7 @@
 #include "core/settings/settings.h"
 #include "core/storage/loadsave.h"
 #include "core/templates/templates.h"
+#include "common/testpaths.h"
 
 #include <QColor>
 #include <QDir>
@@ -231,7 +232,7 @@ private Q_SLOTS:
 
     void theShippedDemoOpensCleanly()
     {
-        const QString shipped = QStringLiteral(PELLUCIDAN_TEST_DATA "/../../resources/sample-projects/")
+        const QString shipped = testpaths::testData(u"/../../resources/sample-projects/")
                                 + QString::fromUtf8(demoName);
         // The demo is committed with the program: its loss is a fault, not a reason to skip.
         QVERIFY2(QFile::exists(shipped), qPrintable(shipped));
