@@ -156,6 +156,17 @@ void TextDocument::scheduleCommit()
     m_pause->start();
 }
 
+void TextDocument::commitWord()
+{
+    // At 100,000 characters a write-back costs about a millisecond; every few words is plenty
+    // for the counts, and the pause writes the rest.
+    constexpr int longText = 100'000;
+    constexpr int wordPace = 1000;
+    if (m_document->characterCount() > longText && m_lastCommit.isValid() && !m_lastCommit.hasExpired(wordPace))
+        return;
+    commit();
+}
+
 void TextDocument::commit()
 {
     m_pause->stop();
@@ -164,6 +175,7 @@ void TextDocument::commit()
     const QString text = plainText();
     if (text == m_base || !m_cell.isValid())
         return;
+    m_lastCommit.start();
     m_base = text;
     m_writing = true;
     const_cast<QAbstractItemModel *>(m_cell.model())->setData(m_cell, text, Qt::EditRole);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPersistentModelIndex>
 #include <QPointer>
@@ -39,6 +40,9 @@ public:
     bool hasPendingEdits() const;
     // Writes pending typing to the model now.
     void commit();
+    // A word was finished: written at once, but for a long text at most once a second (and
+    // at every pause), as each write-back copies and compares the whole text.
+    void commitWord();
     // Restarts the pause after which typing is written back.
     void scheduleCommit();
 
@@ -85,6 +89,7 @@ private:
     mutable QString m_text;   // the document's text as plainText() gives it, while m_textKnown
     mutable bool m_textKnown = false;
     int m_knownRevision = -1; // the document's revision at the last edit seen
+    QElapsedTimer m_lastCommit; // since the last write-back
     bool m_pending = false;   // edited since the last write-back
     bool m_writing = false;   // the model change under way is our own write
     bool m_applying = false;  // the document edit under way comes from the model

@@ -790,8 +790,13 @@ void textEditView::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTextEdit::keyPressEvent(event);
-    if (event->key() == Qt::Key_Space)
-        submit(); // each finished word reaches the model and its counts at once
+    if (event->key() != Qt::Key_Space)
+        return;
+    // Each finished word reaches the model and its counts at once (a long text, every second).
+    if (m_shared)
+        m_shared->commitWord();
+    else
+        submit();
 }
 
 bool textEditView::canInsertFromMimeData(const QMimeData *source) const

@@ -121,6 +121,8 @@ void outlineView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bot
         }
         if (!shown)
             return;
+        if (countsOnly && !viewport()->isVisible())
+            return; // painted from the model when shown
         if (countsOnly && bottomRight.row() - topLeft.row() <= 64) {
             for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
                 for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {

@@ -218,6 +218,41 @@ private Q_SLOTS:
         QCOMPARE(item->text(), expected);
     }
 
+    // GIVEN a text WHEN the writer types six words THEN a short text reaches the model at each
+    // finished word, a long one (each write-back copies all of it) at a pace, and both whole
+    // once the typing rests.
+    void shouldWriteFinishedWordsAtAPaceThatSuitsTheText_data()
+    {
+        QTest::addColumn<int>("paragraphs");
+        QTest::addColumn<bool>("everyWord");
+        QTest::newRow("a scene") << 3 << true;
+        QTest::newRow("a book in one text") << 2500 << false; // 120,000 characters
+    }
+
+    void shouldWriteFinishedWordsAtAPaceThatSuitsTheText()
+    {
+        QFETCH(int, paragraphs);
+        QFETCH(bool, everyWord);
+        const QString paragraph = QStringLiteral("Words that fill a page of the book here.\n\n");
+        Project project;
+        outlineItem *item = addText(project, QStringLiteral("Book"), paragraph.repeated(paragraphs));
+        MDEditView pane(nullptr, project.mdlOutline()->indexFromItem(item, O::text));
+        pane.resize(600, 400);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        pane.setFocus();
+        pane.moveCursor(QTextCursor::End);
+        QVERIFY(pane.sharedDocument());
+        QSignalSpy writes(pane.sharedDocument(), &TextDocument::committed);
+        QTest::keyClicks(&pane, QStringLiteral("one two three four five six "));
+        if (everyWord)
+            QCOMPARE(writes.count(), 6);
+        else
+            QVERIFY2(writes.count() >= 1 && writes.count() < 6, qPrintable(QString::number(writes.count())));
+        QTRY_COMPARE(item->text(), TextDocument::plainTextOf(pane.document()));
+        QVERIFY(item->text().endsWith(QLatin1String("\n\none two three four five six ")));
+    }
+
     // Switching a pane to another text and back finds the first text's undo history.
     void shouldKeepTheUndoHistoryWhenAPaneComesBack()
     {
