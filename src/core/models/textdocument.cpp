@@ -176,9 +176,11 @@ void TextDocument::commit()
     if (text == m_base || !m_cell.isValid())
         return;
     m_lastCommit.start();
-    m_base = text;
+    // The model gets a copy of its own: the followed text stays unshared, so the next keystroke
+    // edits it in place instead of copying the whole text (twice, as it grows again).
+    m_base = QString(text.constData(), text.size());
     m_writing = true;
-    const_cast<QAbstractItemModel *>(m_cell.model())->setData(m_cell, text, Qt::EditRole);
+    const_cast<QAbstractItemModel *>(m_cell.model())->setData(m_cell, m_base, Qt::EditRole);
     m_writing = false;
     Q_EMIT committed();
 }

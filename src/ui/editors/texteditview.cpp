@@ -35,6 +35,7 @@
 #include <QStandardItem>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -100,6 +101,7 @@ textEditView::textEditView(QWidget *parent, const QModelIndex &index, const QStr
     m_updateTimer->setInterval(500);
     connect(m_updateTimer, &QTimer::timeout, this, &textEditView::submit);
     connect(document(), &QTextDocument::contentsChange, this, &textEditView::documentChanged);
+    connect(this, &QTextEdit::cursorPositionChanged, this, &textEditView::keepCursorParagraphShaped);
     m_lastRevision = document()->revision();
     setEnabled(false);
     // Known before the text is first highlighted, so that it is highlighted once. The
@@ -196,6 +198,9 @@ void textEditView::leaveSharedDocument()
 void textEditView::switchDocument(QTextDocument *next)
 {
     QTextDocument *previous = document();
+    if (QTextLayout *kept = m_shapedParagraph.isNull() ? nullptr : m_shapedParagraph.block().layout())
+        kept->setCacheEnabled(false); // a shared document stays, without this field's cursor
+    m_shapedParagraph = QTextCursor();
     disconnect(previous, nullptr, this, nullptr);
     disconnect(previous->documentLayout(), nullptr, this, nullptr);
     const bool connected = m_documentConnected;
@@ -212,6 +217,27 @@ void textEditView::switchDocument(QTextDocument *next)
 }
 
 void textEditView::documentSwitched() {}
+
+void textEditView::keepCursorParagraphShaped()
+{
+    // Qt throws a paragraph's shaped glyphs away once it is laid out, and shapes its lines again
+    // to draw them and to place the cursor: at each keystroke in a ten-line paragraph, that is
+    // most of the work. The paragraph being written keeps them (a paragraph's worth of memory).
+    const QTextBlock current = textCursor().block();
+    const bool same = !m_shapedParagraph.isNull() && m_shapedParagraph.document() == document();
+    const QTextBlock kept = same ? m_shapedParagraph.block() : QTextBlock();
+    if (kept != current && kept.isValid() && kept.layout())
+        kept.layout()->setCacheEnabled(false);
+    if (!current.isValid() || !current.layout()) {
+        m_shapedParagraph = QTextCursor();
+        return;
+    }
+    // Checked each time: a text set anew keeps the block but not its layout's setting.
+    if (!current.layout()->cacheEnabled())
+        current.layout()->setCacheEnabled(true);
+    if (kept != current)
+        m_shapedParagraph = QTextCursor(current);
+}
 
 void textEditView::takeSharedDocument()
 {

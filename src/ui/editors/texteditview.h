@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QVariantMap>
 
@@ -159,6 +160,8 @@ private:
     // This field leads its shared document: the document is laid out, coloured and highlighted
     // as this field shows it.
     void takeSharedDocument();
+    // The paragraph the cursor is in keeps its shaped glyphs between layouts.
+    void keepCursorParagraphShaped();
 
     int m_column = 10;
     QPersistentModelIndex m_index;
@@ -192,6 +195,7 @@ private:
     int m_tooltipActive = 0;
     QTimer *m_updateTimer = nullptr;
     std::unique_ptr<TextLayoutDevice> m_layoutDevice;
+    QTextCursor m_shapedParagraph; // at the start of the paragraph keeping its glyphs
     bool m_paintsOwnBackground = false; // false where what lies behind the text shows through
     // The text column of the main editor's page (textEditor settings); off elsewhere.
     struct Page

@@ -70,6 +70,7 @@ private Q_SLOTS:
     void shouldApplyTextEditorSettingsToOutlineTextsOnly();
     void shouldRepaintOnlyTheTextAreaOnASolidBackground_data();
     void shouldRepaintOnlyTheTextAreaOnASolidBackground();
+    void shouldKeepOnlyTheWrittenParagraphShaped();
     void shouldZoomEveryOutlineTextWithControlWheel();
     void shouldOfferDictionaryEntriesForMisspelledWords();
     void shouldOfferCreationEntriesOnlyForASelectedOrMisspelledWord();
@@ -446,6 +447,36 @@ void tst_TextEditView::shouldRepaintOnlyTheTextAreaOnASolidBackground_data()
                                              << QApplication::palette().color(QPalette::Base) << true;
     QTest::newRow("transparent") << u"#f4e8c8"_s << true << QColor(Qt::red) << false;
     QTest::newRow("see-through colour") << u"#80f4e8c8"_s << false << QColor() << false;
+}
+
+// Qt shapes a paragraph's lines anew for each paint and cursor move unless its layout keeps
+// them: the paragraph being written keeps them, and only that one (memory stays flat).
+void tst_TextEditView::shouldKeepOnlyTheWrittenParagraphShaped()
+{
+    model->item(0, 1)->setText(u"First paragraph.\nSecond paragraph.\nThird."_s);
+    edit->setCurrentModelIndex(model->index(0, 0));
+    edit->setFocus();
+    const auto keeping = [&] {
+        QList<int> blocks;
+        for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
+            if (block.layout()->cacheEnabled())
+                blocks << block.blockNumber();
+        }
+        return blocks;
+    };
+    edit->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(edit.get(), u"A "_s);
+    QCOMPARE(keeping(), QList<int>{0});
+    QTest::keyClick(edit.get(), Qt::Key_Down);
+    QTest::keyClick(edit.get(), Qt::Key_Down);
+    QCOMPARE(keeping(), QList<int>{2});
+    QTest::keyClick(edit.get(), Qt::Key_Return);
+    QTest::keyClicks(edit.get(), u"New"_s);
+    QCOMPARE(keeping(), QList<int>{3});
+    // Another text in the field: its old paragraphs are let go, the new one kept.
+    edit->setCurrentModelIndex(model->index(1, 0));
+    edit->moveCursor(QTextCursor::End);
+    QCOMPARE(keeping(), QList<int>{0});
 }
 
 void tst_TextEditView::shouldRepaintOnlyTheTextAreaOnASolidBackground()
