@@ -23,14 +23,65 @@ namespace {
 
 constexpr int frameBytes = 8; // length and CRC-32, little-endian
 
+QByteArray framed(const QByteArray &bytes)
+{
+    QByteArray record;
+    record.reserve(frameBytes + bytes.size());
+    record.resize(frameBytes);
+    qToLittleEndian<quint32>(quint32(bytes.size()), record.data());
+    qToLittleEndian<quint32>(quint32(crc32(0L, reinterpret_cast<const Bytef *>(bytes.constData()), uInt(bytes.size()))),
+                             record.data() + 4);
+    record += bytes;
+    return record;
+}
+
 QByteArray frame(const QJsonObject &payload)
 {
-    const QByteArray bytes = QJsonDocument(payload).toJson(QJsonDocument::Compact);
-    QByteArray framed(frameBytes, Qt::Uninitialized);
-    qToLittleEndian<quint32>(quint32(bytes.size()), framed.data());
-    qToLittleEndian<quint32>(quint32(crc32(0L, reinterpret_cast<const Bytef *>(bytes.constData()), uInt(bytes.size()))),
-                             framed.data() + 4);
-    return framed + bytes;
+    return framed(QJsonDocument(payload).toJson(QJsonDocument::Compact));
+}
+
+// `text` as a JSON string. Qt's writer would first copy a book-long text into a document of its
+// own and escape it a character at a time: several times slower, on the first change of a text.
+void appendJsonString(QByteArray &out, const QString &text)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    const QByteArray utf8 = text.toUtf8();
+    out.reserve(out.size() + utf8.size() + utf8.size() / 16 + 2);
+    out += '"';
+    const char *p = utf8.constData();
+    const char *const end = p + utf8.size();
+    const char *run = p;
+    for (; p != end; ++p) {
+        const auto c = uchar(*p);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue; // UTF-8's other bytes are all 0x80 or above
+        out.append(run, p - run);
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\t': out += "\\t"; break;
+        case '\r': out += "\\r"; break;
+        default: {
+            const char escaped[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
+            out.append(escaped, sizeof escaped);
+        }
+        }
+        run = p + 1;
+    }
+    out.append(run, end - run);
+    out += '"';
+}
+
+// A record of `fields` and the text "s".
+QByteArray frameWithText(const QJsonObject &fields, const QString &text)
+{
+    QByteArray json = QJsonDocument(fields).toJson(QJsonDocument::Compact);
+    json.chop(1); // its closing brace
+    json += ",\"s\":";
+    appendJsonString(json, text);
+    json += '}';
+    return framed(json);
 }
 
 QString keyOf(const QString &id, const QString &field)
@@ -138,24 +189,24 @@ QByteArray headerRecord(const QString &canonicalMarkerPath, qint64 created)
 
 QByteArray fullRecord(const QString &id, const QString &field, const QString &text, qint64 time)
 {
-    return frame({{QStringLiteral("k"), QStringLiteral("f")},
-                  {QStringLiteral("id"), id},
-                  {QStringLiteral("f"), field},
-                  {QStringLiteral("t"), double(time)},
-                  {QStringLiteral("s"), text}});
+    return frameWithText({{QStringLiteral("k"), QStringLiteral("f")},
+                          {QStringLiteral("id"), id},
+                          {QStringLiteral("f"), field},
+                          {QStringLiteral("t"), double(time)}},
+                         text);
 }
 
 QByteArray rangeRecord(const QString &id, const QString &field, qint64 time, qsizetype oldLength, qsizetype position,
                        qsizetype removed, const QString &inserted)
 {
-    return frame({{QStringLiteral("k"), QStringLiteral("r")},
-                  {QStringLiteral("id"), id},
-                  {QStringLiteral("f"), field},
-                  {QStringLiteral("t"), double(time)},
-                  {QStringLiteral("n"), double(oldLength)},
-                  {QStringLiteral("p"), double(position)},
-                  {QStringLiteral("d"), double(removed)},
-                  {QStringLiteral("s"), inserted}});
+    return frameWithText({{QStringLiteral("k"), QStringLiteral("r")},
+                          {QStringLiteral("id"), id},
+                          {QStringLiteral("f"), field},
+                          {QStringLiteral("t"), double(time)},
+                          {QStringLiteral("n"), double(oldLength)},
+                          {QStringLiteral("p"), double(position)},
+                          {QStringLiteral("d"), double(removed)}},
+                         inserted);
 }
 
 Contents read(const QString &path)

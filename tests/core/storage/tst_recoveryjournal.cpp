@@ -100,6 +100,9 @@ private Q_SLOTS:
             << QStringList{base, base.left(base.size() - 40), base.left(base.size() - 80)} << true;
         QTest::newRow("a long text replaced by a short one")
             << QStringList{base, u"Gone."_qs} << false;
+        const QString escaped = u"He said \"no\" \\ then\tleft\r\n"_qs + QChar(1) + QChar(0x1f) + u"/."_qs;
+        QTest::newRow("quotes, backslashes and control characters, short and long")
+            << QStringList{escaped, base + escaped, escaped + base + escaped} << false;
         QTest::newRow("non-Latin text and line breaks")
             << QStringList{u"Ἐν ἀρχῇ\nἦν"_qs, u"Ἐν ἀρχῇ ἦν\nὁ λόγος 😀"_qs} << false;
     }
