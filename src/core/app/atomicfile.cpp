@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -155,7 +156,14 @@ ReadResult readRegularFile(const QString &path, qint64 limit)
         ::close(fd);
         return fail(QCoreApplication::translate("atomicfile", "it is larger than %1 MB").arg(limit / (1024 * 1024)));
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // Taken before reading: a change while reading then shows as a change, never hides.
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    result.stamp.size = qint64(info.st_size);
+    result.stamp.modifiedNs = qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+    result.stamp.takenNs = qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+    // O_NONBLOCK stays: it changes nothing for a regular file on almost every file system, and
+    // a project of two thousand texts reads faster without two more system calls per file.
     // One byte past the limit at most: the file may grow while it is read.
     QByteArray bytes;
     bytes.reserve(qsizetype(info.st_size));
@@ -165,6 +173,10 @@ ReadResult readRegularFile(const QString &path, qint64 limit)
         if (read < 0) {
             if (errno == EINTR)
                 continue;
+            if (errno == EAGAIN) { // a file system that does heed it for a regular file
+                ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+                continue;
+            }
             const int code = errno;
             ::close(fd);
             return fail(systemError(code));

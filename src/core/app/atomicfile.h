@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/filestamp.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -22,7 +24,8 @@ struct ReadResult
 {
     bool ok = false;
     QByteArray bytes;
-    QString error; // names the file; empty on success
+    QString error;   // names the file; empty on success
+    FileStamp stamp; // the file as it was opened, before reading (no digest)
 };
 
 // Reads a whole regular file of at most `limit` bytes. Anything else is refused without reading:

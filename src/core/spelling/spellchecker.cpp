@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QLoggingCategory>
 
+#include <future>
+
 #include <vector>
 
 Q_LOGGING_CATEGORY(lcSpellchecker, "pellucidan.spelling.spellchecker")
@@ -25,7 +27,10 @@ struct Registry {
     bool initialised = false;
     std::vector<std::unique_ptr<SpellBackend>> backEnds;
     QHash<QString, std::shared_ptr<BasicDictionary>> cache;
+    std::future<void> prefetching;
 };
+
+thread_local bool onPrefetchThread = false;
 
 Registry &registry()
 {
@@ -33,10 +38,18 @@ Registry &registry()
     return instance;
 }
 
+// A dictionary being made on another thread is made before anything else is asked.
+void waitForPrefetch()
+{
+    if (!onPrefetchThread && registry().prefetching.valid())
+        registry().prefetching.get();
+}
+
 } // namespace
 
 void Spellchecker::registerImplementation(std::unique_ptr<SpellBackend> backEnd)
 {
+    waitForPrefetch();
     registry().initialised = true;
     if (backEnd)
         registry().backEnds.push_back(std::move(backEnd));
@@ -52,6 +65,7 @@ void Spellchecker::registerDefaultImplementations()
 
 void Spellchecker::clearImplementations()
 {
+    waitForPrefetch();
     registry().cache.clear();
     registry().backEnds.clear();
     registry().initialised = true;
@@ -59,6 +73,7 @@ void Spellchecker::clearImplementations()
 
 QList<SpellBackend *> Spellchecker::backEnds()
 {
+    waitForPrefetch();
     if (!registry().initialised)
         registerDefaultImplementations();
     QList<SpellBackend *> list;
@@ -137,8 +152,18 @@ QMap<QString, QString> Spellchecker::getLibraryURLs()
     return result;
 }
 
+void Spellchecker::prefetchDictionary(const QString &name)
+{
+    waitForPrefetch(); // one at a time
+    registry().prefetching = std::async(std::launch::async, [name] {
+        onPrefetchThread = true;
+        getDictionary(name);
+    });
+}
+
 std::shared_ptr<BasicDictionary> Spellchecker::getDictionary(const QString &requested)
 {
+    waitForPrefetch();
     QString name = requested.isEmpty() ? getDefaultDictionary() : requested;
     if (name.isEmpty())
         return nullptr;

@@ -41,6 +41,10 @@ public:
     static QMap<QString, QString> getLibraryURLs();
     // Null for an unknown or uninstalled library or a dictionary that cannot be made (no message).
     static std::shared_ptr<BasicDictionary> getDictionary(const QString &name = QString());
+    // Starts making the dictionary on another thread while the caller goes on (opening a project
+    // builds its window meanwhile); getDictionary() then finds it made. Every call of this class
+    // first waits for it, so the back ends are never used by two threads at once.
+    static void prefetchDictionary(const QString &name);
 
 private:
     static QList<SpellBackend *> backEnds();

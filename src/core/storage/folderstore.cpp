@@ -507,8 +507,6 @@ FolderReadResult readProjectFolder(const QString &folder)
     qint64 total = 0;
     for (const QString &path : listMembersOnDisk(folder, &result.notRead)) {
         const QString fullPath = folder + QLatin1Char('/') + path;
-        // Taken before reading: a change in between then shows as a change, never hides.
-        const FileStamp stamp = stampOfFile(fullPath);
         // Only a regular file of a sane size: one swapped for a pipe or a device since it was
         // listed must not block or fill the memory.
         ReadResult read = readRegularFile(fullPath, limit - total);
@@ -525,8 +523,7 @@ FolderReadResult readProjectFolder(const QString &folder)
             continue;
         }
         result.files.insert(path, std::move(read.bytes));
-        if (stamp.isValid())
-            result.stamps.insert(path, stamp);
+        result.stamps.insert(path, read.stamp);
     }
     for (const QString &line : std::as_const(result.notRead))
         qCWarning(lcFolderStore).noquote() << line;

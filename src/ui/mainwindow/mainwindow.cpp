@@ -5,6 +5,7 @@
 #include "core/models/outlinemodel.h"
 #include "core/models/project.h"
 #include "core/settings/settings.h"
+#include "core/spelling/spellchecker.h"
 #include "core/storage/loadsave.h"
 #include "core/storage/projectsession.h"
 #include "core/storage/projectwatcher.h"
@@ -215,6 +216,9 @@ bool MainWindow::loadProject(const QString &project, bool loadFromFile)
             settings().reset();
             return false;
         }
+        // Reading a dictionary takes a while: it is read while the window is built.
+        if (settings().value(QStringLiteral("spellcheck")).toBool())
+            Spellchecker::prefetchDictionary(settings().value(QStringLiteral("dict")).toString());
         appearance::adaptEditorColors(settings());
     } else if (m_session->takeLock(path) == ProjectSession::LockOutcome::Cancelled) {
         return false;

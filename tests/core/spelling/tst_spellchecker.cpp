@@ -2,6 +2,7 @@
 #include "core/spelling/enchantbackend.h"
 #include "core/spelling/grammarbackend.h"
 #include "core/spelling/gzipjson.h"
+#include "core/spelling/spellbackend.h"
 #include "core/spelling/spellchecker.h"
 #include "core/spelling/symdeletebackend.h"
 #include "core/spelling/wordfrequencybackend.h"
@@ -15,6 +16,57 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+// A back end that takes its time to make a dictionary and counts who is inside it at once.
+class SlowBackend : public SpellBackend
+{
+public:
+    mutable std::atomic<int> inside{0};
+    mutable std::atomic<int> most{0};
+    int made = 0;
+    std::thread::id madeOn;
+
+    QString libraryId() const override { Inside here(this); return QStringLiteral("slow"); }
+    QString url() const override { return {}; }
+    bool isInstalled() const override { Inside here(this); return true; }
+    QString defaultDictionary() const override { return QStringLiteral("xx"); }
+    QStringList dictionaries() const override { Inside here(this); return {QStringLiteral("xx")}; }
+    std::shared_ptr<BasicDictionary> createDictionary(const QString &name) override
+    {
+        Inside here(this);
+        QThread::msleep(300);
+        ++made;
+        madeOn = std::this_thread::get_id();
+        return std::make_shared<Words>(name);
+    }
+
+private:
+    struct Words : BasicDictionary
+    {
+        using BasicDictionary::BasicDictionary;
+        bool isMisspelled(const QString &) override { return false; }
+        QStringList getSuggestions(const QString &) override { return {}; }
+    };
+    struct Inside
+    {
+        const SlowBackend *backEnd;
+        explicit Inside(const SlowBackend *b) : backEnd(b)
+        {
+            const int now = ++b->inside;
+            int seen = b->most;
+            while (now > seen && !b->most.compare_exchange_weak(seen, now)) {}
+        }
+        ~Inside() { --backEnd->inside; }
+    };
+};
+
+} // namespace
 
 class tst_Spellchecker : public QObject
 {
@@ -45,6 +97,7 @@ private Q_SLOTS:
     void enchantDefaultIsTheBestInstalledDictionary();
     void enchantDefaultUnderTheCLocaleIsInstalled();
     void builtInCorrectorsWithoutWordListsAreInstalledWithoutDictionaries();
+    void prefetchedDictionaryIsMadeOnceElsewhereWhileOtherCallsWait();
 
 private:
     QString folder(const QString &name) const { return m_dir.filePath(name); }
@@ -81,6 +134,25 @@ void tst_Spellchecker::init()
 void tst_Spellchecker::cleanupTestCase()
 {
     Spellchecker::clearImplementations();
+}
+
+// GIVEN a dictionary being made on another thread WHEN the window asks for the lists and the
+// dictionary meanwhile THEN it waits (the back end is never used by two threads at once) and
+// gets the dictionary made once, there.
+void tst_Spellchecker::prefetchedDictionaryIsMadeOnceElsewhereWhileOtherCallsWait()
+{
+    Spellchecker::clearImplementations();
+    auto owned = std::make_unique<SlowBackend>();
+    SlowBackend *slow = owned.get();
+    Spellchecker::registerImplementation(std::move(owned));
+    Spellchecker::prefetchDictionary(u"slow:xx"_qs);
+    const auto lists = Spellchecker::availableDictionaries();
+    QCOMPARE(lists.value(0).second, QStringList{u"xx"_qs});
+    const std::shared_ptr<BasicDictionary> dictionary = Spellchecker::getDictionary(u"slow:xx"_qs);
+    QVERIFY(dictionary);
+    QCOMPARE(slow->made, 1);
+    QVERIFY(slow->madeOn != std::this_thread::get_id());
+    QCOMPARE(slow->most.load(), 1);
 }
 
 void tst_Spellchecker::registerAll()
