@@ -4,6 +4,7 @@
 #include "core/storage/durablebatch.h"
 #include "core/storage/projectformat.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -20,8 +21,10 @@
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
+#include <chrono>
 #include <climits>
 #include <fcntl.h>
+#include <future>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcFolderStore, "pellucidan.storage.folderstore")
@@ -498,6 +501,48 @@ void syncDirectory(const QString &path)
         return;
     ::fsync(fd);
     ::close(fd);
+}
+
+namespace {
+
+// Only the main thread starts and takes it; the worker only fills its future.
+struct PrefetchedFolder
+{
+    QString folder;
+    std::future<FolderReadResult> result;
+    QDeadlineTimer fresh;
+};
+
+PrefetchedFolder &prefetched()
+{
+    static PrefetchedFolder instance;
+    return instance;
+}
+
+} // namespace
+
+void prefetchProjectFolder(const QString &folder)
+{
+    PrefetchedFolder &p = prefetched();
+    if (p.result.valid())
+        p.result.wait();
+    p.folder = folder;
+    p.fresh = QDeadlineTimer(std::chrono::seconds(10));
+    p.result = std::async(std::launch::async, [folder] { return readProjectFolder(folder); });
+}
+
+FolderReadResult takeProjectFolder(const QString &folder)
+{
+    PrefetchedFolder &p = prefetched();
+    if (p.result.valid()) {
+        // Read long ago (a question waited for the writer), or another folder: read again.
+        const bool usable = p.folder == folder && !p.fresh.hasExpired();
+        FolderReadResult read = p.result.get();
+        p.folder.clear();
+        if (usable)
+            return read;
+    }
+    return readProjectFolder(folder);
 }
 
 FolderReadResult readProjectFolder(const QString &folder)

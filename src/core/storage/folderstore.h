@@ -42,6 +42,12 @@ struct FolderReadResult
 // undecodable names among what looks like a member are named in notRead.
 FolderReadResult readProjectFolder(const QString &folder);
 
+// Starts reading the folder on another thread (a project named on the command line, while the
+// window is built). takeProjectFolder() takes the result when it asks for the same folder soon
+// enough; otherwise it reads the folder itself.
+void prefetchProjectFolder(const QString &folder);
+FolderReadResult takeProjectFolder(const QString &folder);
+
 // What a save does with a file it does not own standing where a member must be written.
 enum class ClashPolicy {
     Refuse,    // write nothing at all and report the clashes

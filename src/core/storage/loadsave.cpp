@@ -257,7 +257,7 @@ ProjectLoadResult loadProject(Project &project, const QString &path)
             result.message = QCoreApplication::translate("loadSave", "The folder %1 that holds the project's files is missing.").arg(folder);
             return result;
         }
-        FolderReadResult read = readProjectFolder(folder);
+        FolderReadResult read = takeProjectFolder(folder);
         if (!read.tooLarge.isEmpty()) {
             result.message = QCoreApplication::translate("loadSave", "%1 cannot be opened: %2.").arg(path, read.tooLarge);
             return result;

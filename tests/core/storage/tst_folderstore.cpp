@@ -177,6 +177,27 @@ private Q_SLOTS:
         QCOMPARE(keys, (QStringList{"characters/0-Ann.txt", "outline/0-A.md", "settings.txt"}));
     }
 
+    // GIVEN a folder read ahead on another thread WHEN the opening asks for it THEN it gets those
+    // files and their stamps once; asking for another folder, or again, reads from the disk.
+    void aFolderReadAheadIsTakenOnceAndOnlyForItself()
+    {
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("P"));
+        const QString second = dir.filePath(QStringLiteral("Q"));
+        put(first + "/outline/0-A.md", "a");
+        put(second + "/outline/0-B.md", "b");
+        prefetchProjectFolder(first);
+        const FolderReadResult taken = takeProjectFolder(first);
+        QCOMPARE(taken.files.value(QStringLiteral("outline/0-A.md")), QByteArray("a"));
+        QVERIFY(taken.stamps.value(QStringLiteral("outline/0-A.md")).isValid());
+        put(first + "/outline/0-A.md", "changed");
+        QCOMPARE(takeProjectFolder(first).files.value(QStringLiteral("outline/0-A.md")), QByteArray("changed"));
+        prefetchProjectFolder(first);
+        const FolderReadResult other = takeProjectFolder(second);
+        QCOMPARE(other.files.keys(), QStringList{QStringLiteral("outline/0-B.md")});
+        QCOMPARE(takeProjectFolder(first).files.value(QStringLiteral("outline/0-A.md")), QByteArray("changed"));
+    }
+
     // Failures that stop the superuser too: a file standing where a folder must be made, and a
     // folder standing where our stale file was.
     void failedMovesAndRemovalsFailTheSave()
