@@ -273,6 +273,21 @@ private Q_SLOTS:
         QCOMPARE(tabTitles(), (QStringList{u"Cold"_qs, u"Arrival"_qs, u"Bells"_qs}));
     }
 
+    // The outline table shows every item unfolded; one not shown yet unfolds them when it first
+    // shows (measuring every row of a long book for its columns takes a while).
+    void theOutlineTableUnfoldsItsItemsWhenFirstShown()
+    {
+        outlineItem *part = add(u"Part"_qs, QString());
+        add(u"Arrival"_qs, u"One"_qs, part);
+        showTab(editorTab());
+        OutlineTab *outline = m_window->projectPage()->outlineTab;
+        outline->bind(project());
+        const QModelIndex index = model()->indexFromItem(part);
+        QVERIFY(!outline->treeOutlineOutline->isExpanded(index));
+        showTab(outline);
+        QVERIFY(outline->treeOutlineOutline->isExpanded(index));
+    }
+
     void theViewMenusOutlineEntriesRepaintTheEditorsOutlineViews()
     {
         outlineItem *part = add(u"Part"_qs, QString());

@@ -9,6 +9,7 @@
 #include "ui/views/plottreeview.h"
 
 #include <QLabel>
+#include <QShowEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QSplitter>
@@ -92,7 +93,11 @@ void OutlineTab::bind(Project *project)
     treeOutlineOutline->setModelLabels(project->mdlLabels());
     treeOutlineOutline->setModelStatus(project->mdlStatus());
     treeOutlineOutline->setModel(project->mdlOutline());
-    treeOutlineOutline->expandAll();
+    // Expanding measures every row's cells for the columns sized to their contents: on a long
+    // book, a while. A table not shown yet does it when it first shows.
+    m_expandWhenShown = !isVisible();
+    if (!m_expandWhenShown)
+        treeOutlineOutline->expandAll();
     outlineItemEditor->setModels(project->mdlOutline(), project->mdlCharacter(), project->mdlLabels(),
                                  project->mdlStatus());
     // Only the selection is reported: a current-item change alone is no place of its own.
@@ -101,8 +106,16 @@ void OutlineTab::bind(Project *project)
                              &OutlineTab::selectionHandler);
 }
 
+void OutlineTab::showEvent(QShowEvent *event)
+{
+    if (std::exchange(m_expandWhenShown, false))
+        treeOutlineOutline->expandAll();
+    QWidget::showEvent(event);
+}
+
 void OutlineTab::unbind()
 {
+    m_expandWhenShown = false;
     for (const QMetaObject::Connection &connection : std::as_const(m_connections))
         disconnect(connection);
     m_connections.clear();

@@ -42,10 +42,14 @@ Q_SIGNALS:
     // The table asks for items to be opened for writing; newTabs opens each in a tab of its own.
     void openRequested(const QModelIndexList &indexes, bool newTabs);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void selectionHandler();
 
     Project *m_project = nullptr;
     QList<QMetaObject::Connection> m_connections;
     bool m_navigating = false;
+    bool m_expandWhenShown = false;
 };
