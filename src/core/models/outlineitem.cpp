@@ -273,11 +273,18 @@ void outlineItem::setData(int column, const QVariant &value, int role)
         const bool spaces = settings().countSpaces();
         // The counts belong to the old text when they were taken from that very string.
         std::optional<TextCounts> counts;
-        if (!m_countedText.isNull() && m_countedWithSpaces == spaces
-            && m_countedText.constData() == oldText.constData()
-            && m_countedText.size() == oldText.size())
+        bool recounted = false;
+        const int givenWords = std::exchange(m_givenWords, -1);
+        const int givenChars = std::exchange(m_givenChars, -1);
+        if (givenWords >= 0 && givenChars >= 0 && m_givenWithSpaces == spaces) {
+            counts = TextCounts{givenWords, givenChars};
+        } else if (!m_countedText.isNull() && m_countedWithSpaces == spaces
+                   && m_countedText.constData() == oldText.constData()
+                   && m_countedText.size() == oldText.size()) {
             counts = recountChange(oldText, newText, {m_words, m_chars}, spaces,
                                    !m_countedCommentFree);
+            recounted = counts.has_value();
+        }
         const int words = counts ? counts->words : ::wordCount(newText);
         const int chars = counts ? counts->chars : ::charCount(newText, spaces);
         // Both counts are stored before one recount walks up the tree.
@@ -292,7 +299,7 @@ void outlineItem::setData(int column, const QVariant &value, int role)
         m_countedText = newText;
         m_countedWithSpaces = spaces;
         // A recount from the change proves the new text free of comments.
-        m_countedCommentFree = counts.has_value() || !opensComment(newText);
+        m_countedCommentFree = recounted || !opensComment(newText);
     }
     if (column == Outline::compile)
         emitDataChanged({Outline::title, Outline::compile}, true);
@@ -303,6 +310,13 @@ void outlineItem::setData(int column, const QVariant &value, int role)
         updateCounts = true;
     if (updateCounts)
         updateWordCount();
+}
+
+void outlineItem::giveCountsOfNextText(int words, int chars, bool withSpaces)
+{
+    m_givenWords = words;
+    m_givenChars = chars;
+    m_givenWithSpaces = withSpaces;
 }
 
 void outlineItem::emitCountCells()

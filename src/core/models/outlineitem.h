@@ -60,6 +60,10 @@ public:
 
     QVariant data(int column, int role = Qt::DisplayRole) const override;
     void setData(int column, const QVariant &value, int role = Qt::DisplayRole) override;
+    // The counts of the text about to be set, taken elsewhere (a reader counting on several
+    // threads): the next setData() of the text takes them instead of counting, when they were
+    // taken with the spaces counted as the settings count them then.
+    void giveCountsOfNextText(int words, int chars, bool withSpaces);
 
     void updateWordCount();
     QString stats() const;
@@ -114,6 +118,9 @@ private:
     // Whether that text opens no comment, so the next edit is searched for one only where it
     // changed.
     bool m_countedCommentFree = false;
+    int m_givenWords = -1; // from giveCountsOfNextText(), until the text is set
+    int m_givenChars = -1;
+    bool m_givenWithSpaces = true;
     int m_goal = 0;
     QList<Revision> m_revisions;
 };

@@ -1,5 +1,6 @@
 #include "core/storage/projectreader.h"
 
+#include "core/app/functions.h"
 #include "core/models/character.h"
 #include "core/models/charactermodel.h"
 #include "core/models/enums.h"
@@ -98,6 +99,18 @@ struct DecodedText
     bool parsed = false;
     QString text;
     MetaDocument meta;
+    // An outline text's counts, taken on the same thread (both ways of counting characters:
+    // the project's settings are read later).
+    int words = -1;
+    int chars = -1;
+    int charsWithoutSpaces = -1;
+};
+
+struct TextCountsRead
+{
+    int words = -1;
+    int chars = -1;
+    int charsWithoutSpaces = -1;
 };
 
 qint64 totalSize(const QHash<QString, QByteArray> &files)
@@ -161,6 +174,9 @@ public:
             if (projectFormat::isInOutlineFolder(path)) {
                 out.meta = parseMMDFile(std::move(text));
                 out.parsed = true;
+                out.words = wordCount(out.meta.body);
+                out.chars = charCount(out.meta.body, true);
+                out.charsWithoutSpaces = charCount(out.meta.body, false);
             } else {
                 out.text = std::move(text);
             }
@@ -195,9 +211,10 @@ public:
             DecodedText &text = decoded[size_t(i)];
             if (!text.valid)
                 return fail(QStringLiteral("%1 is not valid UTF-8 text").arg(path));
-            if (text.parsed)
+            if (text.parsed) {
                 m_parsed.insert(path, std::move(text.meta));
-            else
+                m_counts.insert(path, {text.words, text.chars, text.charsWithoutSpaces});
+            } else
                 m_text.insert(path, std::move(text.text));
         }
         m_paths = paths;
@@ -527,6 +544,10 @@ private:
             }
             item->setData(*column, value);
         }
+        if (const auto counted = m_counts.constFind(file); counted != m_counts.constEnd() && !html) {
+            const bool spaces = settings().countSpaces();
+            item->giveCountsOfNextText(counted->words, spaces ? counted->chars : counted->charsWithoutSpaces, spaces);
+        }
         item->setData(O::text, html ? htmlText::toPlainText(doc.body) : doc.body);
         item->setLastPath(lastPath);
         if (duplicate)
@@ -619,6 +640,7 @@ private:
     QStringList m_paths;
     QHash<QString, QString> m_text;
     QHash<QString, MetaDocument> m_parsed; // the outline's files, each taken once read
+    QHash<QString, TextCountsRead> m_counts; // their texts' counts
     QHash<QString, std::shared_ptr<XmlDocument>> m_xml;
     QHash<QString, QString> m_itemFiles{{QStringLiteral("0"), QString()}}; // ID -> the file that has it
     struct Duplicate

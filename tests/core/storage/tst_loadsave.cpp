@@ -493,7 +493,10 @@ private Q_SLOTS:
             texts.insert(text->ID(), body);
         }
         project.setPath(dir.filePath(QStringLiteral("B.plq")));
+        // Counted as the project's settings say, though the texts are counted before they are read.
+        settings().setValue(QStringLiteral("countSpaces"), false);
         QVERIFY(saveProject(project, false).ok);
+        settings().setValue(QStringLiteral("countSpaces"), true);
 
         Project again;
         ProjectLoadResult loaded = load(again, dir.filePath(QStringLiteral("B.plq")));
@@ -503,7 +506,10 @@ private Q_SLOTS:
             QVERIFY2(item, qPrintable(it.key()));
             QCOMPARE(item->text(), it.value());
             QCOMPARE(item->wordCount(), 603);
+            QCOMPARE(item->charCount(), charCount(it.value(), false));
         }
+        QVERIFY(!settings().countSpaces());
+        settings().setValue(QStringLiteral("countSpaces"), true);
         QCOMPARE(again.mdlOutline()->getItemByID(QStringLiteral("2"))->text(), QStringLiteral("Hello world"));
 
         QStringList files = QDir(dir.filePath(QStringLiteral("B/outline/3-Many"))).entryList(QDir::Files, QDir::Name);
