@@ -755,7 +755,9 @@ void textEditView::setDict(const QString &name)
 
 void textEditView::toggleSpellcheck(bool on)
 {
-    const BasicDictionary *before = spellDictionary();
+    // Not read to be compared: a dictionary never read has marked nothing (turning spelling off
+    // in a project where it is off would read it for nothing).
+    const BasicDictionary *before = m_spellcheck ? m_dictionary.get() : nullptr;
     m_spellcheck = on && highlighter();
     if (spellDictionary() != before)
         rehighlightAll();

@@ -4,6 +4,7 @@
 #include "core/settings/settings.h"
 #include "core/spelling/basicdictionary.h"
 #include "core/spelling/enchantbackend.h"
+#include "core/spelling/spellbackend.h"
 #include "core/spelling/spellchecker.h"
 #include "ui/editors/mdeditview.h"
 #include "ui/editors/texteditview.h"
@@ -74,6 +75,7 @@ private Q_SLOTS:
     void shouldZoomEveryOutlineTextWithControlWheel();
     void shouldOfferDictionaryEntriesForMisspelledWords();
     void shouldOfferCreationEntriesOnlyForASelectedOrMisspelledWord();
+    void shouldReadNoDictionaryToTurnSpellingOff();
 
 private:
     std::unique_ptr<QStandardItemModel> model;
@@ -592,6 +594,53 @@ void tst_TextEditView::shouldZoomEveryOutlineTextWithControlWheel()
     QCOMPARE(first.defaultFontSize(), 12);
     QCOMPARE(second.defaultFontSize(), 12);
     QVERIFY(second.styleSheet().contains(u"font-size: 12pt"_s));
+}
+
+namespace {
+
+// Counts the dictionaries it is asked to make.
+class CountingBackend : public SpellBackend
+{
+public:
+    int *made;
+    explicit CountingBackend(int *counter) : made(counter) {}
+    QString libraryId() const override { return u"counting"_s; }
+    QString url() const override { return {}; }
+    bool isInstalled() const override { return true; }
+    QString defaultDictionary() const override { return u"xx"_s; }
+    QStringList dictionaries() const override { return {u"xx"_s}; }
+    std::shared_ptr<BasicDictionary> createDictionary(const QString &name) override
+    {
+        ++*made;
+        struct Words : BasicDictionary
+        {
+            using BasicDictionary::BasicDictionary;
+            bool isMisspelled(const QString &word) override { return word == u"Zorbix"; }
+            QStringList getSuggestions(const QString &) override { return {}; }
+        };
+        return std::make_shared<Words>(name);
+    }
+};
+
+} // namespace
+
+// A field made with spelling on (the settings before a project's own are read) and turned off
+// before it marked anything reads no dictionary; turned on, it reads one and marks the text.
+void tst_TextEditView::shouldReadNoDictionaryToTurnSpellingOff()
+{
+    int made = 0;
+    Spellchecker::clearImplementations();
+    Spellchecker::registerImplementation(std::make_unique<CountingBackend>(&made));
+    {
+        textEditView field(nullptr, QModelIndex(), QString(), true, true, u"counting:xx"_s);
+        field.toggleSpellcheck(false);
+        QCOMPARE(made, 0);
+        field.setPlainText(u"The Zorbix came"_s);
+        field.toggleSpellcheck(true);
+        QCOMPARE(made, 1);
+        QVERIFY(field.spellDictionary());
+    }
+    Spellchecker::clearImplementations();
 }
 
 static bool enchantEnglish(QTemporaryDir &folder)
