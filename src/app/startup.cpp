@@ -10,7 +10,7 @@
 #include "core/app/version.h"
 #include "core/compile/converters.h"
 #include "core/settings/settings.h"
-#include "core/storage/folderstore.h"
+#include "core/storage/loadsave.h"
 #include "core/storage/htmltext.h"
 #include "ui/style/appearance.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -198,13 +198,9 @@ MainWindow *prepare(QApplication &app, const CommandLine &options)
     applyIconTheme();
     applyFontSize(app);
 
-    // A project named on the command line: its files are read while the window is built.
-    if (options.filename.endsWith(QStringLiteral(".plq"))) {
-        const QString folder =
-            projectFolderForMarker(QDir::cleanPath(QFileInfo(options.filename).absoluteFilePath()));
-        if (QFileInfo(folder).isDir())
-            prefetchProjectFolder(folder);
-    }
+    // A project named on the command line: its files are read and decoded while the window is built.
+    if (options.filename.endsWith(QStringLiteral(".plq")))
+        prefetchProject(QDir::cleanPath(QFileInfo(options.filename).absoluteFilePath()));
     auto *window = new MainWindow();
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     const int flashTime = QApplication::cursorFlashTime();

@@ -87,25 +87,34 @@ int wordCount(const QString &text)
     return words;
 }
 
-int charCount(const QString &text, bool useSpaces)
+CharCounts charCounts(QStringView text)
 {
-    int count = 0;
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < size && text.at(i + 1).isLowSurrogate()) {
-            ++count; // one code point, never white space
-            ++i;
-            continue;
-        }
-        if (c == u' ') {
-            if (useSpaces)
-                ++count;
-        } else if (!isUnicodeWhiteSpace(c.unicode())) {
-            ++count;
+    int spaces = 0;
+    int others = 0;
+    const QChar *p = text.data();
+    const QChar *end = p + text.size();
+    for (; p < end; ++p) {
+        const char16_t c = p->unicode();
+        if (c < 0x80) {
+            // Most of a text: no table lookup.
+            if (c == u' ')
+                ++spaces;
+            else if (!((c >= 0x09 && c <= 0x0d) || (c >= 0x1c && c <= 0x1f)))
+                ++others;
+        } else if (QChar::isHighSurrogate(c) && p + 1 < end && p[1].isLowSurrogate()) {
+            ++others; // one code point, never white space
+            ++p;
+        } else if (!isUnicodeWhiteSpace(c)) {
+            ++others;
         }
     }
-    return count;
+    return {others + spaces, others};
+}
+
+int charCount(const QString &text, bool useSpaces)
+{
+    const CharCounts counts = charCounts(text);
+    return useSpaces ? counts.withSpaces : counts.withoutSpaces;
 }
 
 bool opensComment(QStringView text)

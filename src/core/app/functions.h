@@ -20,6 +20,13 @@ int wordCount(const QString &text);
 
 // Code points that are not white space; plain spaces (U+0020) count too when useSpaces is set.
 int charCount(const QString &text, bool useSpaces = true);
+// Both counts in one pass.
+struct CharCounts
+{
+    int withSpaces = 0;
+    int withoutSpaces = 0;
+};
+CharCounts charCounts(QStringView text);
 
 // True for every character Unicode counts as white space.
 bool isUnicodeWhiteSpace(char32_t c);

@@ -521,14 +521,19 @@ PrefetchedFolder &prefetched()
 
 } // namespace
 
-void prefetchProjectFolder(const QString &folder)
+void prefetchProjectFolder(const QString &folder, std::function<void(FolderReadResult &)> then)
 {
     PrefetchedFolder &p = prefetched();
     if (p.result.valid())
         p.result.wait();
     p.folder = folder;
     p.fresh = QDeadlineTimer(std::chrono::seconds(10));
-    p.result = std::async(std::launch::async, [folder] { return readProjectFolder(folder); });
+    p.result = std::async(std::launch::async, [folder, then = std::move(then)] {
+        FolderReadResult read = readProjectFolder(folder);
+        if (then)
+            then(read);
+        return read;
+    });
 }
 
 FolderReadResult takeProjectFolder(const QString &folder)

@@ -8,6 +8,7 @@
 #include "core/models/charactermodel.h"
 #include "core/models/outlineitem.h"
 #include "core/models/outlinemodel.h"
+#include "core/models/xmlform.h"
 #include "core/storage/durablebatch.h"
 #include "core/storage/folderstore.h"
 #include "core/storage/outsidechanges.h"
@@ -25,6 +26,7 @@
 #include <QLoggingCategory>
 #include <QSet>
 #include <QStringDecoder>
+#include <QThread>
 
 Q_LOGGING_CATEGORY(lcLoadSave, "pellucidan.storage.loadsave")
 
@@ -241,6 +243,7 @@ ProjectLoadResult loadProject(Project &project, const QString &path)
     qCDebug(lcLoadSave).noquote() << "Loading" << path << (result.zip ? "(zip)" : "(folder)");
     QHash<QString, QByteArray> files;
     QHash<QString, FileStamp> stamps;
+    std::shared_ptr<DecodedMembers> decoded;
     if (result.zip) {
         // Entries that are not members are kept aside, untouched, for the next archive save.
         QList<QPair<QString, QByteArray>> extras;
@@ -265,11 +268,12 @@ ProjectLoadResult loadProject(Project &project, const QString &path)
         result.warnings += read.notRead;
         files = std::move(read.files);
         stamps = std::move(read.stamps);
+        decoded = std::move(read.decoded);
         result.errors += read.errors;
         result.unreadableFiles += read.unreadableFiles;
     }
 
-    const ProjectReadResult read = readProjectMembers(project, files, !result.zip);
+    const ProjectReadResult read = readProjectMembers(project, files, !result.zip, std::move(decoded));
     if (!read.ok) {
         result.message = QCoreApplication::translate("loadSave", "%1: %2").arg(path, read.error);
         return result;
@@ -302,6 +306,21 @@ ProjectLoadResult loadProject(Project &project, const QString &path)
     projectHistory::start(project);
     result.opened = true;
     return result;
+}
+
+void prefetchProject(const QString &path)
+{
+    const QString folder = projectFolderForMarker(path);
+    if (!QFileInfo(folder).isDir())
+        return;
+    xmlform::initialise();
+    // The window is built on this thread meanwhile: the decoding leaves it a core.
+    const int threads = std::max(1, QThread::idealThreadCount() - 1);
+    static const bool off = qEnvironmentVariableIsSet("PL_AB_OFF");
+    prefetchProjectFolder(folder, [threads](FolderReadResult &read) {
+        if (read.tooLarge.isEmpty() && !off)
+            read.decoded = decodeProjectMembers(read.files, true, threads);
+    });
 }
 
 ProjectSaveResult saveProject(Project &project)

@@ -27,6 +27,11 @@ struct ProjectLoadResult
 // `project`; the caller has reset the project settings first. Nothing on disk is changed.
 ProjectLoadResult loadProject(Project &project, const QString &path);
 
+// Starts reading and decoding the folder of the project at `path` on other threads, for a
+// loadProject() of it that follows soon (a project named on the command line, while the window
+// is built). Does nothing for an archive.
+void prefetchProject(const QString &path);
+
 struct ProjectSaveResult
 {
     bool ok = false;

@@ -106,13 +106,6 @@ struct DecodedText
     int charsWithoutSpaces = -1;
 };
 
-struct TextCountsRead
-{
-    int words = -1;
-    int chars = -1;
-    int charsWithoutSpaces = -1;
-};
-
 qint64 totalSize(const QHash<QString, QByteArray> &files)
 {
     qint64 total = 0;
@@ -121,11 +114,15 @@ qint64 totalSize(const QHash<QString, QByteArray> &files)
     return total;
 }
 
-// Calls work(i) for every i in [0, count), on up to four threads when there is enough to share
-// (starting a thread costs more than decoding a small project).
-void forEachInParallel(qsizetype count, qint64 bytes, const std::function<void(qsizetype)> &work)
+// Calls work(i) for every i in [0, count), on up to `threads` threads (0: as many as the
+// machine has, up to four) when there is enough to share (starting a thread costs more than
+// decoding a small project).
+void forEachInParallel(qsizetype count, qint64 bytes, int threads, const std::function<void(qsizetype)> &work)
 {
-    const int threads = bytes < 512 * 1024 ? 1 : std::clamp(QThread::idealThreadCount(), 1, 4);
+    if (threads <= 0)
+        threads = std::clamp(QThread::idealThreadCount(), 1, 4);
+    if (bytes < 512 * 1024)
+        threads = 1;
     std::atomic<qsizetype> next{0};
     const auto drain = [&] {
         for (qsizetype i = next++; i < count; i = next++)
@@ -139,86 +136,107 @@ void forEachInParallel(qsizetype count, qint64 bytes, const std::function<void(q
         helper.join();
 }
 
+} // namespace
+
+std::shared_ptr<DecodedMembers> decodeProjectMembers(const QHash<QString, QByteArray> &files, bool folderForm, int threads)
+{
+    auto result = std::make_shared<DecodedMembers>();
+    DecodedMembers &out = *result;
+    out.files = files;
+    out.folderForm = folderForm;
+    QStringList paths = files.keys();
+    std::sort(paths.begin(), paths.end());
+    const auto isText = [&files](const QString &path) {
+        return projectFormat::isMemberPath(path) && path != projectHistory::memberName()
+            && !projectFormat::isXmlMember(path)
+            && !(path == projectFormat::revisionsMember && files.value(path).trimmed().isEmpty());
+    };
+    // The texts are decoded (and the outline's files parsed) on several threads: a book of
+    // thousands of texts is read at start-up, and each text is independent of the others.
+    std::vector<DecodedText> decoded(size_t(paths.size()));
+    forEachInParallel(paths.size(), totalSize(files), threads, [&](qsizetype i) {
+        const QString &path = paths.at(i);
+        if (!isText(path))
+            return;
+        DecodedText &text = decoded[size_t(i)];
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        QString content = decoder.decode(files.value(path));
+        if (decoder.hasError()) {
+            text.valid = false;
+            return;
+        }
+        if (folderForm && content.contains(QLatin1Char('\r'))) {
+            content.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            content.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        }
+        if (projectFormat::isInOutlineFolder(path)) {
+            text.meta = parseMMDFile(std::move(content));
+            text.parsed = true;
+            text.words = wordCount(text.meta.body);
+            const CharCounts chars = charCounts(text.meta.body);
+            text.chars = chars.withSpaces;
+            text.charsWithoutSpaces = chars.withoutSpaces;
+        } else {
+            text.text = std::move(content);
+        }
+    });
+
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const QString &path = paths.at(i);
+        if (!projectFormat::isMemberPath(path))
+            continue; // foreign: never read
+        if (path == projectHistory::memberName())
+            continue; // read as bytes: a file of that name may be someone else's
+        const QByteArray &bytes = files.value(path);
+        if (path == projectFormat::revisionsMember && bytes.trimmed().isEmpty()) {
+            // Left behind by an interrupted save of an older version: nothing to read.
+            out.warnings.append(QStringLiteral("revisions.xml is empty; the project has no revisions"));
+            continue;
+        }
+        if (projectFormat::isXmlMember(path)) {
+            QString error;
+            // Only the revisions hold the whole outline and may legitimately be very large.
+            auto doc = XmlDocument::parse(bytes, &error, path == projectFormat::revisionsMember);
+            if (!doc) {
+                // A damaged member of a known kind stops the load; a stray one is reported.
+                if (path == projectFormat::plotsMember || path == projectFormat::worldMember
+                    || path == projectFormat::revisionsMember) {
+                    out.error = QStringLiteral("%1 is not valid XML (%2)").arg(path, error);
+                    return result;
+                }
+            }
+            out.xml.insert(path, std::shared_ptr<XmlDocument>(doc.release()));
+            continue;
+        }
+        DecodedText &text = decoded[size_t(i)];
+        if (!text.valid) {
+            out.error = QStringLiteral("%1 is not valid UTF-8 text").arg(path);
+            return result;
+        }
+        if (text.parsed) {
+            out.parsed.insert(path, std::move(text.meta));
+            out.counts.insert(path, DecodedMembers::Counts{text.words, text.chars, text.charsWithoutSpaces});
+        } else
+            out.text.insert(path, std::move(text.text));
+    }
+    out.paths = paths;
+    return result;
+}
+
+namespace {
+
 class Reader
 {
 public:
     Reader(Project &project, ProjectReadResult &result) : m_project(project), m_result(result) {}
 
-    bool decode(const QHash<QString, QByteArray> &files, bool folderForm)
+    bool take(std::shared_ptr<DecodedMembers> decoded)
     {
-        QStringList paths = files.keys();
-        std::sort(paths.begin(), paths.end());
-        const auto isText = [&files](const QString &path) {
-            return projectFormat::isMemberPath(path) && path != projectHistory::memberName()
-                && !projectFormat::isXmlMember(path)
-                && !(path == projectFormat::revisionsMember && files.value(path).trimmed().isEmpty());
-        };
-        // The texts are decoded (and the outline's files parsed) on several threads: a book of
-        // thousands of texts is read at start-up, and each text is independent of the others.
-        std::vector<DecodedText> decoded(size_t(paths.size()));
-        forEachInParallel(paths.size(), totalSize(files), [&](qsizetype i) {
-            const QString &path = paths.at(i);
-            if (!isText(path))
-                return;
-            DecodedText &out = decoded[size_t(i)];
-            QStringDecoder decoder(QStringDecoder::Utf8);
-            QString text = decoder.decode(files.value(path));
-            if (decoder.hasError()) {
-                out.valid = false;
-                return;
-            }
-            if (folderForm && text.contains(QLatin1Char('\r'))) {
-                text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-                text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-            }
-            if (projectFormat::isInOutlineFolder(path)) {
-                out.meta = parseMMDFile(std::move(text));
-                out.parsed = true;
-                out.words = wordCount(out.meta.body);
-                out.chars = charCount(out.meta.body, true);
-                out.charsWithoutSpaces = charCount(out.meta.body, false);
-            } else {
-                out.text = std::move(text);
-            }
-        });
-
-        for (qsizetype i = 0; i < paths.size(); ++i) {
-            const QString &path = paths.at(i);
-            if (!projectFormat::isMemberPath(path))
-                continue; // foreign: never read
-            if (path == projectHistory::memberName())
-                continue; // read as bytes: a file of that name may be someone else's
-            const QByteArray &bytes = files.value(path);
-            if (path == projectFormat::revisionsMember && bytes.trimmed().isEmpty()) {
-                // Left behind by an interrupted save of an older version: nothing to read.
-                warn(QStringLiteral("revisions.xml is empty; the project has no revisions"));
-                continue;
-            }
-            if (projectFormat::isXmlMember(path)) {
-                QString error;
-                // Only the revisions hold the whole outline and may legitimately be very large.
-                auto doc = XmlDocument::parse(bytes, &error, path == projectFormat::revisionsMember);
-                if (!doc) {
-                    // A damaged member of a known kind stops the load; a stray one is reported.
-                    if (path == projectFormat::plotsMember || path == projectFormat::worldMember
-                        || path == projectFormat::revisionsMember) {
-                        return fail(QStringLiteral("%1 is not valid XML (%2)").arg(path, error));
-                    }
-                }
-                m_xml.insert(path, std::shared_ptr<XmlDocument>(doc.release()));
-                continue;
-            }
-            DecodedText &text = decoded[size_t(i)];
-            if (!text.valid)
-                return fail(QStringLiteral("%1 is not valid UTF-8 text").arg(path));
-            if (text.parsed) {
-                m_parsed.insert(path, std::move(text.meta));
-                m_counts.insert(path, {text.words, text.chars, text.charsWithoutSpaces});
-            } else
-                m_text.insert(path, std::move(text.text));
-        }
-        m_paths = paths;
-        m_files = &files;
+        m_decoded = std::move(decoded);
+        for (const QString &warning : std::as_const(m_decoded->warnings))
+            warn(warning);
+        if (!m_decoded->error.isEmpty())
+            return fail(m_decoded->error);
         return true;
     }
 
@@ -263,8 +281,8 @@ private:
 
     bool readSettings()
     {
-        const auto it = m_text.constFind(projectFormat::settingsMember);
-        if (it == m_text.constEnd()) {
+        const auto it = m_decoded->text.constFind(projectFormat::settingsMember);
+        if (it == m_decoded->text.constEnd()) {
             missing(projectFormat::settingsMember);
             return true;
         }
@@ -278,8 +296,8 @@ private:
     {
         QStandardItemModel *labels = m_project.mdlLabels();
         flatData::appendLabel(labels, QString(), QColor(Qt::transparent));
-        const auto it = m_text.constFind(projectFormat::labelsMember);
-        if (it == m_text.constEnd())
+        const auto it = m_decoded->text.constFind(projectFormat::labelsMember);
+        if (it == m_decoded->text.constEnd())
             return missing(projectFormat::labelsMember);
         for (const QString &line : it->split(QLatin1Char('\n'))) {
             if (line.isEmpty())
@@ -299,8 +317,8 @@ private:
     {
         QStandardItemModel *status = m_project.mdlStatus();
         flatData::appendStatus(status, QString());
-        const auto it = m_text.constFind(projectFormat::statusMember);
-        if (it == m_text.constEnd())
+        const auto it = m_decoded->text.constFind(projectFormat::statusMember);
+        if (it == m_decoded->text.constEnd())
             return missing(projectFormat::statusMember);
         for (const QString &line : it->split(QLatin1Char('\n'))) {
             if (!line.isEmpty())
@@ -312,8 +330,8 @@ private:
     {
         QStandardItemModel *flat = m_project.mdlFlatData();
         flatData::initFlatData(flat);
-        const auto it = m_text.constFind(projectFormat::infosMember);
-        if (it == m_text.constEnd())
+        const auto it = m_decoded->text.constFind(projectFormat::infosMember);
+        if (it == m_decoded->text.constEnd())
             return missing(projectFormat::infosMember);
         const MetaDocument doc = parseMMDFile(*it);
         const QStringList &keys = projectFormat::infoKeys();
@@ -324,8 +342,8 @@ private:
     void readSummary()
     {
         QStandardItemModel *flat = m_project.mdlFlatData();
-        const auto it = m_text.constFind(projectFormat::summaryMember);
-        if (it == m_text.constEnd())
+        const auto it = m_decoded->text.constFind(projectFormat::summaryMember);
+        if (it == m_decoded->text.constEnd())
             return missing(projectFormat::summaryMember);
         const MetaDocument doc = parseMMDFile(*it);
         const QStringList &keys = projectFormat::summaryKeys();
@@ -337,7 +355,7 @@ private:
     {
         namespace P = Enums::Plot;
         namespace S = Enums::PlotStep;
-        const auto doc = m_xml.value(projectFormat::plotsMember);
+        const auto doc = m_decoded->xml.value(projectFormat::plotsMember);
         if (!doc)
             return missing(projectFormat::plotsMember);
         plotModel *plots = m_project.mdlPlots();
@@ -358,7 +376,7 @@ private:
     // Depth first with an explicit stack, so the depth of the tree never depends on the stack.
     void readWorld()
     {
-        const auto doc = m_xml.value(projectFormat::worldMember);
+        const auto doc = m_decoded->xml.value(projectFormat::worldMember);
         if (!doc)
             return missing(projectFormat::worldMember);
         struct Pending
@@ -401,10 +419,10 @@ private:
         }();
         characterModel *model = m_project.mdlCharacter();
         QList<QPair<Character *, QString>> read;
-        for (const QString &path : std::as_const(m_paths)) {
-            if (!projectFormat::isCharacterMemberPath(path) || !m_text.contains(path))
+        for (const QString &path : std::as_const(m_decoded->paths)) {
+            if (!projectFormat::isCharacterMemberPath(path) || !m_decoded->text.contains(path))
                 continue;
-            const MetaDocument doc = parseMMDFile(m_text.value(path));
+            const MetaDocument doc = parseMMDFile(m_decoded->text.value(path));
             Character *character = model->addCharacter();
             bool colorSeen = false;
             for (const auto &[name, value] : doc.entries) {
@@ -471,15 +489,15 @@ private:
     {
         namespace O = Enums::Outline;
         outlineModel *model = m_project.mdlOutline();
-        const auto parsed = m_parsed.find(file);
-        if (parsed == m_parsed.end()) {
+        const auto parsed = m_decoded->parsed.find(file);
+        if (parsed == m_decoded->parsed.end()) {
             // An XML file placed among the texts: not an item, and never removed by a save.
             if (files().contains(file))
                 m_result.skippedFiles.append(file);
             return nullptr;
         }
         const MetaDocument doc = std::move(*parsed);
-        m_parsed.erase(parsed);
+        m_decoded->parsed.erase(parsed);
         const MetaEntries entries = doc.asMap();
         static const QHash<QString, int> columns = [] {
             QHash<QString, int> map;
@@ -544,7 +562,7 @@ private:
             }
             item->setData(*column, value);
         }
-        if (const auto counted = m_counts.constFind(file); counted != m_counts.constEnd() && !html) {
+        if (const auto counted = m_decoded->counts.constFind(file); counted != m_decoded->counts.constEnd() && !html) {
             const bool spaces = settings().countSpaces();
             item->giveCountsOfNextText(counted->words, spaces ? counted->chars : counted->charsWithoutSpaces, spaces);
         }
@@ -559,7 +577,7 @@ private:
     {
         OutlineNode root;
         root.path = projectFormat::outlineFolder;
-        for (const QString &path : std::as_const(m_paths)) {
+        for (const QString &path : std::as_const(m_decoded->paths)) {
             if (projectFormat::isInOutlineFolder(path))
                 insertPath(root, path);
         }
@@ -582,7 +600,7 @@ private:
 
     void readRevisions()
     {
-        const auto doc = m_xml.value(projectFormat::revisionsMember);
+        const auto doc = m_decoded->xml.value(projectFormat::revisionsMember);
         if (!doc)
             return;
         outlineModel *model = m_project.mdlOutline();
@@ -632,16 +650,11 @@ private:
         }
     }
 
-    const QHash<QString, QByteArray> &files() const { return *m_files; }
+    const QHash<QString, QByteArray> &files() const { return m_decoded->files; }
 
     Project &m_project;
     ProjectReadResult &m_result;
-    const QHash<QString, QByteArray> *m_files = nullptr;
-    QStringList m_paths;
-    QHash<QString, QString> m_text;
-    QHash<QString, MetaDocument> m_parsed; // the outline's files, each taken once read
-    QHash<QString, TextCountsRead> m_counts; // their texts' counts
-    QHash<QString, std::shared_ptr<XmlDocument>> m_xml;
+    std::shared_ptr<DecodedMembers> m_decoded; // the outline's files are each taken once read
     QHash<QString, QString> m_itemFiles{{QStringLiteral("0"), QString()}}; // ID -> the file that has it
     struct Duplicate
     {
@@ -654,11 +667,15 @@ private:
 
 } // namespace
 
-ProjectReadResult readProjectMembers(Project &project, const QHash<QString, QByteArray> &files, bool folderForm)
+ProjectReadResult readProjectMembers(Project &project, const QHash<QString, QByteArray> &files, bool folderForm,
+                                     std::shared_ptr<DecodedMembers> decoded)
 {
+    // Decoded ahead only counts when it was made from these very bytes.
+    if (!decoded || !decoded->files.isSharedWith(files) || decoded->folderForm != folderForm)
+        decoded = decodeProjectMembers(files, folderForm);
     ProjectReadResult result;
     Reader reader(project, result);
-    if (!reader.decode(files, folderForm) || !reader.run())
+    if (!reader.take(std::move(decoded)) || !reader.run())
         return result;
     return result;
 }

@@ -33,7 +33,8 @@ void ProjectWatcher::watch(const QString &folder, const QStringList &members)
     QSet<QString> directories = {folder};
     for (const QString &member : members) {
         const QString full = folder + QLatin1Char('/') + member;
-        if (!watched.contains(full) && QFileInfo(full).isFile())
+        // A member gone meanwhile is left out by the watcher itself (one stat less per file).
+        if (!watched.contains(full))
             files.append(full);
         directories.insert(QFileInfo(full).absolutePath());
     }

@@ -21,6 +21,7 @@
 
 #include <QGroupBox>
 #include <QIcon>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -60,14 +61,20 @@ ProjectPage::ProjectPage(QWidget *parent) : QWidget(parent)
     m_tabMain->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(m_tabMain);
 
-    generalTab = new GeneralTab(m_tabMain);
-    summaryTab = new SummaryTab(m_tabMain);
-    charactersTab = new CharactersTab(m_tabMain);
-    plotsTab = new PlotsTab(m_tabMain);
-    worldTab = new WorldTab(m_tabMain);
-    outlineTab = new OutlineTab(m_tabMain);
-    editorTab = new EditorTab(m_tabMain);
-    debugTab = new DebugTab(m_tabMain);
+    // The pages are made inside the tab widget's own page stack: adding a finished page from
+    // elsewhere moves it there, and under the window's style sheet a move restyles every widget
+    // of the page (a tenth of the time a project takes to open).
+    QWidget *pages = m_tabMain->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!pages)
+        pages = m_tabMain;
+    generalTab = new GeneralTab(pages);
+    summaryTab = new SummaryTab(pages);
+    charactersTab = new CharactersTab(pages);
+    plotsTab = new PlotsTab(pages);
+    worldTab = new WorldTab(pages);
+    outlineTab = new OutlineTab(pages);
+    editorTab = new EditorTab(pages);
+    debugTab = new DebugTab(pages);
     m_tabMain->addTab(generalTab, QIcon::fromTheme(u"stock_view-details"_qs), tr("General"));
     m_tabMain->addTab(summaryTab, QIcon::fromTheme(u"application-text-template"_qs), tr("Summary"));
     m_tabMain->addTab(charactersTab, tabIcon(u"characters"_qs, u"system-users"_qs), tr("Characters"));

@@ -139,8 +139,26 @@ void cheatSheet::setModels(Project *project)
 
 void cheatSheet::populate()
 {
+    if (!isVisible()) {
+        m_stale = true;
+        if (!m_data.isEmpty()) {
+            // Nothing of another project lingers, even unseen.
+            m_data.clear();
+            list->clear();
+            view->clear();
+        }
+        return;
+    }
+    m_stale = false;
     m_data = m_project ? references::candidates(*m_project) : QList<references::CandidateCategory>();
     updateListFromData();
+}
+
+void cheatSheet::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_stale)
+        populate();
 }
 
 void cheatSheet::updateListFromData()

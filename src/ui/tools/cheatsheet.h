@@ -28,6 +28,8 @@ public:
 
     // Binds the panel to a newly opened project (null when none is open) and fills the lists.
     void setModels(Project *project);
+    // Gathers the names again; while the panel is hidden, only when it is shown next (a book of
+    // thousands of texts makes that a matter of milliseconds, after every pause in typing).
     void populate();
     void updateListFromData();
     void showInfos();
@@ -43,6 +45,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void filterChanged(const QString &text);
@@ -50,4 +53,5 @@ private:
     QPointer<Project> m_project;
     QMetaObject::Connection m_projectChanged;
     QList<references::CandidateCategory> m_data;
+    bool m_stale = false;
 };

@@ -479,8 +479,21 @@ private Q_SLOTS:
 
     // A book large enough to be decoded on several threads reads exactly as written, and a
     // damaged text among hundreds is named, the first in file order when there are two.
+    void readsABookOfManyTextsWhole_data()
+    {
+        QTest::addColumn<bool>("ahead");
+        QTest::newRow("read when opened") << false;
+        QTest::newRow("read and decoded ahead on another thread") << true;
+    }
+
     void readsABookOfManyTextsWhole()
     {
+        QFETCH(bool, ahead);
+        const auto open = [ahead](Project &project, const QString &path) {
+            if (ahead)
+                prefetchProject(path);
+            return load(project, path);
+        };
         QTemporaryDir dir;
         Project project;
         buildSampleProject(project);
@@ -499,7 +512,7 @@ private Q_SLOTS:
         settings().setValue(QStringLiteral("countSpaces"), true);
 
         Project again;
-        ProjectLoadResult loaded = load(again, dir.filePath(QStringLiteral("B.plq")));
+        ProjectLoadResult loaded = open(again, dir.filePath(QStringLiteral("B.plq")));
         QVERIFY2(loaded.opened, qPrintable(loaded.message));
         for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
             const outlineItem *item = again.mdlOutline()->getItemByID(it.key());
@@ -519,7 +532,7 @@ private Q_SLOTS:
         writeFile(dir.filePath(QStringLiteral("B/") + second), "title: x\n\n\xc3\x28");
         writeFile(dir.filePath(QStringLiteral("B/") + first), "title: x\n\n\xff");
         Project damaged;
-        loaded = load(damaged, dir.filePath(QStringLiteral("B.plq")));
+        loaded = open(damaged, dir.filePath(QStringLiteral("B.plq")));
         QVERIFY(!loaded.opened);
         QVERIFY2(loaded.message.contains(first), qPrintable(loaded.message));
     }

@@ -120,6 +120,18 @@ private Q_SLOTS:
         QTRY_VERIFY(rows().contains(QStringLiteral("Anouk - Main")));
     }
 
+    void shouldCatchUpWithChangesMadeWhileHidden()
+    {
+        m_sheet->hide();
+        Character *ann = m_project->mdlCharacter()->getCharacterByID(m_ids.ann);
+        m_project->mdlCharacter()->setData(m_project->mdlCharacter()->indexFromItem(ann, Enums::Character::name),
+                                           QStringLiteral("Anouk"));
+        QTRY_VERIFY(!m_sheet->refreshTimer->isActive());
+        m_sheet->show();
+        QTest::keyClicks(m_sheet->txtFilter, QStringLiteral("an"));
+        QVERIFY(rows().contains(QStringLiteral("Anouk - Main")));
+    }
+
     void shouldListNothingWithoutAProject()
     {
         m_sheet->setModels(nullptr);

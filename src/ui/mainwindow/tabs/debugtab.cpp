@@ -18,6 +18,19 @@
 
 DebugTab::DebugTab(QWidget *parent) : QWidget(parent)
 {
+}
+
+void DebugTab::showEvent(QShowEvent *event)
+{
+    if (!m_tabs) {
+        build();
+        bindViews();
+    }
+    QWidget::showEvent(event);
+}
+
+void DebugTab::build()
+{
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabwidgets::help(tr("Debug info. Sometimes useful."), this));
     m_tabs = new QTabWidget(this);
@@ -42,6 +55,15 @@ DebugTab::DebugTab(QWidget *parent) : QWidget(parent)
 void DebugTab::bind(Project *project)
 {
     unbind();
+    m_project = project;
+    bindViews();
+}
+
+void DebugTab::bindViews()
+{
+    if (!m_project || !m_tabs)
+        return;
+    Project *project = m_project;
     const QList<QAbstractItemModel *> models{
         project->mdlFlatData(), project->mdlCharacter(), project->mdlCharacter(),
         project->mdlPlots(),    project->mdlPlots(),     project->mdlPlots(),
@@ -63,6 +85,7 @@ void DebugTab::bind(Project *project)
 
 void DebugTab::unbind()
 {
+    m_project = nullptr;
     for (const QMetaObject::Connection &connection : std::as_const(m_connections))
         disconnect(connection);
     m_connections.clear();
