@@ -509,7 +509,8 @@ namespace {
 struct PrefetchedFolder
 {
     QString folder;
-    std::future<FolderReadResult> result;
+    std::future<FolderReadResult> result; // ready once the files are read
+    std::future<void> thread;             // may go on with the work `then` gave it
     QDeadlineTimer fresh;
 };
 
@@ -521,18 +522,28 @@ PrefetchedFolder &prefetched()
 
 } // namespace
 
-void prefetchProjectFolder(const QString &folder, std::function<void(FolderReadResult &)> then)
+void prefetchProjectFolder(const QString &folder, std::function<std::function<void()>(FolderReadResult &)> then)
 {
     PrefetchedFolder &p = prefetched();
-    if (p.result.valid())
-        p.result.wait();
+    if (p.thread.valid())
+        p.thread.wait();
     p.folder = folder;
     p.fresh = QDeadlineTimer(std::chrono::seconds(10));
-    p.result = std::async(std::launch::async, [folder, then = std::move(then)] {
-        FolderReadResult read = readProjectFolder(folder);
-        if (then)
-            then(read);
-        return read;
+    auto promise = std::make_shared<std::promise<FolderReadResult>>();
+    p.result = promise->get_future();
+    p.thread = std::async(std::launch::async, [folder, then = std::move(then), promise] {
+        std::function<void()> more;
+        try {
+            FolderReadResult read = readProjectFolder(folder);
+            if (then)
+                more = then(read);
+            promise->set_value(std::move(read));
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+            return;
+        }
+        if (more)
+            more();
     });
 }
 

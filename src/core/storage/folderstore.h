@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-struct DecodedMembers;
+class MemberDecoding;
 
 // The disk side of the folder form: reading the members beside a marker, and saving a member
 // list against the save cache (renames first, changed files only, stale members removed).
@@ -40,7 +40,7 @@ struct FolderReadResult
     QHash<QString, FileStamp> stamps; // member path -> the file as it stood before it was read
     QStringList notRead;              // one line for each file that looks like a member but is left out
     QString tooLarge;                 // set when the members hold more than can be read: nothing is usable
-    std::shared_ptr<DecodedMembers> decoded; // the files decoded ahead, when a prefetch was asked to
+    std::shared_ptr<MemberDecoding> decoding; // their decoding, when a prefetch started one
 };
 
 // Reads the files that are members by their names (see projectFormat::isMemberPath); dot-named
@@ -49,10 +49,12 @@ struct FolderReadResult
 FolderReadResult readProjectFolder(const QString &folder);
 
 // Starts reading the folder on another thread (a project named on the command line, while the
-// window is built), then calls `then` on that thread with what was read. takeProjectFolder()
-// takes the result when it asks for the same folder soon enough; otherwise it reads the folder
-// itself.
-void prefetchProjectFolder(const QString &folder, std::function<void(FolderReadResult &)> then = {});
+// window is built). takeProjectFolder() takes the result when it asks for the same folder soon
+// enough; otherwise it reads the folder itself. `then` is called on that thread with what was
+// read before it is handed over; the work it returns goes on there afterwards (work shared with
+// whoever takes the result).
+void prefetchProjectFolder(const QString &folder,
+                           std::function<std::function<void()>(FolderReadResult &)> then = {});
 FolderReadResult takeProjectFolder(const QString &folder);
 
 // What a save does with a file it does not own standing where a member must be written.

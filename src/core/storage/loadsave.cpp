@@ -26,7 +26,6 @@
 #include <QLoggingCategory>
 #include <QSet>
 #include <QStringDecoder>
-#include <QThread>
 
 Q_LOGGING_CATEGORY(lcLoadSave, "pellucidan.storage.loadsave")
 
@@ -243,7 +242,7 @@ ProjectLoadResult loadProject(Project &project, const QString &path)
     qCDebug(lcLoadSave).noquote() << "Loading" << path << (result.zip ? "(zip)" : "(folder)");
     QHash<QString, QByteArray> files;
     QHash<QString, FileStamp> stamps;
-    std::shared_ptr<DecodedMembers> decoded;
+    std::shared_ptr<MemberDecoding> decoding;
     if (result.zip) {
         // Entries that are not members are kept aside, untouched, for the next archive save.
         QList<QPair<QString, QByteArray>> extras;
@@ -268,12 +267,12 @@ ProjectLoadResult loadProject(Project &project, const QString &path)
         result.warnings += read.notRead;
         files = std::move(read.files);
         stamps = std::move(read.stamps);
-        decoded = std::move(read.decoded);
+        decoding = std::move(read.decoding);
         result.errors += read.errors;
         result.unreadableFiles += read.unreadableFiles;
     }
 
-    const ProjectReadResult read = readProjectMembers(project, files, !result.zip, std::move(decoded));
+    const ProjectReadResult read = readProjectMembers(project, files, !result.zip, std::move(decoding));
     if (!read.ok) {
         result.message = QCoreApplication::translate("loadSave", "%1: %2").arg(path, read.error);
         return result;
@@ -314,12 +313,12 @@ void prefetchProject(const QString &path)
     if (!QFileInfo(folder).isDir())
         return;
     xmlform::initialise();
-    // The window is built on this thread meanwhile: the decoding leaves it a core.
-    const int threads = std::max(1, QThread::idealThreadCount() - 1);
-    static const bool off = qEnvironmentVariableIsSet("PL_AB_OFF");
-    prefetchProjectFolder(folder, [threads](FolderReadResult &read) {
-        if (read.tooLarge.isEmpty() && !off)
-            read.decoded = decodeProjectMembers(read.files, true, threads);
+    prefetchProjectFolder(folder, [](FolderReadResult &read) -> std::function<void()> {
+        if (!read.tooLarge.isEmpty())
+            return {};
+        // This thread decodes while the window is built; loadProject() joins in when it gets there.
+        read.decoding = startMemberDecoding(read.files, true);
+        return [decoding = read.decoding] { helpMemberDecoding(*decoding); };
     });
 }
 

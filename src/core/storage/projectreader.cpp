@@ -29,8 +29,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -92,20 +94,6 @@ void insertPath(OutlineNode &root, const QString &path)
     node->isFile = true;
 }
 
-// A text member as decoded: the outline's files come parsed.
-struct DecodedText
-{
-    bool valid = true;
-    bool parsed = false;
-    QString text;
-    MetaDocument meta;
-    // An outline text's counts, taken on the same thread (both ways of counting characters:
-    // the project's settings are read later).
-    int words = -1;
-    int chars = -1;
-    int charsWithoutSpaces = -1;
-};
-
 qint64 totalSize(const QHash<QString, QByteArray> &files)
 {
     qint64 total = 0;
@@ -114,58 +102,106 @@ qint64 totalSize(const QHash<QString, QByteArray> &files)
     return total;
 }
 
-// Calls work(i) for every i in [0, count), on up to `threads` threads (0: as many as the
-// machine has, up to four) when there is enough to share (starting a thread costs more than
-// decoding a small project).
-void forEachInParallel(qsizetype count, qint64 bytes, int threads, const std::function<void(qsizetype)> &work)
-{
-    if (threads <= 0)
-        threads = std::clamp(QThread::idealThreadCount(), 1, 4);
-    if (bytes < 512 * 1024)
-        threads = 1;
-    std::atomic<qsizetype> next{0};
-    const auto drain = [&] {
-        for (qsizetype i = next++; i < count; i = next++)
-            work(i);
-    };
-    std::vector<std::thread> helpers;
-    for (int t = 1; t < threads; ++t)
-        helpers.emplace_back(drain);
-    drain();
-    for (std::thread &helper : helpers)
-        helper.join();
-}
-
 } // namespace
 
-std::shared_ptr<DecodedMembers> decodeProjectMembers(const QHash<QString, QByteArray> &files, bool folderForm, int threads)
+class MemberDecoding
 {
-    auto result = std::make_shared<DecodedMembers>();
-    DecodedMembers &out = *result;
-    out.files = files;
-    out.folderForm = folderForm;
-    QStringList paths = files.keys();
-    std::sort(paths.begin(), paths.end());
-    const auto isText = [&files](const QString &path) {
+public:
+    // A text member as decoded: the outline's files come parsed.
+    struct DecodedText
+    {
+        bool valid = true;
+        bool parsed = false;
+        QString text;
+        MetaDocument meta;
+        // An outline text's counts, taken on the same thread (both ways of counting characters:
+        // the project's settings are read later).
+        int words = -1;
+        int chars = -1;
+        int charsWithoutSpaces = -1;
+    };
+
+    struct TextCounts
+    {
+        int words = -1;
+        int chars = -1;
+        int charsWithoutSpaces = -1;
+    };
+
+    // What the reading steps take from the decoding.
+    struct Result
+    {
+        QHash<QString, QByteArray> files;
+        QString error; // the first damaged member; nothing else is filled in then
+        QStringList warnings;
+        QStringList paths; // every path of files, sorted
+        QHash<QString, QString> text;
+        QHash<QString, MetaDocument> parsed; // the outline's files
+        QHash<QString, TextCounts> counts; // their texts' counts
+        QHash<QString, std::shared_ptr<XmlDocument>> xml;
+    };
+
+    MemberDecoding(const QHash<QString, QByteArray> &files, bool folderForm)
+        : m_files(files), m_folderForm(folderForm), m_paths(files.keys()), m_decoded(size_t(m_paths.size()))
+    {
+        std::sort(m_paths.begin(), m_paths.end());
+    }
+
+    const QHash<QString, QByteArray> &files() const { return m_files; }
+    bool folderForm() const { return m_folderForm; }
+
+    // Worth sharing between threads (starting one costs more than decoding a small project).
+    bool isLarge() const { return totalSize(m_files) >= 512 * 1024; }
+
+    void help()
+    {
+        const qsizetype count = m_paths.size();
+        qsizetype mine = 0;
+        for (qsizetype i = m_next++; i < count; i = m_next++) {
+            decode(i);
+            ++mine;
+        }
+        if (mine == 0)
+            return;
+        std::lock_guard lock(m_mutex);
+        m_done += mine;
+        if (m_done == count)
+            m_finished.notify_all();
+    }
+
+    // Helps, waits for the texts other threads are still on, and gathers what the reading
+    // steps take. Once, on one thread.
+    Result finish()
+    {
+        help();
+        {
+            std::unique_lock lock(m_mutex);
+            m_finished.wait(lock, [this] { return m_done == m_paths.size(); });
+        }
+        return gather();
+    }
+
+private:
+    bool isText(const QString &path) const
+    {
         return projectFormat::isMemberPath(path) && path != projectHistory::memberName()
             && !projectFormat::isXmlMember(path)
-            && !(path == projectFormat::revisionsMember && files.value(path).trimmed().isEmpty());
-    };
-    // The texts are decoded (and the outline's files parsed) on several threads: a book of
-    // thousands of texts is read at start-up, and each text is independent of the others.
-    std::vector<DecodedText> decoded(size_t(paths.size()));
-    forEachInParallel(paths.size(), totalSize(files), threads, [&](qsizetype i) {
-        const QString &path = paths.at(i);
+            && !(path == projectFormat::revisionsMember && m_files.value(path).trimmed().isEmpty());
+    }
+
+    void decode(qsizetype i)
+    {
+        const QString &path = m_paths.at(i);
         if (!isText(path))
             return;
-        DecodedText &text = decoded[size_t(i)];
+        DecodedText &text = m_decoded[size_t(i)];
         QStringDecoder decoder(QStringDecoder::Utf8);
-        QString content = decoder.decode(files.value(path));
+        QString content = decoder.decode(m_files.value(path));
         if (decoder.hasError()) {
             text.valid = false;
             return;
         }
-        if (folderForm && content.contains(QLatin1Char('\r'))) {
+        if (m_folderForm && content.contains(QLatin1Char('\r'))) {
             content.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
             content.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         }
@@ -179,48 +215,72 @@ std::shared_ptr<DecodedMembers> decodeProjectMembers(const QHash<QString, QByteA
         } else {
             text.text = std::move(content);
         }
-    });
-
-    for (qsizetype i = 0; i < paths.size(); ++i) {
-        const QString &path = paths.at(i);
-        if (!projectFormat::isMemberPath(path))
-            continue; // foreign: never read
-        if (path == projectHistory::memberName())
-            continue; // read as bytes: a file of that name may be someone else's
-        const QByteArray &bytes = files.value(path);
-        if (path == projectFormat::revisionsMember && bytes.trimmed().isEmpty()) {
-            // Left behind by an interrupted save of an older version: nothing to read.
-            out.warnings.append(QStringLiteral("revisions.xml is empty; the project has no revisions"));
-            continue;
-        }
-        if (projectFormat::isXmlMember(path)) {
-            QString error;
-            // Only the revisions hold the whole outline and may legitimately be very large.
-            auto doc = XmlDocument::parse(bytes, &error, path == projectFormat::revisionsMember);
-            if (!doc) {
-                // A damaged member of a known kind stops the load; a stray one is reported.
-                if (path == projectFormat::plotsMember || path == projectFormat::worldMember
-                    || path == projectFormat::revisionsMember) {
-                    out.error = QStringLiteral("%1 is not valid XML (%2)").arg(path, error);
-                    return result;
-                }
-            }
-            out.xml.insert(path, std::shared_ptr<XmlDocument>(doc.release()));
-            continue;
-        }
-        DecodedText &text = decoded[size_t(i)];
-        if (!text.valid) {
-            out.error = QStringLiteral("%1 is not valid UTF-8 text").arg(path);
-            return result;
-        }
-        if (text.parsed) {
-            out.parsed.insert(path, std::move(text.meta));
-            out.counts.insert(path, DecodedMembers::Counts{text.words, text.chars, text.charsWithoutSpaces});
-        } else
-            out.text.insert(path, std::move(text.text));
     }
-    out.paths = paths;
-    return result;
+
+    Result gather()
+    {
+        Result out;
+        out.files = m_files;
+        for (qsizetype i = 0; i < m_paths.size(); ++i) {
+            const QString &path = m_paths.at(i);
+            if (!projectFormat::isMemberPath(path))
+                continue; // foreign: never read
+            if (path == projectHistory::memberName())
+                continue; // read as bytes: a file of that name may be someone else's
+            const QByteArray &bytes = m_files.value(path);
+            if (path == projectFormat::revisionsMember && bytes.trimmed().isEmpty()) {
+                // Left behind by an interrupted save of an older version: nothing to read.
+                out.warnings.append(QStringLiteral("revisions.xml is empty; the project has no revisions"));
+                continue;
+            }
+            if (projectFormat::isXmlMember(path)) {
+                QString error;
+                // Only the revisions hold the whole outline and may legitimately be very large.
+                auto doc = XmlDocument::parse(bytes, &error, path == projectFormat::revisionsMember);
+                if (!doc) {
+                    // A damaged member of a known kind stops the load; a stray one is reported.
+                    if (path == projectFormat::plotsMember || path == projectFormat::worldMember
+                        || path == projectFormat::revisionsMember) {
+                        out.error = QStringLiteral("%1 is not valid XML (%2)").arg(path, error);
+                        return out;
+                    }
+                }
+                out.xml.insert(path, std::shared_ptr<XmlDocument>(doc.release()));
+                continue;
+            }
+            DecodedText &text = m_decoded[size_t(i)];
+            if (!text.valid) {
+                out.error = QStringLiteral("%1 is not valid UTF-8 text").arg(path);
+                return out;
+            }
+            if (text.parsed) {
+                out.parsed.insert(path, std::move(text.meta));
+                out.counts.insert(path, {text.words, text.chars, text.charsWithoutSpaces});
+            } else
+                out.text.insert(path, std::move(text.text));
+        }
+        out.paths = m_paths;
+        return out;
+    }
+
+    const QHash<QString, QByteArray> m_files;
+    const bool m_folderForm;
+    QStringList m_paths;
+    std::vector<DecodedText> m_decoded;
+    std::atomic<qsizetype> m_next{0};
+    std::mutex m_mutex;
+    std::condition_variable m_finished;
+    qsizetype m_done = 0;
+};
+
+std::shared_ptr<MemberDecoding> startMemberDecoding(const QHash<QString, QByteArray> &files, bool folderForm)
+{
+    return std::make_shared<MemberDecoding>(files, folderForm);
+}
+
+void helpMemberDecoding(MemberDecoding &decoding)
+{
+    decoding.help();
 }
 
 namespace {
@@ -230,9 +290,9 @@ class Reader
 public:
     Reader(Project &project, ProjectReadResult &result) : m_project(project), m_result(result) {}
 
-    bool take(std::shared_ptr<DecodedMembers> decoded)
+    bool take(MemberDecoding::Result decoded)
     {
-        m_decoded = std::move(decoded);
+        m_decoded = std::make_unique<MemberDecoding::Result>(std::move(decoded));
         for (const QString &warning : std::as_const(m_decoded->warnings))
             warn(warning);
         if (!m_decoded->error.isEmpty())
@@ -654,7 +714,7 @@ private:
 
     Project &m_project;
     ProjectReadResult &m_result;
-    std::shared_ptr<DecodedMembers> m_decoded; // the outline's files are each taken once read
+    std::unique_ptr<MemberDecoding::Result> m_decoded; // the outline's files are each taken once read
     QHash<QString, QString> m_itemFiles{{QStringLiteral("0"), QString()}}; // ID -> the file that has it
     struct Duplicate
     {
@@ -668,11 +728,20 @@ private:
 } // namespace
 
 ProjectReadResult readProjectMembers(Project &project, const QHash<QString, QByteArray> &files, bool folderForm,
-                                     std::shared_ptr<DecodedMembers> decoded)
+                                     std::shared_ptr<MemberDecoding> decoding)
 {
-    // Decoded ahead only counts when it was made from these very bytes.
-    if (!decoded || !decoded->files.isSharedWith(files) || decoded->folderForm != folderForm)
-        decoded = decodeProjectMembers(files, folderForm);
+    // A decoding started elsewhere (whose threads go on helping) only counts when it was made
+    // from these very bytes.
+    std::vector<std::jthread> helpers;
+    if (!decoding || !decoding->files().isSharedWith(files) || decoding->folderForm() != folderForm) {
+        decoding = startMemberDecoding(files, folderForm);
+        if (decoding->isLarge()) {
+            for (int t = 1; t < std::clamp(QThread::idealThreadCount(), 1, 4); ++t)
+                helpers.emplace_back([decoding] { decoding->help(); });
+        }
+    }
+    MemberDecoding::Result decoded = decoding->finish();
+    helpers.clear();
     ProjectReadResult result;
     Reader reader(project, result);
     if (!reader.take(std::move(decoded)) || !reader.run())

@@ -5,12 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/storage/metadatatext.h"
-
 #include <memory>
 
 class Project;
-class XmlDocument;
 
 struct ProjectReadResult
 {
@@ -21,37 +18,19 @@ struct ProjectReadResult
     QStringList skippedFiles; // outline files that were not loaded (kept on disk by later saves)
 };
 
-// The members decoded from their bytes: texts from UTF-8, the outline's files parsed and
-// counted, the XML members parsed. It touches no project, so the files of a project about to
-// open can be decoded on another thread while the window is built.
-struct DecodedMembers
-{
-    struct Counts
-    {
-        int words = -1;
-        int chars = -1;
-        int charsWithoutSpaces = -1;
-    };
-
-    QHash<QString, QByteArray> files; // what was decoded (shared with the caller's, not copied)
-    bool folderForm = true;
-    QString error;        // the first damaged member; nothing else is filled in then
-    QStringList warnings;
-    QStringList paths;    // every path of files, sorted
-    QHash<QString, QString> text;
-    QHash<QString, MetaDocument> parsed; // the outline's files
-    QHash<QString, Counts> counts;       // their texts' counts
-    QHash<QString, std::shared_ptr<XmlDocument>> xml;
-};
-
-// `threads`: how many may share the work (0: as many as the machine has, up to four).
-std::shared_ptr<DecodedMembers> decodeProjectMembers(const QHash<QString, QByteArray> &files, bool folderForm,
-                                                     int threads = 0);
+// The decoding of a project's members from their bytes (texts from UTF-8, the outline's files
+// parsed and counted, the XML members parsed), shared by any number of threads. It touches no
+// project, so the files of a project about to open can be decoded while the window is built,
+// and the reader joins in when it gets there.
+class MemberDecoding;
+std::shared_ptr<MemberDecoding> startMemberDecoding(const QHash<QString, QByteArray> &files, bool folderForm);
+// Decodes members until none is left to start.
+void helpMemberDecoding(MemberDecoding &decoding);
 
 // Builds the models of the (empty) project from the members of a version 1 project, in the
 // order settings, labels, statuses, infos, summaries, plots, world, characters, outline,
 // revisions. `folderForm` turns any line ending of the text members into "\n".
-// Every member is decoded and parsed before any model is touched; `decoded` is used when it was
-// made from these very files (the same shared hash), else they are decoded again.
+// Every member is decoded and parsed before any model is touched; `decoding` is finished when it
+// was started from these very files (the same shared hash), else they are decoded again.
 ProjectReadResult readProjectMembers(Project &project, const QHash<QString, QByteArray> &files, bool folderForm,
-                                     std::shared_ptr<DecodedMembers> decoded = {});
+                                     std::shared_ptr<MemberDecoding> decoding = {});

@@ -17,7 +17,9 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
 #include <QVariant>
@@ -158,6 +160,13 @@ bool openURL(const QUrl &url)
 bool openURL(const QString &url)
 {
     return openURL(QUrl(url));
+}
+
+QWidget *tabPageParent(QTabWidget *tabs)
+{
+    if (auto *stack = tabs->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        return stack;
+    return tabs;
 }
 
 void detachChildren(QObject *owner)

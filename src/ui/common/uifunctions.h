@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QLabel;
+class QTabWidget;
 
 class QApplication;
 class QPainter;
@@ -22,6 +23,11 @@ void setMainWindowWidget(QWidget *window, QLabel *statusLine);
 // For a widget's destructor: its children (deleted after the destructor's body, once the
 // widget's own members are gone) no longer reach it through signals or event filters.
 void detachChildren(QObject *owner);
+
+// The parent to make a page of `tabs` with: the tab widget's own page stack. Adding a finished
+// page made elsewhere moves it there, and under a style sheet a move restyles every widget of
+// the page again.
+QWidget *tabPageParent(QTabWidget *tabs);
 
 // Shows the message in the main window's floating "statusLabel" for `duration` ms, coloured by
 // importance: 0 low, 1 normal, 2 important (bold), 3 critical (red, bold).

@@ -206,7 +206,7 @@ void mainEditor::setCurrentModelIndex(const QModelIndex &index, bool newTab, QTa
     if (QApplication::keyboardModifiers() & Qt::ControlModifier)
         newTab = true;
     if (newTab || tabWidget->count() == 0) {
-        auto *editor = new editorWidget(this, model());
+        auto *editor = new editorWidget(this, model(), tabPageParent(tabWidget));
         editor->setTabWidget(tabWidget);
         const int tab = tabWidget->addTab(editor, editorWidget::ellidedTitle(title));
         tabWidget->setTabToolTip(tab, title);

@@ -2,6 +2,7 @@
 
 #include "core/app/functions.h"
 #include "ui/common/cellbinding.h"
+#include "ui/common/uifunctions.h"
 #include "ui/mainwindow/tabs/bulkinfopanel.h"
 #include "ui/mainwindow/tabs/characterstab.h"
 #include "ui/mainwindow/tabs/debugtab.h"
@@ -21,7 +22,6 @@
 
 #include <QGroupBox>
 #include <QIcon>
-#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -61,12 +61,8 @@ ProjectPage::ProjectPage(QWidget *parent) : QWidget(parent)
     m_tabMain->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(m_tabMain);
 
-    // The pages are made inside the tab widget's own page stack: adding a finished page from
-    // elsewhere moves it there, and under the window's style sheet a move restyles every widget
-    // of the page (a tenth of the time a project takes to open).
-    QWidget *pages = m_tabMain->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!pages)
-        pages = m_tabMain;
+    // Made where they stay: moving them restyled every widget (a tenth of opening a project).
+    QWidget *pages = tabPageParent(m_tabMain);
     generalTab = new GeneralTab(pages);
     summaryTab = new SummaryTab(pages);
     charactersTab = new CharactersTab(pages);
