@@ -10,6 +10,7 @@
 #include "ui/common/cellbinding.h"
 #include "ui/editors/mdeditcompleter.h"
 #include "ui/mainwindow/tabs/bulkinfopanel.h"
+#include "ui/common/uifunctions.h"
 #include "ui/mainwindow/tabs/tabwidgets.h"
 #include "ui/views/charactertreeview.h"
 #include "ui/views/sldimportance.h"
@@ -56,12 +57,12 @@ CharactersTab::CharactersTab(QWidget *parent) : QWidget(parent)
     tabPersos = new QTabWidget(splitterPersos);
     tabPersos->setObjectName(u"tabPersos"_qs);
     tabPersos->addTab(createBasicInfo(), tr("Basic info"));
-    txtPersoSummaryFull = tabwidgets::textEdit(u"txtPersoSummaryFull"_qs, tabPersos);
+    txtPersoSummaryFull = tabwidgets::textEdit(u"txtPersoSummaryFull"_qs, tabPageParent(tabPersos));
     tabPersos->addTab(txtPersoSummaryFull, tr("Summary"));
-    txtPersoNotes = tabwidgets::textEdit(u"txtPersoNotes"_qs, tabPersos);
+    txtPersoNotes = tabwidgets::textEdit(u"txtPersoNotes"_qs, tabPageParent(tabPersos));
     tabPersos->addTab(txtPersoNotes, tr("Notes"));
 
-    auto *infos = new QWidget(tabPersos);
+    auto *infos = new QWidget(tabPageParent(tabPersos));
     auto *infosLayout = new QVBoxLayout(infos);
     tblPersoInfos = new QTableView(infos);
     tblPersoInfos->setObjectName(u"tblPersoInfos"_qs);
@@ -121,10 +122,10 @@ CharactersTab::CharactersTab(QWidget *parent) : QWidget(parent)
 
 QWidget *CharactersTab::createBasicInfo()
 {
-    auto *scroll = new QScrollArea;
+    auto *scroll = new QScrollArea(tabPageParent(tabPersos));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    auto *content = new QWidget(scroll);
+    auto *content = new QWidget(scroll->viewport()); // where setWidget puts it
     auto *form = new QFormLayout(content);
     form->setLabelAlignment(Qt::AlignRight);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);

@@ -7,6 +7,7 @@
 #include "core/models/project.h"
 #include "ui/common/cellbinding.h"
 #include "ui/editors/mdeditcompleter.h"
+#include "ui/common/uifunctions.h"
 #include "ui/mainwindow/tabs/tabwidgets.h"
 #include "ui/views/plotdelegate.h"
 #include "ui/views/plottreeview.h"
@@ -74,7 +75,7 @@ PlotsTab::PlotsTab(QWidget *parent) : QWidget(parent)
 
     tabPlot = new QTabWidget(splitterPlot);
     tabPlot->setObjectName(u"tabPlot"_qs);
-    auto *basic = new QWidget(tabPlot);
+    auto *basic = new QWidget(tabPageParent(tabPlot));
     auto *form = new QFormLayout(basic);
     txtPlotName = tabwidgets::lineEdit(u"txtPlotName"_qs, basic);
     form->addRow(tr("Plot"), txtPlotName);
@@ -112,7 +113,7 @@ PlotsTab::PlotsTab(QWidget *parent) : QWidget(parent)
     form->addRow(tr("Result"), txtPlotResult);
     tabPlot->addTab(basic, tr("Basic info"));
 
-    auto *steps = new QWidget(tabPlot);
+    auto *steps = new QWidget(tabPageParent(tabPlot));
     auto *stepsLayout = new QVBoxLayout(steps);
     lstSubPlots = new QTableView(steps);
     lstSubPlots->setObjectName(u"lstSubPlots"_qs);

@@ -5,6 +5,7 @@
 #include "core/models/worldmodel.h"
 #include "ui/common/cellbinding.h"
 #include "ui/editors/mdeditcompleter.h"
+#include "ui/common/uifunctions.h"
 #include "ui/mainwindow/tabs/tabwidgets.h"
 #include "ui/style/style.h"
 
@@ -62,14 +63,14 @@ WorldTab::WorldTab(QWidget *parent) : QWidget(parent)
 
     tabWorld = new QTabWidget(splitterWorld);
     tabWorld->setObjectName(u"tabWorld"_qs);
-    auto *general = new QWidget(tabWorld);
+    auto *general = new QWidget(tabPageParent(tabWorld));
     auto *generalForm = new QFormLayout(general);
     txtWorldName = tabwidgets::lineEdit(u"txtWorldName"_qs, general);
     generalForm->addRow(tr("Name"), txtWorldName);
     txtWorldDescription = tabwidgets::textEdit(u"txtWorldDescription"_qs, general);
     generalForm->addRow(tr("Description"), txtWorldDescription);
     tabWorld->addTab(general, tr("General"));
-    auto *more = new QWidget(tabWorld);
+    auto *more = new QWidget(tabPageParent(tabWorld));
     auto *moreForm = new QFormLayout(more);
     txtWorldPassion = tabwidgets::textEdit(u"txtWorldPassion"_qs, more);
     moreForm->addRow(tr("Source of passion"), txtWorldPassion);
