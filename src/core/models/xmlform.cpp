@@ -151,11 +151,6 @@ struct ContextDeleter {
 
 } // namespace
 
-void initialise()
-{
-    xmlInitParser();
-}
-
 DocPtr parse(const QByteArray &xml, bool huge, QString *error, const char *encoding)
 {
     const auto fail = [error](const QString &why) {

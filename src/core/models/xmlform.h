@@ -34,9 +34,6 @@ constexpr int maxNesting = 256;
 // for the whole-outline documents only. `encoding` overrides the document's own declaration
 // (null: as declared, UTF-8 by default). Null with an error message on failure.
 DocPtr parse(const QByteArray &xml, bool huge, QString *error, const char *encoding = "UTF-8");
-// Sets the parser's global state up. libxml2 does it on first use, but not safely from two
-// threads at once: call on the main thread before documents are parsed on others.
-void initialise();
 _xmlNode *rootElement(_xmlDoc *doc);
 QString nodeName(_xmlNode *node);
 bool hasAttribute(_xmlNode *node, const char *name);

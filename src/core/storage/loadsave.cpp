@@ -8,7 +8,6 @@
 #include "core/models/charactermodel.h"
 #include "core/models/outlineitem.h"
 #include "core/models/outlinemodel.h"
-#include "core/models/xmlform.h"
 #include "core/storage/durablebatch.h"
 #include "core/storage/folderstore.h"
 #include "core/storage/outsidechanges.h"
@@ -312,7 +311,6 @@ void prefetchProject(const QString &path)
     const QString folder = projectFolderForMarker(path);
     if (!QFileInfo(folder).isDir())
         return;
-    xmlform::initialise();
     prefetchProjectFolder(folder, [](FolderReadResult &read) -> std::function<void()> {
         if (!read.tooLarge.isEmpty())
             return {};
