@@ -111,6 +111,52 @@ CharCounts charCounts(QStringView text)
     return {others + spaces, others};
 }
 
+WordAndCharCounts wordAndCharCounts(const QString &text)
+{
+    WordAndCharCounts counts;
+    if (opensComment(text)) {
+        counts.words = wordCount(text);
+        counts.chars = charCounts(text);
+        return counts;
+    }
+    int words = 0;
+    int spaces = 0;
+    int others = 0;
+    bool inWord = false;
+    const auto visible = [&] {
+        ++others;
+        if (!inWord) {
+            inWord = true;
+            ++words;
+        }
+    };
+    const QChar *p = text.constData();
+    const QChar *end = p + text.size();
+    for (; p < end; ++p) {
+        const char16_t c = p->unicode();
+        if (c < 0x80) {
+            if (c == u' ') {
+                ++spaces;
+                inWord = false;
+            } else if ((c >= 0x09 && c <= 0x0d) || (c >= 0x1c && c <= 0x1f)) {
+                inWord = false;
+            } else {
+                visible();
+            }
+        } else if (QChar::isHighSurrogate(c) && p + 1 < end && p[1].isLowSurrogate()) {
+            visible(); // one code point, never white space
+            ++p;
+        } else if (isUnicodeWhiteSpace(c)) {
+            inWord = false;
+        } else {
+            visible();
+        }
+    }
+    counts.words = words;
+    counts.chars = {others + spaces, others};
+    return counts;
+}
+
 int charCount(const QString &text, bool useSpaces)
 {
     const CharCounts counts = charCounts(text);
@@ -188,7 +234,9 @@ std::optional<TextCounts> recountChange(const QString &before, const QString &no
     counts.words -= countWordsIn(old, inWord);
     inWord = false;
     counts.words += countWordsIn(fresh, inWord);
-    counts.chars += charCount(fresh.toString(), useSpaces) - charCount(old.toString(), useSpaces);
+    const CharCounts added = charCounts(fresh);
+    const CharCounts removed = charCounts(old);
+    counts.chars += useSpaces ? added.withSpaces - removed.withSpaces : added.withoutSpaces - removed.withoutSpaces;
     return counts;
 }
 

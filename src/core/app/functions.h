@@ -27,6 +27,13 @@ struct CharCounts
     int withoutSpaces = 0;
 };
 CharCounts charCounts(QStringView text);
+// wordCount and charCounts of a text, in one pass when it holds no comment.
+struct WordAndCharCounts
+{
+    int words = 0;
+    CharCounts chars;
+};
+WordAndCharCounts wordAndCharCounts(const QString &text);
 
 // True for every character Unicode counts as white space.
 bool isUnicodeWhiteSpace(char32_t c);

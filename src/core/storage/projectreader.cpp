@@ -208,10 +208,10 @@ private:
         if (projectFormat::isInOutlineFolder(path)) {
             text.meta = parseMMDFile(std::move(content));
             text.parsed = true;
-            text.words = wordCount(text.meta.body);
-            const CharCounts chars = charCounts(text.meta.body);
-            text.chars = chars.withSpaces;
-            text.charsWithoutSpaces = chars.withoutSpaces;
+            const WordAndCharCounts counted = wordAndCharCounts(text.meta.body);
+            text.words = counted.words;
+            text.chars = counted.chars.withSpaces;
+            text.charsWithoutSpaces = counted.chars.withoutSpaces;
         } else {
             text.text = std::move(content);
         }

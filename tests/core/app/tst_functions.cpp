@@ -71,6 +71,7 @@ void tst_Functions::wordCountFollowsBlanksAndComments()
     QFETCH(QString, text);
     QFETCH(int, words);
     QCOMPARE(wordCount(text), words);
+    QCOMPARE(wordAndCharCounts(text).words, words);
 }
 
 void tst_Functions::charCountWithAndWithoutSpaces_data()
@@ -84,6 +85,8 @@ void tst_Functions::charCountWithAndWithoutSpaces_data()
         << QString::fromUcs4(U"\U0001F600 a") << 3 << 2;
     QTest::newRow("no-break space never counts") << QStringLiteral("a\u00a0b") << 2 << 2;
     QTest::newRow("empty") << "" << 0 << 0;
+    QTest::newRow("information separators and a lone surrogate")
+        << QString(u"a\u001fb" + QString(QChar(0xd800)) + u" c") << 5 << 4;
 }
 
 void tst_Functions::charCountWithAndWithoutSpaces()
@@ -94,6 +97,8 @@ void tst_Functions::charCountWithAndWithoutSpaces()
     QCOMPARE(charCount(text), withSpaces);
     QCOMPARE(charCount(text, true), withSpaces);
     QCOMPARE(charCount(text, false), withoutSpaces);
+    QCOMPARE(wordAndCharCounts(text).chars.withSpaces, withSpaces);
+    QCOMPARE(wordAndCharCounts(text).chars.withoutSpaces, withoutSpaces);
 }
 
 void tst_Functions::countsOfAnEditAgreeWithACountOfTheWholeText_data()
