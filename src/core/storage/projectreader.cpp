@@ -111,6 +111,7 @@ public:
     struct DecodedText
     {
         bool valid = true;
+        bool outOfMemory = false;
         bool parsed = false;
         QString text;
         MetaDocument meta;
@@ -158,7 +159,13 @@ public:
         const qsizetype count = m_paths.size();
         qsizetype mine = 0;
         for (qsizetype i = m_next++; i < count; i = m_next++) {
-            decode(i);
+            // Every text taken is marked done, even one that failed: the reader waits for all.
+            try {
+                decode(i);
+            } catch (...) {
+                m_decoded[size_t(i)] = DecodedText();
+                m_decoded[size_t(i)].outOfMemory = true;
+            }
             ++mine;
         }
         if (mine == 0)
@@ -249,6 +256,10 @@ private:
                 continue;
             }
             DecodedText &text = m_decoded[size_t(i)];
+            if (text.outOfMemory) {
+                out.error = QStringLiteral("%1 could not be decoded: out of memory").arg(path);
+                return out;
+            }
             if (!text.valid) {
                 out.error = QStringLiteral("%1 is not valid UTF-8 text").arg(path);
                 return out;
