@@ -8,9 +8,14 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcTextDocument, "pellucidan.models.textdocument")
 
 namespace {
+
+// From this length on a write-back reuses the buffer of the one before last.
+constexpr qsizetype longText = 64 * 1024;
 
 // Lengths of the common start and the common end of two texts, not overlapping.
 std::pair<qsizetype, qsizetype> commonEnds(QStringView a, QStringView b)
@@ -178,11 +183,37 @@ void TextDocument::commit()
     m_lastCommit.start();
     // The model gets a copy of its own: the followed text stays unshared, so the next keystroke
     // edits it in place instead of copying the whole text (twice, as it grows again).
-    m_base = QString(text.constData(), text.size());
+    QString previous = std::exchange(m_base, copyForModel(text));
     m_writing = true;
     const_cast<QAbstractItemModel *>(m_cell.model())->setData(m_cell, m_base, Qt::EditRole);
     m_writing = false;
+    if (previous.size() >= longText)
+        m_spares = {std::move(previous), std::move(m_spares[0])};
+    else
+        m_spares = {};
     Q_EMIT committed();
+}
+
+QString TextDocument::copyForModel(const QString &text)
+{
+    // A long text's new buffer would have every page of it faulted in again (as much as the
+    // copy itself); one the model let go of at an earlier write-back is warm. A little room lets
+    // it follow the typing for a while.
+    const qsizetype size = text.size();
+    if (size < longText)
+        return QString(text.constData(), size);
+    QString copy;
+    for (QString &spare : m_spares) {
+        if (spare.isDetached() && spare.capacity() >= size && spare.capacity() <= size + size / 8) {
+            copy = std::exchange(spare, QString());
+            break;
+        }
+    }
+    if (copy.isNull())
+        copy.reserve(size + size / 32);
+    copy.resize(size);
+    std::copy_n(text.constData(), size, copy.data());
+    return copy;
 }
 
 void TextDocument::documentChanged(int position, int removed, int added)

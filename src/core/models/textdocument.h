@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <array>
 #include <memory>
 
 class QTextDocument;
@@ -77,6 +78,9 @@ private:
     void verifyFollowedText();
     // The document's text in [position, position + length), with newlines as plainText() has.
     QString textAt(int position, int length) const;
+    // A copy of `text` for the model, in the buffer of an earlier write-back when nothing else
+    // holds it any more.
+    QString copyForModel(const QString &text);
 
     QTextDocument *m_document = nullptr;
     QPersistentModelIndex m_cell;
@@ -86,6 +90,9 @@ private:
     QPointer<QObject> m_active;
     std::unique_ptr<QObject> m_highlighter;
     QString m_base;           // the text last written to or read from the model
+    // The texts written back before m_base, newest first: buffers to fill again once nothing
+    // else holds them (the journal keeps the one before until it has written the next).
+    std::array<QString, 2> m_spares;
     mutable QString m_text;   // the document's text as plainText() gives it, while m_textKnown
     mutable bool m_textKnown = false;
     int m_knownRevision = -1; // the document's revision at the last edit seen

@@ -23,65 +23,105 @@ namespace {
 
 constexpr int frameBytes = 8; // length and CRC-32, little-endian
 
-QByteArray framed(const QByteArray &bytes)
+// Sets the frame (length and CRC-32 of what follows it) at the start of `record`.
+void fillFrame(QByteArray &record)
 {
-    QByteArray record;
-    record.reserve(frameBytes + bytes.size());
-    record.resize(frameBytes);
-    qToLittleEndian<quint32>(quint32(bytes.size()), record.data());
-    qToLittleEndian<quint32>(quint32(crc32(0L, reinterpret_cast<const Bytef *>(bytes.constData()), uInt(bytes.size()))),
-                             record.data() + 4);
-    record += bytes;
-    return record;
+    const auto *payload = reinterpret_cast<const Bytef *>(record.constData() + frameBytes);
+    const auto size = quint32(record.size() - frameBytes);
+    qToLittleEndian<quint32>(size, record.data());
+    qToLittleEndian<quint32>(quint32(crc32(0L, payload, uInt(size))), record.data() + 4);
 }
 
 QByteArray frame(const QJsonObject &payload)
 {
-    return framed(QJsonDocument(payload).toJson(QJsonDocument::Compact));
+    QByteArray record(frameBytes, '\0');
+    record += QJsonDocument(payload).toJson(QJsonDocument::Compact);
+    fillFrame(record);
+    return record;
 }
 
-// `text` as a JSON string. Qt's writer would first copy a book-long text into a document of its
-// own and escape it a character at a time: several times slower, on the first change of a text.
-void appendJsonString(QByteArray &out, const QString &text)
+// `text` as a JSON string in UTF-8, written straight from UTF-16 into `out` after measuring it:
+// Qt's writer would first copy a book-long text into a document of its own and escape it a
+// character at a time, and a conversion to UTF-8 first is one more book-long buffer whose every
+// page must be faulted in. A lone surrogate becomes '?', as QString::toUtf8() has it.
+void appendJsonString(QByteArray &out, QStringView text)
 {
     static constexpr char hex[] = "0123456789abcdef";
-    const QByteArray utf8 = text.toUtf8();
-    out.reserve(out.size() + utf8.size() + utf8.size() / 16 + 2);
-    out += '"';
-    const char *p = utf8.constData();
-    const char *const end = p + utf8.size();
-    const char *run = p;
-    for (; p != end; ++p) {
-        const auto c = uchar(*p);
-        if (c >= 0x20 && c != '"' && c != '\\')
-            continue; // UTF-8's other bytes are all 0x80 or above
-        out.append(run, p - run);
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\t': out += "\\t"; break;
-        case '\r': out += "\\r"; break;
-        default: {
-            const char escaped[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
-            out.append(escaped, sizeof escaped);
+    const char16_t *const begin = text.utf16();
+    const char16_t *const end = begin + text.size();
+    const auto pairAt = [end](const char16_t *p) {
+        return QChar::isHighSurrogate(*p) && p + 1 != end && QChar::isLowSurrogate(p[1]);
+    };
+    qsizetype bytes = 2;
+    for (const char16_t *p = begin; p != end; ++p) {
+        const char16_t c = *p;
+        if (c < 0x80)
+            bytes += c >= 0x20 ? (c == u'"' || c == u'\\' ? 2 : 1) : (c == u'\n' || c == u'\t' || c == u'\r' ? 2 : 6);
+        else if (c < 0x800)
+            bytes += 2;
+        else if (!QChar::isSurrogate(c))
+            bytes += 3;
+        else if (pairAt(p)) {
+            bytes += 4;
+            ++p;
+        } else {
+            bytes += 1;
         }
-        }
-        run = p + 1;
     }
-    out.append(run, end - run);
-    out += '"';
+    const qsizetype at = out.size();
+    out.reserve(at + bytes + 16); // and room for what closes the record, without a copy
+    out.resize(at + bytes);
+    char *to = out.data() + at;
+    *to++ = '"';
+    for (const char16_t *p = begin; p != end; ++p) {
+        const char16_t c = *p;
+        if (c >= 0x20 && c < 0x80 && c != u'"' && c != u'\\') {
+            *to++ = char(c);
+        } else if (c < 0x80) {
+            *to++ = '\\';
+            switch (c) {
+            case u'"': *to++ = '"'; break;
+            case u'\\': *to++ = '\\'; break;
+            case u'\n': *to++ = 'n'; break;
+            case u'\t': *to++ = 't'; break;
+            case u'\r': *to++ = 'r'; break;
+            default:
+                for (const char e : {'u', '0', '0', hex[c >> 4], hex[c & 15]})
+                    *to++ = e;
+            }
+        } else if (c < 0x800) {
+            *to++ = char(0xC0 | (c >> 6));
+            *to++ = char(0x80 | (c & 0x3F));
+        } else if (!QChar::isSurrogate(c)) {
+            *to++ = char(0xE0 | (c >> 12));
+            *to++ = char(0x80 | ((c >> 6) & 0x3F));
+            *to++ = char(0x80 | (c & 0x3F));
+        } else if (pairAt(p)) {
+            const char32_t u = QChar::surrogateToUcs4(c, p[1]);
+            ++p;
+            *to++ = char(0xF0 | (u >> 18));
+            *to++ = char(0x80 | ((u >> 12) & 0x3F));
+            *to++ = char(0x80 | ((u >> 6) & 0x3F));
+            *to++ = char(0x80 | (u & 0x3F));
+        } else {
+            *to++ = '?';
+        }
+    }
+    *to++ = '"';
+    Q_ASSERT(to == out.constData() + out.size());
 }
 
 // A record of `fields` and the text "s".
 QByteArray frameWithText(const QJsonObject &fields, const QString &text)
 {
-    QByteArray json = QJsonDocument(fields).toJson(QJsonDocument::Compact);
-    json.chop(1); // its closing brace
-    json += ",\"s\":";
-    appendJsonString(json, text);
-    json += '}';
-    return framed(json);
+    const QByteArray json = QJsonDocument(fields).toJson(QJsonDocument::Compact);
+    QByteArray record(frameBytes, '\0');
+    record.append(json.constData(), json.size() - 1); // without its closing brace
+    record += ",\"s\":";
+    appendJsonString(record, text);
+    record += '}';
+    fillFrame(record);
+    return record;
 }
 
 QString keyOf(const QString &id, const QString &field)

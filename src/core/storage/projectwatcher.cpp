@@ -1,19 +1,207 @@
 #include "core/storage/projectwatcher.h"
 
 #include <QFileInfo>
-#include <QFileSystemWatcher>
+#include <QHash>
 #include <QSet>
 #include <QTimer>
 
-ProjectWatcher::ProjectWatcher(QObject *parent)
-    : QObject(parent), m_watcher(new QFileSystemWatcher(this)), m_quiet(new QTimer(this))
+#if defined(Q_OS_LINUX)
+#include <QFile>
+#include <QLoggingCategory>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+Q_LOGGING_CATEGORY(lcWatcher, "pellucidan.storage.watcher")
+#else
+#include <QFileSystemWatcher>
+#endif
+
+namespace {
+
+// The members' folders, `folder` first, and the file names of the members in each.
+QHash<QString, QSet<QString>> membersByFolder(const QString &folder, const QStringList &members)
+{
+    QHash<QString, QSet<QString>> folders;
+    folders.insert(folder, {});
+    for (const QString &member : members) {
+        const QFileInfo file(folder + QLatin1Char('/') + member);
+        folders[file.absolutePath()].insert(file.fileName());
+    }
+    return folders;
+}
+
+} // namespace
+
+#if defined(Q_OS_LINUX)
+
+class ProjectWatcher::Backend
+{
+public:
+    explicit Backend(ProjectWatcher *owner, QTimer *quiet) : m_quiet(quiet)
+    {
+        m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (m_fd < 0) {
+            qCWarning(lcWatcher) << "Cannot watch the project for changes by other programs:" << strerror(errno);
+            return;
+        }
+        m_notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, owner);
+        QObject::connect(m_notifier, &QSocketNotifier::activated, owner, [this] { readEvents(); });
+    }
+
+    ~Backend()
+    {
+        delete m_notifier;
+        if (m_fd >= 0)
+            ::close(m_fd); // ends every watch
+    }
+
+    void watch(const QString &folder, const QStringList &members)
+    {
+        if (m_fd < 0)
+            return;
+        // Each folder is added again by its path: a folder a save replaced gets a watch of its
+        // own, one still there keeps its watch (inotify hands back the same descriptor).
+        QHash<int, Folder> folders;
+        const QHash<QString, QSet<QString>> wanted = membersByFolder(folder, members);
+        for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+            constexpr uint32_t mask = IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MOVED_FROM
+                | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+            const int wd = ::inotify_add_watch(m_fd, QFile::encodeName(it.key()).constData(), mask);
+            if (wd >= 0)
+                folders.insert(wd, Folder{it.key(), it.value()});
+        }
+        for (auto it = m_folders.cbegin(); it != m_folders.cend(); ++it) {
+            if (!folders.contains(it.key()))
+                ::inotify_rm_watch(m_fd, it.key());
+        }
+        m_folders = std::move(folders);
+    }
+
+    void stop()
+    {
+        for (auto it = m_folders.cbegin(); it != m_folders.cend(); ++it)
+            ::inotify_rm_watch(m_fd, it.key());
+        m_folders.clear();
+    }
+
+private:
+    struct Folder
+    {
+        QString path;
+        QSet<QString> members; // file names
+    };
+
+    void readEvents()
+    {
+        alignas(inotify_event) char buffer[16 * 1024];
+        bool changed = false;
+        for (;;) {
+            const ssize_t got = ::read(m_fd, buffer, sizeof buffer);
+            if (got <= 0)
+                break;
+            for (ssize_t at = 0; at + ssize_t(sizeof(inotify_event)) <= got;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                at += ssize_t(sizeof(inotify_event)) + event->len;
+                changed = concerns(*event) || changed;
+            }
+        }
+        if (changed)
+            m_quiet->start();
+    }
+
+    // Whether an event may be a change by someone else: any entry of a watched folder added,
+    // removed or renamed, the folder itself gone, or a member file written.
+    bool concerns(const inotify_event &event)
+    {
+        if (event.mask & IN_Q_OVERFLOW)
+            return true; // events were lost: look
+        const auto folder = m_folders.find(event.wd);
+        if (folder == m_folders.end())
+            return false;
+        if (event.mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) {
+            // Gone or moved away: watched no more (a moved folder's watch would follow it
+            // elsewhere); the next watch() adds what stands at the path then.
+            if (event.mask & IN_MOVE_SELF)
+                ::inotify_rm_watch(m_fd, event.wd);
+            m_folders.erase(folder);
+            return true;
+        }
+        if (event.mask & (IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO))
+            return true;
+        if (event.len == 0)
+            return true; // the folder's own attributes
+        const QString name = QFile::decodeName(QByteArray(event.name));
+        return folder->members.contains(name);
+    }
+
+    int m_fd = -1;
+    QSocketNotifier *m_notifier = nullptr;
+    QTimer *m_quiet;
+    QHash<int, Folder> m_folders; // by watch descriptor
+};
+
+#else
+
+class ProjectWatcher::Backend
+{
+public:
+    Backend(ProjectWatcher *owner, QTimer *quiet) : m_watcher(new QFileSystemWatcher(owner))
+    {
+        QObject::connect(m_watcher, &QFileSystemWatcher::fileChanged, quiet, qOverload<>(&QTimer::start));
+        QObject::connect(m_watcher, &QFileSystemWatcher::directoryChanged, quiet, qOverload<>(&QTimer::start));
+    }
+
+    void watch(const QString &folder, const QStringList &members)
+    {
+        const QStringList watchedFiles = m_watcher->files();
+        const QStringList watchedDirectories = m_watcher->directories();
+        const QSet<QString> watched(watchedFiles.cbegin(), watchedFiles.cend());
+        const QSet<QString> watchedDirs(watchedDirectories.cbegin(), watchedDirectories.cend());
+        QStringList files;
+        for (const QString &member : members) {
+            const QString full = folder + QLatin1Char('/') + member;
+            // A member gone meanwhile is left out by the watcher itself (one stat less per file).
+            if (!watched.contains(full))
+                files.append(full);
+        }
+        QStringList newDirectories;
+        const QHash<QString, QSet<QString>> folders = membersByFolder(folder, members);
+        for (auto it = folders.cbegin(); it != folders.cend(); ++it) {
+            if (!watchedDirs.contains(it.key()) && QFileInfo(it.key()).isDir())
+                newDirectories.append(it.key());
+        }
+        if (!files.isEmpty())
+            m_watcher->addPaths(files);
+        if (!newDirectories.isEmpty())
+            m_watcher->addPaths(newDirectories);
+    }
+
+    void stop()
+    {
+        const QStringList all = m_watcher->files() + m_watcher->directories();
+        if (!all.isEmpty())
+            m_watcher->removePaths(all);
+    }
+
+private:
+    QFileSystemWatcher *m_watcher;
+};
+
+#endif
+
+ProjectWatcher::ProjectWatcher(QObject *parent) : QObject(parent), m_quiet(new QTimer(this))
 {
     m_quiet->setSingleShot(true);
     m_quiet->setInterval(500);
     connect(m_quiet, &QTimer::timeout, this, &ProjectWatcher::changed);
-    connect(m_watcher, &QFileSystemWatcher::fileChanged, m_quiet, qOverload<>(&QTimer::start));
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_quiet, qOverload<>(&QTimer::start));
+    m_backend = std::make_unique<Backend>(this, m_quiet);
 }
+
+ProjectWatcher::~ProjectWatcher() = default;
 
 void ProjectWatcher::setQuietInterval(int milliseconds)
 {
@@ -25,35 +213,12 @@ void ProjectWatcher::watch(const QString &folder, const QStringList &members)
     if (folder != m_folder)
         stop();
     m_folder = folder;
-    const QStringList watchedFiles = m_watcher->files();
-    const QStringList watchedDirectories = m_watcher->directories();
-    const QSet<QString> watched(watchedFiles.cbegin(), watchedFiles.cend());
-    const QSet<QString> watchedDirs(watchedDirectories.cbegin(), watchedDirectories.cend());
-    QStringList files;
-    QSet<QString> directories = {folder};
-    for (const QString &member : members) {
-        const QString full = folder + QLatin1Char('/') + member;
-        // A member gone meanwhile is left out by the watcher itself (one stat less per file).
-        if (!watched.contains(full))
-            files.append(full);
-        directories.insert(QFileInfo(full).absolutePath());
-    }
-    QStringList newDirectories;
-    for (const QString &directory : std::as_const(directories)) {
-        if (!watchedDirs.contains(directory) && QFileInfo(directory).isDir())
-            newDirectories.append(directory);
-    }
-    if (!files.isEmpty())
-        m_watcher->addPaths(files);
-    if (!newDirectories.isEmpty())
-        m_watcher->addPaths(newDirectories);
+    m_backend->watch(folder, members);
 }
 
 void ProjectWatcher::stop()
 {
     m_quiet->stop();
-    const QStringList all = m_watcher->files() + m_watcher->directories();
-    if (!all.isEmpty())
-        m_watcher->removePaths(all);
+    m_backend->stop();
     m_folder.clear();
 }

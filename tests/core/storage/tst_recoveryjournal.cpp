@@ -104,7 +104,8 @@ private Q_SLOTS:
         QTest::newRow("quotes, backslashes and control characters, short and long")
             << QStringList{escaped, base + escaped, escaped + base + escaped} << false;
         QTest::newRow("non-Latin text and line breaks")
-            << QStringList{u"Ἐν ἀρχῇ\nἦν"_qs, u"Ἐν ἀρχῇ ἦν\nὁ λόγος 😀"_qs} << false;
+            << QStringList{u"Ἐν ἀρχῇ\nἦν"_qs, u"Ἐν ἀρχῇ ἦν\nὁ λόγος 😀"_qs,
+                           u"Café naïve — “ὁ λόγος” 😀\n"_qs + longText(3000) + u" Ωmega ß 𝄞"_qs} << false;
     }
 
     void shouldReadBackTheLastTextOfEachField()

@@ -157,6 +157,14 @@ private Q_SLOTS:
         QTest::newRow("the model changes another paragraph while typing waits")
             << three << QStringList{u"end"_s, u"type: seven"_s, u"model:One two.|Uno dos."_s, u"type: eight"_s}
             << QStringLiteral("Uno dos.\n\nThree four.\n\nFive six. seven eight");
+        // Long texts are written back into buffers of earlier write-backs: never into one that
+        // something else (a revision, a search result) still holds.
+        const QString book = QStringLiteral("Words that fill a page of the book here.\n\n").repeated(2000);
+        QTest::newRow("a long text written back again and again while some versions are held")
+            << book
+            << QStringList{u"home"_s, u"type:One"_s, u"hold"_s, u"type:, two"_s, u"type:, three"_s, u"hold"_s,
+                           u"backspace:5"_s, u"type:four"_s, u"type: five "_s}
+            << QStringLiteral("One, two, four five ") + book;
     }
 
     void shouldWriteBackExactlyWhatThePaneHolds()
@@ -172,6 +180,7 @@ private Q_SLOTS:
         pane.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pane));
         pane.setFocus();
+        QList<std::pair<QString, QString>> held; // a version of the model's text and a deep copy of it
         for (const QString &step : std::as_const(steps)) {
             const QString name = step.section(u':', 0, 0);
             const QString argument = step.section(u':', 1);
@@ -210,12 +219,16 @@ private Q_SLOTS:
                 QTest::keySequence(&pane, QKeySequence::Redo);
             else if (name == u"model")
                 item->setData(O::text, item->text().replace(argument.section(u'|', 0, 0), argument.section(u'|', 1)));
+            else if (name == u"hold")
+                held.append({item->text(), QString(item->text().constData(), item->text().size())});
             QVERIFY2(!name.isEmpty(), qPrintable(step));
             // Each step's text reaches the model whole, as at a finished word.
             pane.flushCell();
             QVERIFY2(item->text() == TextDocument::plainTextOf(pane.document()), qPrintable(step));
         }
         QCOMPARE(item->text(), expected);
+        for (const auto &[version, copy] : std::as_const(held))
+            QVERIFY(version == copy);
     }
 
     // GIVEN a text WHEN the writer types six words THEN a short text reaches the model at each
