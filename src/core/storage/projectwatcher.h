@@ -14,14 +14,18 @@ class QTimer;
 //
 // On Linux the folders alone are watched (inotify reports a change to a file in them by name):
 // one watch per folder instead of one per file, so opening a book of thousands of texts does not
-// wait for thousands of watches. Elsewhere Qt's file system watcher watches each file.
+// wait for thousands of watches. Elsewhere, or when the system refuses (too many watches), Qt's
+// file system watcher watches each file (and polls what it cannot watch).
 class ProjectWatcher : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit ProjectWatcher(QObject *parent = nullptr);
+    enum class Mechanism { Folders, Files };
+
+    explicit ProjectWatcher(QObject *parent = nullptr, Mechanism mechanism = Mechanism::Folders);
     ~ProjectWatcher() override;
+    Mechanism mechanism() const;
 
     // `members`: relative paths of the files the project owns inside `folder`.
     void watch(const QString &folder, const QStringList &members);

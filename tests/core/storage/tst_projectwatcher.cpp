@@ -20,6 +20,8 @@ const QStringList members = {u"infos.txt"_s, u"outline/0-Chapter/folder.txt"_s, 
 
 } // namespace
 
+Q_DECLARE_METATYPE(ProjectWatcher::Mechanism)
+
 class tst_projectwatcher : public QObject
 {
     Q_OBJECT
@@ -38,24 +40,35 @@ private Q_SLOTS:
     // is reported once things are quiet, and a file of no concern to the project is not.
     void shouldReportChangesToMembersAndTheirFolders_data()
     {
+        QTest::addColumn<ProjectWatcher::Mechanism>("mechanism");
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("reported");
-        QTest::newRow("a member written in place") << u"write outline/0-Chapter/0-Scene.md"_s << true;
-        QTest::newRow("a member at the top written in place") << u"write infos.txt"_s << true;
-        QTest::newRow("a member replaced by a rename") << u"replace outline/0-Chapter/0-Scene.md"_s << true;
-        QTest::newRow("a member deleted") << u"delete outline/0-Chapter/folder.txt"_s << true;
-        QTest::newRow("a file added beside the members") << u"write outline/0-Chapter/1-New.md"_s << true;
-        QTest::newRow("a member's folder renamed") << u"rename outline/0-Chapter"_s << true;
-        QTest::newRow("another program's file written in place")
-            << u"write outline/0-Chapter/.0-Scene.md.swp"_s << false;
-        QTest::newRow("nothing watched any more") << u"stop"_s << false;
+        const std::pair<ProjectWatcher::Mechanism, const char *> mechanisms[] = {
+            {ProjectWatcher::Mechanism::Folders, "folders watched"}, {ProjectWatcher::Mechanism::Files, "files watched"}};
+        for (const auto &[mechanism, name] : mechanisms) {
+            const auto row = [name](const char *what) -> QTestData & { return QTest::addRow("%s: %s", name, what); };
+            row("a member written in place") << mechanism << u"write outline/0-Chapter/0-Scene.md"_s << true;
+            row("a member at the top written in place") << mechanism << u"write infos.txt"_s << true;
+            row("a member replaced by a rename") << mechanism << u"replace outline/0-Chapter/0-Scene.md"_s << true;
+            row("a member deleted") << mechanism << u"delete outline/0-Chapter/folder.txt"_s << true;
+            row("a file added beside the members") << mechanism << u"write outline/0-Chapter/1-New.md"_s << true;
+            row("a member's folder renamed") << mechanism << u"rename outline/0-Chapter"_s << true;
+            row("a folder added to the outline") << mechanism << u"mkdir outline/1-Chapter"_s << true;
+            row("another program's file written in place")
+                << mechanism << u"write outline/0-Chapter/.0-Scene.md.swp"_s << false;
+            row("nothing watched any more") << mechanism << u"stop"_s << false;
+        }
     }
 
     void shouldReportChangesToMembersAndTheirFolders()
     {
+        QFETCH(ProjectWatcher::Mechanism, mechanism);
         QFETCH(QString, change);
         QFETCH(bool, reported);
-        ProjectWatcher watcher;
+        ProjectWatcher watcher(nullptr, mechanism);
+#if defined(Q_OS_LINUX)
+        QCOMPARE(watcher.mechanism(), mechanism);
+#endif
         watcher.setQuietInterval(20);
         watcher.watch(m_dir->path(), members);
         QSignalSpy changed(&watcher, &ProjectWatcher::changed);
@@ -69,6 +82,8 @@ private Q_SLOTS:
             QVERIFY(QFile::rename(path(u"elsewhere.tmp"_s), target));
         } else if (verb == u"delete") {
             QVERIFY(QFile::remove(target));
+        } else if (verb == u"mkdir") {
+            QVERIFY(QDir().mkdir(target));
         } else if (verb == u"rename") {
             QVERIFY(QDir().rename(target, target + u"-renamed"_s));
         } else if (verb == u"stop") {
