@@ -201,7 +201,11 @@ MainWindow *prepare(QApplication &app, const CommandLine &options)
     // A project named on the command line: its files are read and decoded while the window is built.
     if (options.filename.endsWith(QStringLiteral(".plq")))
         prefetchProject(QDir::cleanPath(QFileInfo(options.filename).absoluteFilePath()));
-    auto *window = new MainWindow();
+    // Without a project to open the window shows the welcome page first: the tabs are built
+    // once it is on screen.
+    const bool project = options.filename.endsWith(QStringLiteral(".plq"));
+    auto *window = new MainWindow(nullptr, project ? MainWindow::ProjectPageBuild::Now
+                                                   : MainWindow::ProjectPageBuild::AfterShow);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     const int flashTime = QApplication::cursorFlashTime();
     window->setDefaultCursorFlashTime(flashTime);

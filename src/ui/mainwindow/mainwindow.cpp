@@ -61,7 +61,7 @@ QPointer<MainWindow> &theMainWindow()
 }
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+MainWindow::MainWindow(QWidget *parent, ProjectPageBuild build) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Pellucidan"));
@@ -76,8 +76,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     setupUi();
     m_recovery = new ProjectRecovery(this);
     readSettings();
-    createDockToolbar();
-    style::styleMainWindow(this, lstTabs, projectTree());
+    style::styleMainWindow(this, lstTabs, nullptr);
     connect(appearance::watcher(), &AppearanceWatcher::changed, this, &MainWindow::applyAppearanceToViews);
     AccessibleNames::install();
 
@@ -91,8 +90,21 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     switchToWelcome();
 
     setProjectActionsEnabled(false);
-    restorePageState();
     m_history.navigated.connect([this](const NavigatedEvent &event) { navigated(event); });
+    if (build == ProjectPageBuild::Now)
+        ensureProjectPage();
+    else
+        m_welcome->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The welcome page is painting its first frame: the tabs are built once it is on screen.
+    if (watched == m_welcome && event->type() == QEvent::Paint) {
+        m_welcome->removeEventFilter(this);
+        QTimer::singleShot(0, this, &MainWindow::ensureProjectPage);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 MainWindow::~MainWindow()
@@ -183,6 +195,7 @@ bool MainWindow::loadDatas(const QString &project)
 
 bool MainWindow::loadProject(const QString &project, bool loadFromFile)
 {
+    ensureProjectPage();
     QString path = QDir::cleanPath(QFileInfo(project).absoluteFilePath());
 
     if (loadFromFile) {
@@ -339,6 +352,7 @@ bool MainWindow::closeProject()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    ensureProjectPage();
     settings().setValue(QStringLiteral("lastTab"), tabMain->currentIndex());
     waitForSave(); // quitting waits for the files being written
 
@@ -496,7 +510,7 @@ void MainWindow::setProjectActionsEnabled(bool enabled)
     actSaveAs->setText(enabled && isReadOnly() ? tr("Save a &copy as...") : tr("Sa&ve as..."));
     for (QMenu *menu : {menuEdit, menuView, menuNavigate, menuTools, menuHelp})
         menu->menuAction()->setEnabled(enabled);
-    updateTabDependentActions(tabMain->currentIndex());
+    updateTabDependentActions(tabMain ? tabMain->currentIndex() : -1);
 }
 
 MainWindow *mainWindow()

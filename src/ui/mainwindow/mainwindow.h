@@ -68,8 +68,13 @@ public:
         TabDebug = 7,
     };
 
-    explicit MainWindow(QWidget *parent = nullptr);
+    // The project page (every tab) is a good part of building the window. A window that starts
+    // on the welcome page may build it once it is on screen, or when first needed.
+    enum class ProjectPageBuild { Now, AfterShow };
+
+    explicit MainWindow(QWidget *parent = nullptr, ProjectPageBuild build = ProjectPageBuild::Now);
     ~MainWindow() override;
+    void ensureProjectPage();
 
     // The system's cursor flash time at start-up; editors that change it restore this value.
     void setDefaultCursorFlashTime(int msecs) { m_defaultCursorFlashTime = msecs; }
@@ -275,6 +280,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     // Tab follows the window's parts as they stand on screen (navigation, page, side panels).
     bool focusNextPrevChild(bool next) override;
+    // Waits for the welcome page's first paint when the tabs are to be built after it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Form building (mainwindowform.cpp).

@@ -7,6 +7,7 @@
 #include "core/settings/settings.h"
 #include "ui/mainwindow/collapsibledockwidgets.h"
 #include "ui/mainwindow/projectpage.h"
+#include "ui/mainwindow/projectrecovery.h"
 #include "ui/mainwindow/tabs/editortab.h"
 #include "ui/mainwindow/tabs/outlinetab.h"
 #include "ui/metadata/basicitemview.h"
@@ -14,6 +15,7 @@
 #include "ui/search/searchpanel.h"
 #include "ui/tools/cheatsheet.h"
 #include "ui/style/aboutdialog.h"
+#include "ui/style/style.h"
 #include "ui/welcome/welcome.h"
 
 #include <QAction>
@@ -43,19 +45,45 @@ void MainWindow::setupUi()
     m_welcome = new welcome(this, stack);
     m_welcome->setObjectName(QStringLiteral("welcome"));
     stack->addWidget(m_welcome);
-    createProjectPage();
-    stack->addWidget(m_projectPage);
     setCentralWidget(stack);
 
     createDocks();
     statusBar()->hide();
 
     connectActions();
+    actBack->setEnabled(false);
+    actForward->setEnabled(false);
+}
+
+void MainWindow::ensureProjectPage()
+{
+    if (m_projectPage)
+        return;
+    createProjectPage();
+    stack->addWidget(m_projectPage);
+    m_recovery->attachToPage(m_projectPage);
+
+    // The navigation list offers the tabs. The Debug tab is a developer's aid, not offered: it
+    // is the last tab, so leaving it out keeps rows and tabs in step (a hidden row would still
+    // be reached by End).
+    static_assert(MainWindow::TabDebug == 7);
+    for (int i = 0; i < tabMain->count() && i != TabDebug; ++i) {
+        auto *item = new QListWidgetItem(tabMain->tabIcon(i), tabMain->tabText(i), lstTabs);
+        item->setSizeHint(QSize(96, 72));
+        item->setTextAlignment(Qt::AlignCenter);
+        item->setToolTip(tabMain->tabText(i));
+    }
+    tabMain->setTabEnabled(TabDebug, false);
     connect(tabMain, &QTabWidget::currentChanged, this, &MainWindow::tabChanged);
     connect(lstTabs, &QListWidget::currentRowChanged, tabMain, &QTabWidget::setCurrentIndex);
     connect(tabMain, &QTabWidget::currentChanged, lstTabs, [this](int index) { lstTabs->setCurrentRow(index); });
-    actBack->setEnabled(false);
-    actForward->setEnabled(false);
+
+    createDockToolbar();
+    if (stack->currentIndex() == 0)
+        m_dockToolbar->hide(); // shown with the project
+    style::styleMainWindow(this, nullptr, projectTree());
+    updateTabDependentActions(tabMain->currentIndex());
+    restorePageState();
 }
 
 void MainWindow::createDocks()
@@ -76,17 +104,7 @@ void MainWindow::createDocks()
     lstTabs->setMovement(QListView::Static);
     lstTabs->setWrapping(false);
     lstTabs->setFixedWidth(100);
-    // The Debug tab is a developer's aid, not offered in the navigation: it is the last tab, so
-    // leaving it out keeps rows and tabs in step (a hidden row would still be reached by End).
-    static_assert(MainWindow::TabDebug == 7);
-    for (int i = 0; i < tabMain->count() && i != TabDebug; ++i) {
-        auto *item = new QListWidgetItem(tabMain->tabIcon(i), tabMain->tabText(i), lstTabs);
-        item->setSizeHint(QSize(96, 72));
-        item->setTextAlignment(Qt::AlignCenter);
-        item->setToolTip(tabMain->tabText(i));
-    }
-    tabMain->setTabEnabled(TabDebug, false);
-    dckNavigation->setWidget(lstTabs);
+    dckNavigation->setWidget(lstTabs); // its rows come with the project page
     addDockWidget(Qt::LeftDockWidgetArea, dckNavigation);
 
     dckCheatSheet = new QDockWidget(tr("Cheat Sheet"), this);

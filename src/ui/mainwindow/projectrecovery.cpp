@@ -45,14 +45,18 @@ QString readShown(const QString &path)
 ProjectRecovery::ProjectRecovery(MainWindow *window)
     : QObject(window), m_window(window), m_bar(new ConflictsBar(window))
 {
-    if (auto *layout = qobject_cast<QBoxLayout *>(window->projectPage()->layout()))
-        layout->insertWidget(0, m_bar);
     connect(m_bar, &ConflictsBar::reviewRequested, this, &ProjectRecovery::reviewConflicts);
     connect(window, &MainWindow::projectSaved, this, &ProjectRecovery::projectSaved);
     connect(window->projectWatcher(), &ProjectWatcher::changed, this, &ProjectRecovery::refreshConflicts);
     connect(window->session()->journal(), &RecoveryJournal::writeFailed, this, [](const QString &error) {
         statusMessage(tr("Crash recovery: %1").arg(error), 8000, 3);
     });
+}
+
+void ProjectRecovery::attachToPage(QWidget *page)
+{
+    if (auto *layout = qobject_cast<QBoxLayout *>(page->layout()))
+        layout->insertWidget(0, m_bar);
 }
 
 void ProjectRecovery::projectOpened()

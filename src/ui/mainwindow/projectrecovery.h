@@ -5,6 +5,7 @@
 
 class ConflictsBar;
 class MainWindow;
+class QWidget;
 struct ConflictCopy;
 
 // The window's side of crash recovery and of sync services' conflict copies: it offers what an
@@ -18,6 +19,8 @@ public:
     explicit ProjectRecovery(MainWindow *window);
 
     ConflictsBar *conflictsBar() const { return m_bar; }
+    // Puts the conflicts bar at the top of the project page.
+    void attachToPage(QWidget *page);
 
     // A project was opened: earlier journals are offered (once the window is back in its event
     // loop) and the conflict copies are counted.

@@ -37,6 +37,8 @@
 
 #include <memory>
 
+Q_DECLARE_METATYPE(MainWindow::ProjectPageBuild)
+
 class tst_MainWindow : public QObject
 {
     Q_OBJECT
@@ -296,9 +298,30 @@ private Q_SLOTS:
         QVERIFY(window.actOpen->isEnabled());
     }
 
+    // The tabs are built with the window, or once it is on screen when it starts on the welcome
+    // page (before that when a project is opened at once): the actions, the navigation list and
+    // the tabs come out the same.
+    void projectActionsFollowTheProjectState_data()
+    {
+        QTest::addColumn<MainWindow::ProjectPageBuild>("build");
+        QTest::addColumn<bool>("shownFirst");
+        QTest::newRow("tabs built with the window") << MainWindow::ProjectPageBuild::Now << false;
+        QTest::newRow("tabs built once the window is shown") << MainWindow::ProjectPageBuild::AfterShow << true;
+        QTest::newRow("a project opened before the tabs were built")
+            << MainWindow::ProjectPageBuild::AfterShow << false;
+    }
+
     void projectActionsFollowTheProjectState()
     {
-        MainWindow window;
+        QFETCH(MainWindow::ProjectPageBuild, build);
+        QFETCH(bool, shownFirst);
+        MainWindow window(nullptr, build);
+        if (shownFirst) {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QTRY_VERIFY(window.projectPage());
+            QVERIFY(!window.projectPage()->isVisible());
+        }
         for (QAction *action : {window.actSave, window.actSaveAs, window.actCloseProject,
                                 window.actImport, window.actCompile, window.actSettings})
             QVERIFY(!action->isEnabled());
@@ -307,6 +330,10 @@ private Q_SLOTS:
             QVERIFY(!menu->menuAction()->isEnabled());
         QVERIFY(window.actQuit->isEnabled());
         createProject(window, projectPath());
+        QCOMPARE(window.lstTabs->count(), MainWindow::TabDebug); // every tab but Debug
+        QCOMPARE(window.lstTabs->item(MainWindow::TabPlots)->text(), window.tabMain->tabText(MainWindow::TabPlots));
+        window.lstTabs->setCurrentRow(MainWindow::TabWorld);
+        QCOMPARE(window.tabMain->currentIndex(), int(MainWindow::TabWorld));
         QVERIFY(!window.actOpen->isEnabled());
         QVERIFY(window.actSave->isEnabled());
         QVERIFY(window.menuHelp->menuAction()->isEnabled());
