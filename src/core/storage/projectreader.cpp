@@ -620,9 +620,10 @@ private:
         else if (!isFolder && type != u"md" && !projectFormat::isLegacyTextType(type))
             warn(QStringLiteral("%1: unknown type \"%2\" read as a text").arg(file, type));
 
+        // Filled before it joins the tree: the counts then go up the tree once, when it is added,
+        // instead of at each field that changes them.
         auto owned = std::make_unique<outlineItem>(model, QString(), storedType, id);
         outlineItem *item = owned.get();
-        parent->appendChild(std::move(owned));
         for (const auto &[name, value] : entries) {
             const auto column = columns.constFind(name);
             if (column == columns.constEnd() || *column == O::ID || *column == O::type)
@@ -639,6 +640,7 @@ private:
         }
         item->setData(O::text, html ? htmlText::toPlainText(doc.body) : doc.body);
         item->setLastPath(lastPath);
+        parent->appendChild(std::move(owned));
         if (duplicate)
             m_duplicates.append({item, file, firstFile});
         return item;

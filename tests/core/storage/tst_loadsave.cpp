@@ -521,6 +521,14 @@ private Q_SLOTS:
             QCOMPARE(item->wordCount(), 603);
             QCOMPARE(item->charCount(), charCount(it.value(), false));
         }
+        // Folders count what they hold, up to the root.
+        QCOMPARE(again.mdlOutline()->getItemByID(part->ID())->wordCount(), 300 * 603);
+        const outlineItem *root = again.mdlOutline()->rootItem();
+        int words = 0;
+        for (int i = 0; i < root->childCount(); ++i)
+            words += root->child(i)->wordCount();
+        QVERIFY(words > 300 * 603);
+        QCOMPARE(root->wordCount(), words);
         QVERIFY(!settings().countSpaces());
         settings().setValue(QStringLiteral("countSpaces"), true);
         QCOMPARE(again.mdlOutline()->getItemByID(QStringLiteral("2"))->text(), QStringLiteral("Hello world"));
