@@ -26,7 +26,13 @@ corkView::corkView(QWidget *parent) : QListView(parent), outlineBasics(this)
     setUniformItemSizes(true);
     m_delegate = new corkDelegate(this);
     setItemDelegate(m_delegate);
-    updateBackground();
+}
+
+void corkView::showEvent(QShowEvent *event)
+{
+    if (m_backgroundPending)
+        updateBackground();
+    QListView::showEvent(event);
 }
 
 void corkView::setCorkSizeFactor(int value)
@@ -37,6 +43,7 @@ void corkView::setCorkSizeFactor(int value)
 
 void corkView::updateBackground()
 {
+    m_backgroundPending = false;
     const QJsonObject background = settings().value(QStringLiteral("corkBackground")).toObject();
     const QString color = background.value(QStringLiteral("color")).toString();
     const QString image = background.value(QStringLiteral("image")).toString();

@@ -27,6 +27,7 @@ Q_SIGNALS:
 protected:
     void requestOpen(const QModelIndexList &indexes, bool newTabs) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -37,4 +38,7 @@ protected:
 
 private:
     corkDelegate *m_delegate = nullptr;
+    // A board's style sheet is parsed and the window's style redone for it: a board that is
+    // built but not shown (every editor tab has one) gets its background when first shown.
+    bool m_backgroundPending = true;
 };

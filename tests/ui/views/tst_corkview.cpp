@@ -5,6 +5,7 @@
 #include "ui/views/corkdelegate.h"
 #include "ui/views/corkview.h"
 
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -122,6 +123,24 @@ private Q_SLOTS:
                     ++reddened;
             }
         QVERIFY2(reddened > 50, qPrintable(QString::number(reddened)));
+    }
+
+    // A board gets the project's background by the time it shows, and a later change at once.
+    void theBoardShowsTheProjectsBackground()
+    {
+        QJsonObject background = settings().value(u"corkBackground"_qs).toObject();
+        background.insert(u"color"_qs, u"#204060"_qs);
+        settings().setValue(u"corkBackground"_qs, background);
+        corkView another;
+        another.setModel(&model());
+        another.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&another));
+        QVERIFY2(another.styleSheet().contains(u"#204060"_qs), qPrintable(another.styleSheet()));
+        QCOMPARE(another.viewport()->grab().toImage().pixelColor(3, 3), QColor(u"#204060"_qs));
+        background.insert(u"color"_qs, u"#aa3300"_qs);
+        settings().setValue(u"corkBackground"_qs, background);
+        another.updateBackground();
+        QVERIFY(another.styleSheet().contains(u"#aa3300"_qs));
     }
 
     void doubleClickingTheBareBoardShowsTheParentsBoard()
