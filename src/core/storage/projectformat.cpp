@@ -90,6 +90,11 @@ QString conflictCopyOriginal(const QString &fileName)
         QStringLiteral("^(.+) \\([^()]*conflicted copy[^()]*\\)(\\.[^.() ]*)?$"), QRegularExpression::CaseInsensitiveOption);
     if (fileName.size() > 1024 || fileName.contains(QLatin1Char('/')))
         return {};
+    // Nearly every name is neither: what each pattern cannot match without spares them both
+    // (every member path is asked, at each reading and saving of a book of thousands of texts).
+    if (!fileName.contains(QLatin1String(".sync-conflict-"))
+        && !fileName.contains(QLatin1String("conflicted copy"), Qt::CaseInsensitive))
+        return {};
     for (const QRegularExpression *pattern : {&syncConflict, &conflictedCopy}) {
         const QRegularExpressionMatch match = pattern->match(fileName);
         if (match.hasMatch())

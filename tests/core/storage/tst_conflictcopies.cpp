@@ -89,6 +89,7 @@ private Q_SLOTS:
         QTest::newRow("a sync-conflict copy of a text") << "1-Scene-4.sync-conflict-20261217-101010-ABCDEF1.md" << "1-Scene-4.md";
         QTest::newRow("a conflicted copy of a text") << "0-Opening (conflicted copy 2026-12-17).md" << "0-Opening.md";
         QTest::newRow("a named conflicted copy with a time") << "infos (Anna's conflicted copy 2026-12-17 101010).txt" << "infos.txt";
+        QTest::newRow("a conflicted copy named in capitals") << "0-Opening (Conflicted Copy 2026-12-17).md" << "0-Opening.md";
         QTest::newRow("a sync-conflict copy of a file without extension") << "PELLUCIDAN.sync-conflict-20261217-101010-ABCDEF1" << "PELLUCIDAN";
         QTest::newRow("a text of ours") << "1-Scene-4.md" << "";
         QTest::newRow("a title with brackets, slugged") << "0-Opening_-conflicted_copy-.md" << "";
